@@ -1,0 +1,58 @@
+#pragma once
+// The game's shared enumerations: tags of creatures and toys, tutorial progress, scene ids and
+// the kinds of place markers on the placing screen.
+
+namespace EnumList {
+
+// Creature tags are 1000 + master id; the values named here are the ones the game treats specially.
+enum tBlubby : int {
+    kBlubbyNone = 0,
+    kBlubbyMother = 1009,   // comes to the food bowl, leaves early, never chosen twice in one run
+    kBlubbyTwins = 1026,    // drawn as a pair
+    kBlubbyCarried = 1029,  // carried by another creature
+};
+
+// Toy tags are 2000 + toy id (`toy_tag`).
+enum tToy : int {
+    kToyNone = 0,
+    kToyFirst = 2001,
+};
+
+// Tutorial progress stored in `tutorial_flag` of `userStatus`, always compared with "at least".
+enum tFinishTutorial : int {
+    kTutorialNone = 0,
+    kTutorialTerrace1 = 1,      // set by the terrace tutorial
+    kTutorialTerrace2 = 2,      // set by the terrace tutorial
+    kTutorialShop = 3,          // set by the shop tutorial
+    kTutorialPut = 4,           // set by the placement tutorial
+    kTutorialTerraceEnd = 5,    // the terrace tutorial has ended
+    kTutorialFirstPhoto = 6,    // the camera took the first photo
+    kTutorialToAlbum = 7,       // on the way from the terrace to the album
+    kTutorialAlbumEnd = 8,      // the album tutorial has ended
+};
+
+// Scene ids passed to SceneManager::switchManager (0, 1 and 6 build no scene).
+enum tSceneManager : int {
+    kSceneTerrace = 2,          // TerraceScene, or TutorialTerraceScene before progress 5
+    kSceneCamera = 3,
+    kSceneBlubbyList = 4,
+    kSceneShop = 5,
+    kSceneAlbum = 7,            // AlbumScene, or TutorialAlbumScene before progress 8
+    kScenePut = 8,              // choice of the place
+    kScenePutSelect = 9,        // choice of the toy
+    kSceneBgCalc = 10,          // the catch-up
+    kSceneSetting = 11,
+    kSceneTutorialTerrace = 12,
+    kSceneTutorialShop = 13,
+    kSceneTutorialPut = 14,
+    kSceneCredit = 15,
+};
+
+// Kind of a place marker on the placing screen.
+enum point : int {
+    kPointNormal = 6001,
+    kPointBig = 6002,
+    kPointClosed = 6003,
+};
+
+} // namespace EnumList
