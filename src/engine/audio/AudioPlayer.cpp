@@ -1,0 +1,28 @@
+#include "engine/audio/AudioPlayer.h"
+
+#include "engine/audio/MixerAudioPlayer.h"
+#include "engine/audio/SilentAudioPlayer.h"
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<AudioPlayer>& current() {
+    static std::unique_ptr<AudioPlayer> player;
+    return player;
+}
+
+} // namespace
+
+AudioPlayer& AudioPlayer::shared() {
+    auto& p = current();
+    if (!p) {
+        p = MixerAudioPlayer::open();
+        if (!p) p = std::make_unique<SilentAudioPlayer>();
+    }
+    return *p;
+}
+
+void AudioPlayer::install(std::unique_ptr<AudioPlayer> p) { current() = std::move(p); }
+
+} // namespace engine
