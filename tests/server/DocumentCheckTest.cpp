@@ -1,0 +1,203 @@
+// The document checker, run as the designer runs it: `zururiva-master --check FILE`.
+
+#include "support/MasterServer.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <picojson.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+struct CheckRun {
+    int status = -1;
+    std::string output;
+};
+
+CheckRun runCheck(const std::string& file) {
+    CheckRun run;
+    const std::string command = testsupport::MasterServer::program() + " --check '" + file + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string shippedMasterData() { return testsupport::MasterServer::shippedDocuments() + "/static/setting-master.json"; }
+std::string shippedVersions() { return testsupport::MasterServer::shippedDocuments() + "/json/game-master.json"; }
+
+picojson::object& rowOf(picojson::value& doc, const std::string& table, size_t index) {
+    return doc.get<picojson::object>()[table].get<picojson::array>()[index].get<picojson::object>();
+}
+
+void setText(picojson::value& doc, const std::string& table, size_t index, const std::string& column,
+             const std::string& text) {
+    rowOf(doc, table, index)[column] = picojson::value(text);
+}
+
+} // namespace
+
+TEST(DocumentCheck, ShippedDocumentsPass) {
+    for (const auto& file : {shippedMasterData(), shippedVersions()}) {
+        const auto run = runCheck(file);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    }
+}
+
+TEST(DocumentCheck, ShippedContentIsComplete) {
+    picojson::value doc;
+    ASSERT_EQ(picojson::parse(doc, readFile(shippedMasterData())), "");
+    auto count = [&](const char* table) { return doc.get<picojson::object>()[table].get<picojson::array>().size(); };
+    EXPECT_GE(count("blubby"), 31u);
+    EXPECT_GE(count("toy"), 28u);
+    EXPECT_EQ(count("food"), 3u);
+    EXPECT_EQ(count("expandion"), 4u);
+    EXPECT_EQ(count("treasure"), count("blubby"));
+    EXPECT_EQ(count("parameter"), 1u);
+
+    // Rarity levels 1 to 3, most creatures common; every kind of condition in use.
+    int common = 0, rare3 = 0, byToy = 0, byHour = 0, byLevel = 0, byFriend = 0;
+    for (const auto& v : doc.get<picojson::object>()["blubby"].get<picojson::array>()) {
+        const auto& row = v.get<picojson::object>();
+        auto text = [&](const char* c) { return row.at(c).get<std::string>(); };
+        common += text("rare_level") == "1";
+        rare3 += text("rare_level") == "3";
+        byToy += text("condition_toy_id") != "0";
+        byHour += text("condition_start_time") != "0" || text("condition_end_time") != "23";
+        byLevel += text("condition_expansion_level") != "0";
+        byFriend += text("condition_for_blubby") != "0";
+    }
+    EXPECT_GT(common * 2, static_cast<int>(count("blubby")));
+    EXPECT_GT(rare3, 0);
+    EXPECT_GT(byToy, 0);
+    EXPECT_GT(byHour, 0);
+    EXPECT_GT(byLevel, 0);
+    EXPECT_GT(byFriend, 0);
+}
+
+struct BrokenCase {
+    const char* story;
+    std::function<void(picojson::value&)> breakIt;
+    const char* expected;  // part of the checker's message
+};
+
+TEST(DocumentCheck, BrokenMasterDataIsRefusedWithItsReason) {
+    const std::vector<BrokenCase> cases = {
+        {"a column missing", [](picojson::value& d) { rowOf(d, "toy", 2).erase("size"); }, "column \"size\" is missing"},
+        {"a number not quoted", [](picojson::value& d) { rowOf(d, "food", 0)["price"] = picojson::value(0.0); },
+         "column \"price\" is not a string"},
+        {"text in an integer column", [](picojson::value& d) { setText(d, "toy", 0, "price", "cheap"); },
+         "not a whole number"},
+        {"an id out of sequence", [](picojson::value& d) { setText(d, "treasure", 4, "id", "7"); }, "expected 5"},
+        {"a toy tag off its id", [](picojson::value& d) { setText(d, "toy", 3, "toy_tag", "2005"); },
+         "toy_tag must be 2000 + id"},
+        {"a condition naming no toy", [](picojson::value& d) { setText(d, "blubby", 13, "condition_toy_id", "12,40"); },
+         "names toy 40"},
+        {"a friendship with nobody", [](picojson::value& d) { setText(d, "blubby", 14, "condition_for_blubby", "99,20"); },
+         "names creature 99"},
+        {"half a friendship pair", [](picojson::value& d) { setText(d, "blubby", 14, "condition_for_blubby", "1,20,2"); },
+         "whole (creature, points) pairs"},
+        {"hours over midnight", [](picojson::value& d) {
+             setText(d, "blubby", 7, "condition_start_time", "22");
+             setText(d, "blubby", 7, "condition_end_time", "3");
+         }, "condition_end_time"},
+        {"a rarity without weights", [](picojson::value& d) { setText(d, "blubby", 0, "rare_level", "4"); }, "rare_level"},
+        {"six visitors on a toy", [](picojson::value& d) { setText(d, "toy", 0, "exist_blubby_num", "6"); },
+         "exist_blubby_num"},
+        {"a stay of no minutes", [](picojson::value& d) { setText(d, "food", 1, "min_stay_time", "0"); }, "min_stay_time"},
+        {"a path out of the resources", [](picojson::value& d) { setText(d, "toy", 0, "plist_path", "../x/y"); },
+         "not a resource name"},
+        {"a creature without treasure", [](picojson::value& d) {
+             d.get<picojson::object>()["treasure"].get<picojson::array>().pop_back();
+         }, "treasure_id 31 does not exist"},
+        {"a treasure of another creature", [](picojson::value& d) { setText(d, "treasure", 2, "blubby_tag", "1004"); },
+         "belongs to another creature"},
+        {"the first food table not at 0", [](picojson::value& d) {
+             setText(d, "parameter", 0, "param_blubbys_for_food1", "1,0|4,100|99,0");
+         }, "first bound must be 0"},
+        {"a food range of no width", [](picojson::value& d) {
+             setText(d, "parameter", 0, "param_blubbys_for_food2", "3,0|3,120|99,0");
+         }, "upper ends must ascend"},
+        {"a food table short of the crowding bound", [](picojson::value& d) {
+             setText(d, "parameter", 0, "param_blubbys_for_food3", "5,0|12,140");
+         }, "below the food's max_blubby_num"},
+        {"stays beyond the table", [](picojson::value& d) {
+             setText(d, "parameter", 0, "param_shellnum_for_staytime", "30,2|100,3");
+         }, "below the longest stay"},
+        {"friend points beyond the table", [](picojson::value& d) {
+             setText(d, "parameter", 0, "param_present_shell_friend_point", "29,2|50,4");
+         }, "below param_friend_point_favorite"},
+        {"an empty rarity list", [](picojson::value& d) { setText(d, "parameter", 0, "param_rare_shell_num", ""); },
+         "param_rare_shell_num"},
+        {"an empty player text", [](picojson::value& d) { setText(d, "parameter", 0, "param_twitter_text", ""); },
+         "param_twitter_text: the text is empty"},
+        {"a player table named", [](picojson::value& d) {
+             d.get<picojson::object>()["userStatus"] = picojson::value(picojson::array());
+         }, "player table"},
+        {"a master table left out", [](picojson::value& d) { d.get<picojson::object>().erase("food"); },
+         "table \"food\" is missing"},
+        {"a special creature left out", [](picojson::value& d) {
+             auto& creatures = d.get<picojson::object>()["blubby"].get<picojson::array>();
+             creatures.resize(28);
+         }, "creature 29 is missing"},
+    };
+    picojson::value shipped;
+    ASSERT_EQ(picojson::parse(shipped, readFile(shippedMasterData())), "");
+    testsupport::TempDir dir;
+    for (const auto& c : cases) {
+        picojson::value doc = shipped;
+        c.breakIt(doc);
+        const std::string file = dir.file("broken.json");
+        std::ofstream(file) << doc.serialize();
+        const auto run = runCheck(file);
+        EXPECT_EQ(run.status, 1) << c.story;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.story << ":\n" << run.output;
+    }
+}
+
+TEST(DocumentCheck, BrokenVersionDocumentsAndSyntaxErrors) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"master":[{"id":"1","version":"0.9.0","request_mode":"0","force_update_flag":"0","master_data_version":"1"}]})",
+         "no entry for version \"1.0.0\""},
+        {R"({"master":[{"id":"1","version":"1.0.0","request_mode":0,"force_update_flag":"0","master_data_version":"1"}]})",
+         "\"request_mode\" is missing or not a string"},
+        {R"({"master":{}})", "\"master\" is not an array"},
+        {R"({"toy": [)", "not JSON"},
+        {R"([1, 2])", "not a JSON object"},
+    };
+    testsupport::TempDir dir;
+    for (const auto& [text, expected] : cases) {
+        const std::string file = dir.file("doc.json");
+        std::ofstream(file) << text;
+        const auto run = runCheck(file);
+        EXPECT_EQ(run.status, 1) << text;
+        EXPECT_NE(run.output.find(expected), std::string::npos) << text << ":\n" << run.output;
+    }
+}
+
+TEST(DocumentCheck, UnknownTableIsOnlyAWarning) {
+    picojson::value doc;
+    ASSERT_EQ(picojson::parse(doc, readFile(shippedMasterData())), "");
+    doc.get<picojson::object>()["season"] = picojson::value(picojson::array());
+    testsupport::TempDir dir;
+    std::ofstream(dir.file("doc.json")) << doc.serialize();
+    const auto run = runCheck(dir.file("doc.json"));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("warning: \"season\" names no master table"), std::string::npos) << run.output;
+}

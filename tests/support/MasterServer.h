@@ -1,0 +1,80 @@
+#pragma once
+// Starts the real master-data server (zururiva-master from the build) on a free loopback port and
+// stops it with SIGTERM when the object goes away. By default it serves the shipped documents
+// (server/masterdata); give another folder to serve documents a test wrote itself.
+//
+//   testsupport::MasterServer server;                  // shipped documents
+//   setenv("ZURURIVA_MASTER_HOST", server.url().c_str(), 1);
+//   testsupport::MasterServer custom(dir.path());      // a folder of the test's own
+//   testsupport::MasterServer tls(dir.path(), "cert.pem", "key.pem");  // HTTPS
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+class MasterServer {
+public:
+    static std::string shippedDocuments() { return std::string(ZURURIVA_SOURCE_DIR) + "/server/masterdata"; }
+    static std::string program() { return std::string(ZURURIVA_BINARY_DIR) + "/zururiva-master"; }
+
+    explicit MasterServer(const std::string& root = shippedDocuments(), const std::string& certFile = "",
+                          const std::string& keyFile = "") {
+        int out[2];
+        if (pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            const std::string exe = program();
+            if (certFile.empty()) {
+                execl(exe.c_str(), exe.c_str(), "--root", root.c_str(), "--port", "0", (char*)nullptr);
+            } else {
+                execl(exe.c_str(), exe.c_str(), "--root", root.c_str(), "--port", "0", "--cert", certFile.c_str(),
+                      "--key", keyFile.c_str(), (char*)nullptr);
+            }
+            _exit(127);
+        }
+        close(out[1]);
+        // The first line names the address: "zururiva-master: serving DIR on http://127.0.0.1:PORT".
+        std::string line;
+        char c = 0;
+        while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+        close(out[0]);
+        const auto scheme = line.rfind(" on ");
+        if (scheme != std::string::npos) url_ = line.substr(scheme + 4);
+        const auto colon = url_.rfind(':');
+        if (colon != std::string::npos) port_ = std::atoi(url_.c_str() + colon + 1);
+    }
+
+    ~MasterServer() { stop(); }
+    MasterServer(const MasterServer&) = delete;
+    MasterServer& operator=(const MasterServer&) = delete;
+
+    bool running() const { return pid_ > 0 && port_ > 0; }
+    int port() const { return port_; }
+    const std::string& url() const { return url_; }  // "http://127.0.0.1:PORT", no trailing "/"
+
+    // SIGTERM, then the exit status (0 for a clean stop), or -1 when it was not running.
+    int stop() {
+        if (pid_ <= 0) return -1;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+    std::string url_;
+};
+
+} // namespace testsupport
