@@ -7,6 +7,7 @@
 //   setenv("ZURURIVA_MASTER_HOST", server.url().c_str(), 1);
 //   testsupport::MasterServer custom(dir.path());      // a folder of the test's own
 //   testsupport::MasterServer tls(dir.path(), "cert.pem", "key.pem");  // HTTPS
+//   testsupport::MasterServer fixed(root, "", "", 8642);               // a port of the caller's choice
 
 #include <csignal>
 #include <cstdio>
@@ -24,7 +25,7 @@ public:
     static std::string program() { return std::string(ZURURIVA_BINARY_DIR) + "/zururiva-master"; }
 
     explicit MasterServer(const std::string& root = shippedDocuments(), const std::string& certFile = "",
-                          const std::string& keyFile = "") {
+                          const std::string& keyFile = "", int port = 0) {
         int out[2];
         if (pipe(out) != 0) return;
         pid_ = fork();
@@ -33,11 +34,12 @@ public:
             close(out[0]);
             close(out[1]);
             const std::string exe = program();
+            const std::string portText = std::to_string(port);
             if (certFile.empty()) {
-                execl(exe.c_str(), exe.c_str(), "--root", root.c_str(), "--port", "0", (char*)nullptr);
+                execl(exe.c_str(), exe.c_str(), "--root", root.c_str(), "--port", portText.c_str(), (char*)nullptr);
             } else {
-                execl(exe.c_str(), exe.c_str(), "--root", root.c_str(), "--port", "0", "--cert", certFile.c_str(),
-                      "--key", keyFile.c_str(), (char*)nullptr);
+                execl(exe.c_str(), exe.c_str(), "--root", root.c_str(), "--port", portText.c_str(), "--cert",
+                      certFile.c_str(), "--key", keyFile.c_str(), (char*)nullptr);
             }
             _exit(127);
         }
