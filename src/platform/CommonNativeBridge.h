@@ -1,0 +1,19 @@
+#pragma once
+// The game's calls into its own activity: the come-back and food reminders, the progress
+// indicator and the gallery copy. Each is one static method of `AppActivity`; when the method
+// cannot be found the call does nothing.
+
+#include <string>
+
+class CommonNativeBridge {
+public:
+    enum Tag : int {
+        kTagComeBack = 1,   // the come-back reminder
+        kTagFood = 2,       // the food reminder
+    };
+
+    static void cancelLocalNotification(Tag tag);        // the pending reminder of that tag is gone
+    static void showIndicator(const std::string& message);  // blocking indicator with the message
+    static void removeIndicator();                       // harmless when none shows
+    static void saveImage(const std::string& path);      // gallery copy; the answer comes through savedImage
+};

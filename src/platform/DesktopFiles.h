@@ -1,0 +1,21 @@
+#pragma once
+// The desktop host's folders inside the writable folder, and the one way it copies a picture
+// there: under a name the program makes (prefix, game-clock time, sequence number), never a
+// name taken from the caller.
+
+#include <string>
+
+namespace platform {
+
+class DesktopFiles {
+public:
+    // Copies the regular file at source into folder (made if missing) as
+    // "<prefix>-<time>-<n><ext>", ext ".png" or ".jpg" after the source. Returns the new path,
+    // or "" with why in error.
+    static std::string copyIn(const std::string& source, const std::string& folder, const std::string& prefix,
+                              std::string& error);
+    static std::string makeName(const std::string& folder, const std::string& prefix, const std::string& ext);
+    static bool writeText(const std::string& path, const std::string& text);   // whole file, atomically
+};
+
+} // namespace platform

@@ -1,0 +1,124 @@
+#pragma once
+// The desktop stand-in for the phone's Java side and the vendors' plug-ins. Every call is
+// written to the call log; what a phone would show is kept as state the host's overlays draw
+// (indicator, text field, banner, interstitial, offer wall, video). The gallery copy, the posts
+// and the browser work for real inside the writable folder; their results come back on the
+// main thread, as the phone delivers them.
+//
+// Some calls take the app out, as on a phone: the rewarded video, the browser, a post and the
+// first F.O.X conversion. The host then calls the lifecycle's background and, when the trip
+// ends, its foreground. update() drives this and must be called on every pass of the program's
+// loop, also while the frame loop is stopped.
+
+#include "platform/ActivityHost.h"
+#include "platform/DesktopCallLog.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/DesktopTextField.h"
+#include "platform/PluginHost.h"
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class DesktopHost : public ActivityHost, public PluginHost {
+public:
+    // What the ad stand-ins show now; the host's overlays draw from it.
+    struct AdState {
+        bool bannerCreated = false, bannerVisible = false;
+        bool interstitialCreated = false, interstitialVisible = false;
+        bool wallVisible = false;
+        bool videoPlaying = false;
+        double videoSecondsLeft = 0;
+        std::string videoOutcome;          // completed, closed, failed or nofill
+    };
+
+    DesktopHost();                              // the writable folder of the settings
+    explicit DesktopHost(std::string folder);   // another folder (tests)
+
+    // --- the program's side ---
+    void setLifecycle(std::function<void()> background, std::function<void()> foreground);
+    void update(double seconds);                // trips, the video, notices falling due
+    bool away() const { return trip_.active; }  // the app is out on a trip now
+    void closeInterstitial();                   // the player closed it
+    void closeOfferWall();
+    void closeVideoEarly();                     // the player closed the video before its end
+
+    // --- what a test or an overlay reads ---
+    const std::string& folder() const { return folder_; }
+    DesktopCallLog& log() { return log_; }
+    DesktopNotifications& notifications() { return notifications_; }
+    DesktopTextField& textField() { return textField_; }
+    const AdState& ads() const { return ads_; }
+    bool indicatorVisible() const { return indicatorVisible_; }
+    const std::string& indicatorMessage() const { return indicatorMessage_; }
+
+    // --- ActivityHost ---
+    bool showLocalNotification(const std::string& text, int delaySeconds, int tag) override;
+    bool cancelLocalNotification(int tag) override;
+    bool onShowIndicator(const std::string& message) override;
+    bool onRemoveIndicator() override;
+    bool onSaveImageToPhotos(const std::string& path) override;
+    bool sendScreen(const std::string& screenName) override;
+    bool onLaunchBrowser(const std::string& address) override;
+    bool initTextField(float x, float y, float width, float height, const std::string& text) override;
+    bool setTextFieldString(const std::string& text) override;
+    bool setTextFieldVisible(bool visible) override;
+    bool getTextFieldString(std::string& text) override;
+    bool deleteKeyboard() override;
+    bool sendTweet(const std::string& text, const std::string& imagePath) override;
+    bool onShareFacebook(const std::string& text, const std::string& imagePath) override;
+
+    // --- PluginHost ---
+    void videoInit(const std::string& activityClass, const std::string& id, const std::string& key) override;
+    void videoPrepare() override;
+    void videoLoadTrigger(const std::string& id1, const std::string& id2) override;
+    void videoTriggerClick(const std::string& activityClass, const std::string& a, const std::string& b,
+                           const std::string& iosLabel, const std::string& androidLabel, const std::string& id3,
+                           const std::string& id4) override;
+    void wallShow(const std::string& activityClass, const std::string& id, const std::string& key,
+                  const std::string& orientation) override;
+    void nendCreateBannerBottom(const std::string& key, const std::string& spotId) override;
+    void nendCreateInterstitial(const std::string& key, const std::string& spotId) override;
+    void nendSetInterstitialPortrait() override;
+    void nendShowBanner() override;
+    void nendHideBanner() override;
+    void nendShowInterstitial() override;
+    void nendDismissInterstitial() override;
+    void foxSendConversion(const std::string& address) override;
+    void foxSendStartSession() override;
+    void foxSendLtv(const std::string& pointId) override;
+    void pushInitialize(const std::string& applicationId, const std::string& credential, int environment,
+                        bool debug) override;
+    void pushRegisterDeviceToken(const std::string& senderId) override;
+    void pushTrackEvent(const std::string& name) override;
+    void pushSetDeviceTags() override;
+    void pushClearBadge() override;
+
+    static constexpr double kTripSeconds = 1.0;   // how long the browser, a post or the conversion keeps the app out
+
+private:
+    struct Trip {
+        bool active = false;
+        bool left = false;             // background already called
+        double secondsLeft = 0;        // < 0: until ended by the host (the video)
+        std::function<void()> afterReturn;
+    };
+
+    bool post(const char* call, const char* service, const std::string& text, const std::string& imagePath);
+    void startTrip(const std::string& reason, double seconds, std::function<void()> afterReturn);
+    void endTrip();
+    void endVideo(const std::string& outcome);
+
+    std::string folder_;
+    DesktopCallLog log_;
+    DesktopNotifications notifications_;
+    DesktopTextField textField_;
+    AdState ads_;
+    bool indicatorVisible_ = false;
+    std::string indicatorMessage_;
+    Trip trip_;
+    std::function<void()> background_, foreground_;
+};
+
+} // namespace platform

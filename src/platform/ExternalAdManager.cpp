@@ -1,0 +1,33 @@
+#include "platform/ExternalAdManager.h"
+
+#include "platform/ApppAppPlayPlugin.h"
+#include "platform/JavaNames.h"
+#include "platform/NendModule.h"
+#include "platform/PlatformSettings.h"
+
+using platform::PlatformSettings;
+
+ExternalAdManager* ExternalAdManager::getInstance() {
+    static ExternalAdManager* instance = new ExternalAdManager();
+    return instance;
+}
+
+void ExternalAdManager::allLoad() {
+    NendModule::createNADViewBottom(PlatformSettings::get("nend_banner_key"), PlatformSettings::get("nend_banner_spot"));
+    NendModule::createNADInterstitial(PlatformSettings::get("nend_interstitial_key"),
+                                      PlatformSettings::get("nend_interstitial_spot"));
+    NendModule::setInterstitialOrientationPortrait();
+    allHide();
+}
+
+void ExternalAdManager::allHide() {
+    NendModule::hideNADView();
+    NendModule::dismissNADInterstitialView();
+}
+
+void ExternalAdManager::showNendBanner() { NendModule::showNADView(); }
+
+void ExternalAdManager::showKabeAd() {
+    ApppAppPlayPlugin::show(platform::JavaNames::appActivityDotted(), PlatformSettings::get("amoad_wall_id"),
+                            PlatformSettings::get("amoad_wall_key"), "UIInterfaceOrientationPortrait");
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The game's ads: the Nend bottom banner and interstitial, and the AMoAd offer wall. Keys and
+// ids are settings.
+
+class ExternalAdManager {
+public:
+    static ExternalAdManager* getInstance();   // created on first use, kept for the process
+
+    void allLoad();          // logo scene: banner, interstitial (portrait), then everything hidden
+    void allHide();          // banner hidden, interstitial dismissed
+    void showNendBanner();   // on entering the terrace, catalogue, shop, toy choice or camera
+    void showKabeAd();       // the offer wall
+
+private:
+    ExternalAdManager() = default;
+};
