@@ -1,0 +1,36 @@
+#include "data/CrashHook.h"
+
+#ifdef ZURURIVA_TEST_HOOKS
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+bool armedFromEnvironment = false;
+long crashAt = 0;       // 0: never
+long counted = 0;
+
+void readEnvironmentOnce() {
+    if (armedFromEnvironment) return;
+    armedFromEnvironment = true;
+    if (const char* at = std::getenv("ZURURIVA_CRASH_AT")) crashAt = std::strtol(at, nullptr, 10);
+}
+
+} // namespace
+
+void CrashHook::beforeWrite() {
+    readEnvironmentOnce();
+    ++counted;
+    if (crashAt > 0 && counted == crashAt) _exit(kExitStatus);
+}
+
+void CrashHook::armAt(long n) {
+    armedFromEnvironment = true;
+    crashAt = n;
+    counted = 0;
+}
+
+long CrashHook::writesCounted() { return counted; }
+
+#endif

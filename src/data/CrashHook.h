@@ -1,0 +1,22 @@
+#pragma once
+// Test-only crash hook for the kill tests: the process dies (`_exit(77)`) right before its Nth
+// counted write, so a test can check that the file then holds the state before or after a
+// multi-row change, never a mix.
+//
+// Counted writes: every statement that changes the file (insert, update, delete, replace,
+// create, drop, each row of a bulk load) and every commit of a whole transaction.
+// N comes from the environment variable ZURURIVA_CRASH_AT (read at the first write) or from
+// armAt(). Only builds with ZURURIVA_TEST_HOOKS have the hook; release builds count nothing.
+
+class CrashHook {
+public:
+    static constexpr int kExitStatus = 77;   // what the dying process exits with
+
+#ifdef ZURURIVA_TEST_HOOKS
+    static void beforeWrite();      // counts one write; ends the process at the armed one
+    static void armAt(long n);      // die right before the nth write from now; 0 disarms
+    static long writesCounted();    // writes counted since start or the last armAt()
+#else
+    static void beforeWrite() {}
+#endif
+};

@@ -1,0 +1,76 @@
+#pragma once
+// The game database file and the one keyed connection the process keeps to it.
+//
+// Deriving the key from the passphrase takes tens of milliseconds, so the connection is opened
+// and keyed once and handed to every table operation. Each operation still behaves as if it had
+// opened a connection of its own: whatever transaction level it opened and did not finish is
+// rolled back when it ends (`endOperation`), and no statement outlives it.
+//
+// Transactions nest. The first level is "BEGIN;"/"COMMIT;"/"ROLLBACK;"; a level opened while one
+// is open is a savepoint, so an operation's own BEGIN/COMMIT (the bulk load) or its ROLLBACK
+// after a failed step acts on its part of the work only and joins the enclosing Transaction.
+// When SQLite gives up a whole transaction by itself (a full disk), every statement is refused
+// until the outermost level has ended, so a half-written change is never committed.
+//
+// A file that cannot be read with the key, or is damaged, is never written: opening reports it
+// once (`status`, `statusText`) and every later operation gets the same code.
+
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+class Database {
+public:
+    static Database& getInstance();
+
+    // --- one operation's connection ---
+    int open(const std::string& path, const std::string& key, sqlite3** db);  // 0 and the keyed connection, or why not
+    void endOperation(sqlite3* db);   // rolls back the levels the operation left open (the literal form closes)
+
+    // --- statements, counted as writes for the crash hook when they change the file ---
+    int run(sqlite3* db, const std::string& sql, bool write);   // sqlite3_exec of one text; its result code
+    int step(sqlite3* db, sqlite3_stmt* statement, bool write); // one sqlite3_step; its result code
+
+    // --- an operation's own transaction statements ---
+    int beginOperation(sqlite3* db);     // "BEGIN;" at the first level, else a savepoint
+    int commitOperation(sqlite3* db);    // "COMMIT;" or releases the operation's savepoint
+    int rollbackOperation(sqlite3* db);  // "ROLLBACK;" or rolls back to the operation's savepoint
+
+    // --- Transaction scopes (see Transaction.h) ---
+    struct Level { bool scope; long id; bool outermost; };
+    Level beginScope(sqlite3* db, int* code);  // opens a level for a scope; *code 0 on success
+    int commitScope(const Level& level); // 0 when committed (released), else the code
+    void rollbackScope(const Level& level);
+    bool inTransaction() const;          // a level is open
+
+    // --- state ---
+    int status() const;                  // 0, or the code of why the file cannot be used
+    const std::string& statusText() const;  // a sentence for the start-up screen; empty when fine
+    long rollbackCount() const;          // grows at every rollback; caches reload when it changed
+    long failedWrites() const;           // grows at every write statement that failed
+    bool reopensEachOperation() const;   // the literal form is in use (benchmark baseline)
+
+    // --- tests and benchmarks ---
+    void close();                        // closes the kept connection (no level may be open)
+    void setReopenEachOperation(bool literal);  // the literal form: open, key, work, close per operation
+
+private:
+    Database() = default;
+    int openKept(const std::string& path, const std::string& key);
+    int finishLevel(size_t index, bool commit);
+    int execRaw(const char* sql);
+    int findLevel(long id) const;
+    void noteFailure(sqlite3* db, int code);
+    bool refused() const;
+
+    sqlite3* kept_ = nullptr;
+    std::string keptPath_;
+    std::vector<Level> levels_;
+    long nextLevelId_ = 1;
+    bool aborted_ = false;     // SQLite dropped the open transaction; refuse until it is ended
+    int status_ = 0;
+    std::string statusText_;
+    long rollbacks_ = 0;
+    long failedWrites_ = 0;
+    bool literal_ = false;
+};

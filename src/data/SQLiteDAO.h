@@ -1,0 +1,93 @@
+#pragma once
+// Base of every table accessor: the table's name, columns and SQL types, and an in-memory copy
+// of its rows as text. Reads by id and by condition are answered from the copy; writes go to the
+// encrypted file (blubby.db in the writable folder) and refresh the copy.
+//
+// Every operation behaves as if it opened its own connection and closed it again; in fact they
+// share the one keyed connection of Database.h, and a write marks the copy stale so the next
+// read reloads it (callers cannot tell that from a reload after every write). Work that writes
+// several rows together runs inside a Transaction (Transaction.h).
+//
+// Failures are return values (SQLite result codes, 1, -1 or empty results); nothing is logged.
+// Fragments (columns, values, assignments, conditions) are inserted verbatim: build them from
+// column names and numbers the program holds, and put any other text through quoteText().
+
+#include "data/Row.h"
+
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+class SQLiteDAO {
+public:
+    // The column types the tables use.
+    static constexpr const char* kIdType = "INTEGER PRIMARY KEY NOT NULL";   // always and only for `id`
+    static constexpr const char* kIntegerType = "INTEGER NOT NULL";
+    static constexpr const char* kTextType = "TEXT NOT NULL";
+    static constexpr const char* kRealType = "REAL NOT NULL";                // for loading only
+
+    SQLiteDAO();                                   // fixes dbPath from the settings
+
+    // --- statement operations (each takes the connection of the running operation) ---
+    int SQLiteOpen(sqlite3** db);                  // the keyed connection; 0 when usable, else why not
+    void SQLiteClose(sqlite3* db);                 // ends the operation: what it left open is rolled back
+    bool isExistTable(sqlite3* db);                // the table is in the schema
+    int execSQL(sqlite3* db, sqlite3_stmt* stmt, char* errMsg);     // one step: 101 done; else ROLLBACK, finalize, 1
+    int execReset(sqlite3* db, sqlite3_stmt* stmt, char* errMsg);   // 0, or 1 when the reset failed
+    int execClear(sqlite3* db, sqlite3_stmt* stmt, char* errMsg);   // 0, or 1 when clearing the bindings failed
+    int execCommit(sqlite3* db, sqlite3_stmt* stmt, char* errMsg);  // COMMIT: 0; else ROLLBACK, finalize, 1
+
+    // --- schema ---
+    int createTable();                             // creates the table when missing: 0 or the database's code
+    int dropTable();                               // drops it when present; 0, 1 when the open fails, or the code
+
+    // --- reads answered from the file ---
+    int countAllDBData();                          // rows in the table; 0 when missing, -1 when the open fails
+    int countDataBySentence(std::string where);    // rows matching where; same results
+    std::vector<Row> getAllDBData();               // reloads the copy from the file and returns it
+    std::vector<std::string> getDataBySentence(std::string where);  // matching rows, flattened value by value
+
+    // --- reads answered from the in-memory copy ---
+    const std::vector<Row>& cachedRows();          // the whole copy, in id order
+    int countAllData();                            // rows in the copy
+    Row getDataById(int id);                       // the row at position id-1; a row of empty texts when out of range
+    std::string getOneDataById(int id, std::string column);         // one value of it; "" when out of range or unknown
+    Row getDataByCondition(std::vector<std::string> columns, std::vector<std::string> values);  // first match, or {""}
+    std::vector<Row> getMultiDataByCondition(std::vector<std::string> columns, std::vector<std::string> values);  // every match
+    int countDataByCondition(std::vector<std::string> columns, std::vector<std::string> values);  // matches
+    int Name2Num(const std::string& name);         // position of the column, or -1
+    std::string valueOf(const Row& row, const std::string& column);  // the row's value of column; "" when absent
+    int intOf(const Row& row, const std::string& column);            // the same read as a base-10 integer (0 when absent)
+    std::string Num2Name(const int& index);        // name of the column at index; "" when out of range
+    std::string getDBPath();                       // dbPath
+
+    // --- writes: one statement each; the database's code, 0 for success ---
+    int insertData(std::string columns, std::string values);   // INSERT INTO t( columns ) VALUES( values )
+    int replaceData(std::string columns, std::string values);  // REPLACE INTO t (columns) VALUES (values);
+    int updateData(std::string set, std::string where);        // UPDATE t  SET set WHERE where
+    int deleteData(std::string where);                         // DELETE FROM t WHERE where
+
+    // --- bulk load ---
+    void setRows(std::vector<Row> newRows);        // replaces the copy (the import, before insertParseData)
+    int insertParseData();                         // inserts every row of the copy in one transaction: 0, or 1
+
+    // --- text values ---
+    static std::string quoteText(const std::string& text);     // 'text' with every ' doubled, safe in a fragment
+
+    // The table as the derived accessor declares it in initParam().
+    std::string dbPath;                            // writable folder + "/blubby.db"
+    std::string tableName;
+    std::vector<std::string> columnNames;          // element 0 is always "id"
+    std::vector<std::string> columnTypes;          // "INTEGER PRIMARY KEY NOT NULL", "INTEGER NOT NULL", "TEXT NOT NULL", "REAL NOT NULL"
+
+private:
+    std::vector<int> matchingRows(const std::vector<std::string>& columns, const std::vector<std::string>& values);
+    int write(const std::string& sql);
+    int countBy(const std::string& sql);
+    void reloadRows();
+
+    std::vector<Row> rows;
+    bool loaded_ = false;      // the copy has been read from the file at least once
+    bool stale_ = false;       // a write changed the file since the copy was read
+    long seenRollbacks_ = 0;   // a rollback anywhere may have undone what the copy holds
+};

@@ -1,0 +1,29 @@
+#include "data/Transaction.h"
+
+#include "app/Settings.h"
+#include "data/Database.h"
+
+Transaction::Transaction() {
+    Settings& settings = Settings::getInstance();
+    Database& database = Database::getInstance();
+    sqlite3* db = nullptr;
+    status_ = database.open(settings.databasePath(), settings.databaseKey(), &db);
+    if (status_ != 0) return;
+    const Database::Level level = database.beginScope(db, &status_);
+    id_ = level.id;
+    outermost_ = level.outermost;
+}
+
+Transaction::~Transaction() {
+    if (!done_ && status_ == 0) Database::getInstance().rollbackScope(Database::Level{true, id_, outermost_});
+}
+
+int Transaction::commit() {
+    if (status_ != 0) return status_;
+    if (done_) return 0;
+    const int rc = Database::getInstance().commitScope(Database::Level{true, id_, outermost_});
+    if (rc == 0) done_ = true;
+    return rc;
+}
+
+int Transaction::status() const { return status_; }

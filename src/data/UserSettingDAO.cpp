@@ -1,0 +1,33 @@
+#include "data/UserSettingDAO.h"
+
+UserSettingDAO* UserSettingDAO::instance = nullptr;
+
+UserSettingDAO* UserSettingDAO::getInstance() {
+    if (!instance) instance = new UserSettingDAO();
+    return instance;
+}
+
+UserSettingDAO::~UserSettingDAO() { instance = nullptr; }
+
+void UserSettingDAO::initParam() {
+    tableName = "userSetting";
+    columnNames.clear();
+    columnTypes.clear();
+    columnNames.push_back("id"); columnTypes.push_back(kIdType);
+    columnNames.push_back("user_name"); columnTypes.push_back(kTextType);
+    columnNames.push_back("se_mode"); columnTypes.push_back(kIntegerType);
+    columnNames.push_back("bgm_mode"); columnTypes.push_back(kIntegerType);
+    columnNames.push_back("push_mode"); columnTypes.push_back(kIntegerType);
+    createTable();
+}
+
+int UserSettingDAO::createTable() {
+    if (countAllDBData() != 0) return 0;
+    const int rc = SQLiteDAO::createTable();
+    if (rc == 0) insertInitData();
+    return rc;
+}
+
+void UserSettingDAO::insertInitData() {
+    insertData("user_name,se_mode,bgm_mode,push_mode", "'default_name',1,1,1");
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Accessor of `userSetting`: the player's sound and notification switches (one row, id 1).
+
+#include "data/SQLiteDAO.h"
+
+class UserSettingDAO : public SQLiteDAO {
+public:
+    static UserSettingDAO* getInstance();   // created on first use, kept for the process
+    virtual ~UserSettingDAO();               // clears the instance
+
+    // --- schema ---
+    void initParam();                     // declares the columns, creates the table when missing
+    int createTable();                    // when the table holds no row: creates it and writes the first rows
+    void insertInitData();                // writes the first rows (failures are passed over)
+
+private:
+    UserSettingDAO() = default;
+    static UserSettingDAO* instance;
+};

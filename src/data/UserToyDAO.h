@@ -1,0 +1,19 @@
+#pragma once
+// Accessor of `userToy`: the toys the player owns (one row each).
+
+#include "data/SQLiteDAO.h"
+
+class UserToyDAO : public SQLiteDAO {
+public:
+    static UserToyDAO* getInstance();   // created on first use, kept for the process
+    virtual ~UserToyDAO();               // clears the instance
+
+    // --- schema ---
+    void initParam();                     // declares the columns, creates the table when missing
+    int createTable();                    // when the table holds no row: creates it and writes the first rows
+    void insertInitData();                // writes the first rows (failures are passed over)
+
+private:
+    UserToyDAO() = default;
+    static UserToyDAO* instance;
+};

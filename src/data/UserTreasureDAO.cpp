@@ -1,0 +1,35 @@
+#include "data/UserTreasureDAO.h"
+
+#include "data/TreasureDAO.h"
+
+UserTreasureDAO* UserTreasureDAO::instance = nullptr;
+
+UserTreasureDAO* UserTreasureDAO::getInstance() {
+    if (!instance) instance = new UserTreasureDAO();
+    return instance;
+}
+
+UserTreasureDAO::~UserTreasureDAO() { instance = nullptr; }
+
+void UserTreasureDAO::initParam() {
+    tableName = "userTreasure";
+    columnNames.clear();
+    columnTypes.clear();
+    columnNames.push_back("id"); columnTypes.push_back(kIdType);
+    columnNames.push_back("treasure_id"); columnTypes.push_back(kIntegerType);
+    columnNames.push_back("is_get"); columnTypes.push_back(kIntegerType);
+    createTable();
+}
+
+int UserTreasureDAO::createTable() {
+    if (countAllDBData() != 0) return 0;
+    return SQLiteDAO::createTable();
+}
+
+// One row per treasure of the master; an id already present keeps its row.
+void UserTreasureDAO::insertInitData() {
+    const int n = TreasureDAO::getInstance()->countAllDBData();
+    for (int i = 0; i < n; ++i) {
+        insertData("id, treasure_id, is_get", std::to_string(i + 1) + "," + std::to_string(4001 + i) + ",0");
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Accessor of `userTreasure`: the treasures the player has received (one row per treasure of the master).
+
+#include "data/SQLiteDAO.h"
+
+class UserTreasureDAO : public SQLiteDAO {
+public:
+    static UserTreasureDAO* getInstance();   // created on first use, kept for the process
+    ~UserTreasureDAO();               // clears the instance
+
+    // --- schema ---
+    void initParam();                     // declares the columns, creates the table when missing
+    int createTable();                    // when the table holds no row: creates it
+    void insertInitData();                // writes the first rows (failures are passed over)
+
+private:
+    UserTreasureDAO() = default;
+    static UserTreasureDAO* instance;
+};

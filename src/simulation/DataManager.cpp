@@ -1,0 +1,147 @@
+#include "simulation/DataManager.h"
+
+#include "app/MyUtility.h"
+#include "app/Settings.h"
+#include "data/BlubbyDAO.h"
+#include "data/Database.h"
+#include "data/ExpandionDAO.h"
+#include "data/FoodDAO.h"
+#include "data/MasterDAO.h"
+#include "data/ParameterDAO.h"
+#include "data/ToyDAO.h"
+#include "data/Transaction.h"
+#include "data/TreasureDAO.h"
+#include "data/UserBlubbyDAO.h"
+#include "data/UserFoodDAO.h"
+#include "data/UserPhotoDAO.h"
+#include "data/UserSettingDAO.h"
+#include "data/UserStatusDAO.h"
+#include "data/UserToyDAO.h"
+#include "data/UserTreasureDAO.h"
+#include "engine/device/Clock.h"
+#include "simulation/UserFieldDAO.h"
+#include "simulation/UserScheduleDAO.h"
+#include "simulation/UserShellDAO.h"
+
+
+DataManager* DataManager::instance = nullptr;
+
+namespace {
+
+// Registers the accessor under its table name, then declares its columns and creates its table.
+template <class Accessor>
+void registerAndPrepare(std::map<std::string, SQLiteDAO*>& accessors, const char* name) {
+    accessors[name] = Accessor::getInstance();
+    Accessor::getInstance()->initParam();
+}
+
+} // namespace
+
+DataManager* DataManager::getInstance() {
+    if (!instance) instance = new DataManager();
+    return instance;
+}
+
+DataManager::~DataManager() { instance = nullptr; }
+
+// ---------------------------------------------------------------------------------------
+// start-up
+
+StoreStatus DataManager::initialize() {
+    Settings& settings = Settings::getInstance();
+    if (settings.databaseKey().empty()) return StoreStatus{SQLITE_AUTH, settings.keyError()};
+
+    Database& database = Database::getInstance();
+    Transaction firstStart;   // a first start creates every table and first row, or nothing
+    if (firstStart.status() != 0) return StoreStatus{firstStart.status(), database.statusText()};
+    const long failedBefore = database.failedWrites();
+
+    MasterDAO::getInstance()->initParam();   // not in the map
+    registerAndPrepare<ToyDAO>(tableAccessors, "toy");
+    registerAndPrepare<FoodDAO>(tableAccessors, "food");
+    registerAndPrepare<BlubbyDAO>(tableAccessors, "blubby");
+    registerAndPrepare<ExpandionDAO>(tableAccessors, "expandion");
+    registerAndPrepare<TreasureDAO>(tableAccessors, "treasure");
+    registerAndPrepare<ParameterDAO>(tableAccessors, "parameter");
+    registerAndPrepare<UserSettingDAO>(tableAccessors, "userSetting");
+    registerAndPrepare<UserToyDAO>(tableAccessors, "userToy");
+    registerAndPrepare<UserFoodDAO>(tableAccessors, "userFood");
+    registerAndPrepare<UserBlubbyDAO>(tableAccessors, "userBlubby");
+    registerAndPrepare<UserPhotoDAO>(tableAccessors, "userPhoto");
+    registerAndPrepare<UserStatusDAO>(tableAccessors, "userStatus");
+    registerAndPrepare<UserShellDAO>(tableAccessors, "userShell");
+    registerAndPrepare<UserFieldDAO>(tableAccessors, "userField");
+    registerAndPrepare<UserScheduleDAO>(tableAccessors, "userSchedule");
+    registerAndPrepare<UserTreasureDAO>(tableAccessors, "userTreasure");
+
+    // A write that failed (a full disk) would leave tables without their first rows: keep nothing.
+    if (database.failedWrites() != failedBefore) {
+        return StoreStatus{SQLITE_IOERR, "The game data " + settings.databasePath() +
+                                             " could not be written (is the disk full?). Nothing was changed."};
+    }
+    if (const int rc = firstStart.commit(); rc != 0) {
+        return StoreStatus{rc, "The game data " + settings.databasePath() +
+                                   " could not be written (is the disk full?). Nothing was changed."};
+    }
+    return StoreStatus{};
+}
+
+void DataManager::copyDB2Data() {
+    for (auto& [name, accessor] : tableAccessors) accessor->getAllDBData();
+    MasterDAO::getInstance()->getAllDBData();
+}
+
+void DataManager::copyDB2Field() {
+    const auto& rows = UserFieldDAO::getInstance()->cachedRows();
+    for (size_t place = 0; place < rows.size() && place < fieldData.size(); ++place) fillPlace(fieldData[place], rows[place]);
+}
+
+// ---------------------------------------------------------------------------------------
+// field data
+
+// A place's toy and its five creatures and flags from a `userField` row. The lists always keep
+// five entries, so a short or long text in the table cannot break the places' shape.
+void DataManager::fillPlace(_fieldStruct& place, const std::vector<std::string>& row) {
+    UserFieldDAO* field = UserFieldDAO::getInstance();
+    place.toy_tag = field->intOf(row, "toy_tag");
+    const auto ids = MyUtility::parseString2VecInt(field->valueOf(row, "blubby_ids"), ',');
+    const auto played = MyUtility::parseString2VecInt(field->valueOf(row, "is_played"), ',');
+    for (size_t j = 0; j < ids.size() && j < static_cast<size_t>(kSlotCount); ++j) {
+        place.blubby_ids[j] = ids[j];
+        place.is_played[j] = j < played.size() ? played[j] : 0;
+    }
+}
+
+void DataManager::copyOneDataDB2Field(const int& place) {
+    if (place < 0 || place >= kPlaceCount) return;
+    const Row row = UserFieldDAO::getInstance()->getDataByCondition({"position_index"}, {std::to_string(place)});
+    if (row.size() <= 1) return;   // no row for the place
+    _fieldStruct refilled;
+    fillPlace(refilled, row);
+    fieldData[static_cast<size_t>(place)] = refilled;
+}
+
+void DataManager::copyField2DB() {
+    Transaction places;
+    UserFieldDAO* field = UserFieldDAO::getInstance();
+    for (int p = 0; p < kPlaceCount; ++p) {
+        const _fieldStruct& place = fieldData[static_cast<size_t>(p)];
+        field->updateData("toy_tag = " + std::to_string(place.toy_tag) + ", blubby_ids = '" +
+                              MyUtility::parseVecInt2Str(std::vector<int>(place.blubby_ids.begin(), place.blubby_ids.end())) +
+                              "'" + ", is_played = '" +
+                              MyUtility::parseVecInt2Str(std::vector<int>(place.is_played.begin(), place.is_played.end())) + "'",
+                          "position_index = " + std::to_string(p));
+    }
+    places.commit();
+}
+
+void DataManager::initializeBlubbyFieldData(const int& place) {
+    if (place < 0 || place >= kPlaceCount) return;
+    _fieldStruct& p = fieldData[static_cast<size_t>(place)];
+    p.blubby_ids.assign(kSlotCount, 0);
+    p.is_played.assign(kSlotCount, 0);
+}
+
+void DataManager::updateVisitTime() {
+    UserStatusDAO::getInstance()->updateData("last_visit_time = " + std::to_string(engine::Clock::now()), "id=1");
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The data manager: registers every table accessor by table name, owns the field data of the
+// 14 terrace places (mirrored in `userField`), and carries the few values one scene leaves for
+// the next. Reached through getInstance(); everything runs on the main thread.
+//
+// Launch order: initialize(), copyDB2Data(), copyDB2Field(), then the first scene.
+
+#include "data/StoreStatus.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class SQLiteDAO;
+
+class DataManager {
+public:
+    static constexpr int kPlaceCount = 14;   // places on the terrace, numbered 0..13
+    static constexpr int kSlotCount = 5;     // visitor slots per place
+
+    // What stands on one place.
+    struct _fieldStruct {
+        std::vector<int32_t> blubby_ids = std::vector<int32_t>(kSlotCount, 0);  // creature tags; 0 = empty slot
+        std::vector<int32_t> is_played = std::vector<int32_t>(kSlotCount, 0);   // 1 = played with during this visit
+        int32_t toy_tag = 0;                                                    // toy on the place; 0 = none
+    };
+
+    struct Point {
+        float x = 0;
+        float y = 0;
+    };
+
+    static DataManager* getInstance();   // created on first call
+    virtual ~DataManager();              // clears the instance
+
+    // --- start-up ---
+    // Creates every missing table with its first rows, all in one transaction. A database that
+    // cannot be read with the key, is damaged or cannot be written is reported here and left as it is.
+    StoreStatus initialize();
+    void copyDB2Data();                  // loads every table (and `master`) into the accessors' copies
+    void copyDB2Field();                 // fills fieldData from the copy of `userField`
+
+    // --- field data and `userField` ---
+    void copyOneDataDB2Field(const int& place);       // refills one place from its `userField` row
+    void copyField2DB();                              // writes all 14 places to `userField` (one transaction)
+    void initializeBlubbyFieldData(const int& place); // empties the place's creatures and flags in memory; the toy stays
+    void updateVisitTime();                           // `last_visit_time` of `userStatus` = now
+
+    // --- members (all public; the scenes read and write them) ---
+    std::map<std::string, SQLiteDAO*> tableAccessors;   // table name -> accessor (all but `master`)
+    std::string playingBlubbyKey;        // "tag,place,slot" of the creature being played with
+    int selectedBlubbyId = 0;            // creature chosen for its card, album or share; -1 none
+    int selectedFoodId = 0;              // food chosen in the feeding popup; -1 set by the shop
+    int selectedToyId = 0;               // toy tapped on the terrace or chosen for placing
+    Point terraceOffset;                 // scroll offset of the terrace view
+    std::string albumReturnScene;        // "TerraceScene" or "BlubbyListScene"
+    int tutorialStep = 0;                // terrace, shop and placement tutorial step
+    int albumTutorialStep = 0;           // album tutorial step
+    bool isPlayingWithBlubby = false;    // a play just completed: an interstitial is due
+    std::vector<_fieldStruct> fieldData = std::vector<_fieldStruct>(kPlaceCount);  // index = place
+    bool isMoviePlaying = false;         // a rewarded video is playing
+
+private:
+    DataManager() = default;
+    void fillPlace(_fieldStruct& place, const std::vector<std::string>& row);
+    static DataManager* instance;
+};

@@ -1,0 +1,95 @@
+#include "simulation/UserFieldDAO.h"
+
+#include "app/MyUtility.h"
+#include "data/Transaction.h"
+#include "data/UserBlubbyDAO.h"
+#include "simulation/DataManager.h"
+
+namespace {
+
+struct PlayKey {
+    int tag = 0;
+    int place = -1;
+    int slot = -1;
+    bool valid() const {
+        return place >= 0 && place < DataManager::kPlaceCount && slot >= 0 && slot < DataManager::kSlotCount;
+    }
+};
+
+PlayKey parseKey(const std::string& key) {
+    const auto numbers = MyUtility::parseString2VecInt(key, ',');
+    PlayKey k;
+    if (numbers.size() == 3) k = PlayKey{numbers[0], numbers[1], numbers[2]};
+    return k;
+}
+
+} // namespace
+
+UserFieldDAO* UserFieldDAO::instance = nullptr;
+
+UserFieldDAO* UserFieldDAO::getInstance() {
+    if (!instance) instance = new UserFieldDAO();
+    return instance;
+}
+
+UserFieldDAO::~UserFieldDAO() { instance = nullptr; }
+
+void UserFieldDAO::initParam() {
+    tableName = "userField";
+    columnNames.clear();
+    columnTypes.clear();
+    columnNames.push_back("id"); columnTypes.push_back(kIdType);
+    columnNames.push_back("position_index"); columnTypes.push_back(kIntegerType);
+    columnNames.push_back("blubby_ids"); columnTypes.push_back(kTextType);
+    columnNames.push_back("is_played"); columnTypes.push_back(kIntegerType);
+    columnNames.push_back("toy_tag"); columnTypes.push_back(kIntegerType);
+    columnNames.push_back("scheduler_time"); columnTypes.push_back(kTextType);
+    columnNames.push_back("stay_minute"); columnTypes.push_back(kIntegerType);
+    columnNames.push_back("food_tag"); columnTypes.push_back(kIntegerType);
+    createTable();
+}
+
+int UserFieldDAO::createTable() {
+    if (countAllDBData() != 0) return 0;
+    const int rc = SQLiteDAO::createTable();
+    if (rc == 0) insertInitData();
+    return rc;
+}
+
+void UserFieldDAO::insertInitData() {
+    for (int place = 0; place < DataManager::kPlaceCount; ++place) {
+        insertData("id,position_index,blubby_ids,is_played,toy_tag, scheduler_time, stay_minute, food_tag",
+                   std::to_string(place + 1) + "," + std::to_string(place) + ",'0,0,0,0,0','0,0,0,0,0',0,0,0,3001");
+    }
+}
+
+void UserFieldDAO::resetIsPlayed(const int& place) {
+    updateData("is_played = '0,0,0,0,0'", "position_index = " + std::to_string(place));
+}
+
+bool UserFieldDAO::isPlayedWithOneBlubby(const std::string& key) {
+    const PlayKey k = parseKey(key);
+    if (!k.valid()) return false;
+    return DataManager::getInstance()->fieldData[static_cast<size_t>(k.place)].is_played[static_cast<size_t>(k.slot)] != 0;
+}
+
+// The played flag and the creature's play count of the day change together.
+void UserFieldDAO::setPlayedWithOneBlubby(const std::string& key) {
+    const PlayKey k = parseKey(key);
+    if (!k.valid()) return;
+    UserBlubbyDAO* blubby = UserBlubbyDAO::getInstance();
+    const std::string tag = std::to_string(k.tag);
+    const int dayPlayNum = blubby->intOf(blubby->getDataByCondition({"blubby_id"}, {tag}), "day_play_num");
+
+    DataManager* manager = DataManager::getInstance();
+    std::vector<DataManager::_fieldStruct> copy = manager->fieldData;
+    std::vector<int32_t>& flags = copy[static_cast<size_t>(k.place)].is_played;
+    flags[static_cast<size_t>(k.slot)] = 1;
+    const std::string flagText = MyUtility::parseVecInt2Str(std::vector<int>(flags.begin(), flags.end()));
+
+    Transaction play;
+    updateData("is_played = '" + flagText + "'", "position_index = " + std::to_string(k.place));
+    manager->fieldData = copy;
+    blubby->updateData("day_play_num = " + std::to_string(dayPlayNum + 1), "blubby_id = " + tag);
+    play.commit();
+}

@@ -1,0 +1,34 @@
+#include "simulation/UserScheduleDAO.h"
+
+UserScheduleDAO* UserScheduleDAO::instance = nullptr;
+
+UserScheduleDAO* UserScheduleDAO::getInstance() {
+    if (!instance) instance = new UserScheduleDAO();
+    return instance;
+}
+
+UserScheduleDAO::~UserScheduleDAO() { instance = nullptr; }
+
+void UserScheduleDAO::initParam() {
+    tableName = "userSchedule";
+    columnNames.clear();
+    columnTypes.clear();
+    columnNames.push_back("id"); columnTypes.push_back(kIdType);
+    columnNames.push_back("position_index"); columnTypes.push_back(kIntegerType);
+    columnNames.push_back("blubby_ids"); columnTypes.push_back(kTextType);
+    columnNames.push_back("toy_tag"); columnTypes.push_back(kIntegerType);
+    columnNames.push_back("food_tag"); columnTypes.push_back(kIntegerType);
+    columnNames.push_back("stay_minute_time"); columnTypes.push_back(kIntegerType);
+    columnNames.push_back("end_time"); columnTypes.push_back(kTextType);
+    createTable();
+}
+
+int UserScheduleDAO::createTable() {
+    if (countAllDBData() != 0) return 0;
+    const int rc = SQLiteDAO::createTable();
+    if (rc == 0) insertInitData();
+    return rc;
+}
+
+// Nothing is planned before the first trip to the background.
+void UserScheduleDAO::insertInitData() {}

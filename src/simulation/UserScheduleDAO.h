@@ -1,0 +1,19 @@
+#pragma once
+// Accessor of `userSchedule`: the planned visits of the last planning run.
+
+#include "data/SQLiteDAO.h"
+
+class UserScheduleDAO : public SQLiteDAO {
+public:
+    static UserScheduleDAO* getInstance();   // created on first use, kept for the process
+    ~UserScheduleDAO();               // clears the instance
+
+    // --- schema ---
+    void initParam();                     // declares the columns, creates the table when missing
+    int createTable();                    // when the table holds no row: creates it and writes the first rows
+    void insertInitData();                // writes the first rows (failures are passed over)
+
+private:
+    UserScheduleDAO() = default;
+    static UserScheduleDAO* instance;
+};

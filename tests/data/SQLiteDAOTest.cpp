@@ -1,0 +1,182 @@
+// The table layer on a real SQLCipher file: statement texts, result codes, the in-memory copy
+// and the bulk load.
+
+#include "data/SQLiteDAO.h"
+#include "data/Transaction.h"
+#include "support/GameStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A five-column table like the game's, on a fresh store.
+class SQLiteDAOTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dao.tableName = "sample";
+        dao.columnNames = {"id", "name", "amount", "note", "kind"};
+        dao.columnTypes = {SQLiteDAO::kIdType, SQLiteDAO::kTextType, SQLiteDAO::kIntegerType,
+                           SQLiteDAO::kTextType, SQLiteDAO::kIntegerType};
+        ASSERT_EQ(dao.createTable(), 0);
+    }
+    void fill() {
+        ASSERT_EQ(dao.insertData("id,name,amount,note,kind", "1,'shell',600,'a',5"), 0);
+        ASSERT_EQ(dao.insertData("id,name,amount,note,kind", "2,'gold',60,'b',5"), 0);
+        ASSERT_EQ(dao.insertData("id,name,amount,note,kind", "3,'food',1,'c',7"), 0);
+    }
+    testsupport::GameStore store;
+    SQLiteDAO dao;
+};
+
+TEST_F(SQLiteDAOTest, CreateStatementIsBuiltFromTheColumns) {
+    EXPECT_EQ(store.value("select sql from sqlite_master where name='sample'"),
+              "CREATE TABLE sample ( id INTEGER PRIMARY KEY NOT NULL , name TEXT NOT NULL, amount INTEGER NOT NULL, "
+              "note TEXT NOT NULL, kind INTEGER NOT NULL)");
+    SQLiteDAO one;
+    one.tableName = "single";
+    one.columnNames = {"id"};
+    one.columnTypes = {SQLiteDAO::kIdType};
+    EXPECT_EQ(one.createTable(), 0);
+    EXPECT_EQ(store.value("select sql from sqlite_master where name='single'"),
+              "CREATE TABLE single ( id INTEGER PRIMARY KEY NOT NULL )");
+    EXPECT_EQ(one.createTable(), 0) << "an existing table is left alone";
+}
+
+TEST_F(SQLiteDAOTest, WritesReachTheFileAndTheCopyFollows) {
+    fill();
+    EXPECT_EQ(dao.getOneDataById(1, "amount"), "600");
+    EXPECT_EQ(dao.updateData("amount = 480", "id = 1"), 0);
+    EXPECT_EQ(dao.getOneDataById(1, "amount"), "480");
+    EXPECT_EQ(store.value("select amount from sample where id = 1"), "480");
+    EXPECT_EQ(dao.replaceData("id,name,amount,note,kind", "2,'gold',70,'b',5"), 0);
+    EXPECT_EQ(dao.getOneDataById(2, "amount"), "70");
+    EXPECT_EQ(dao.deleteData("id = 3"), 0);
+    EXPECT_EQ(dao.countAllData(), 2);
+    EXPECT_EQ(dao.countAllDBData(), 2);
+    EXPECT_EQ(store.value("select count(*) from sample"), "2");
+}
+
+TEST_F(SQLiteDAOTest, DuplicateIdFailsAndKeepsTheOldRow) {
+    fill();
+    EXPECT_EQ(dao.insertData("id,name,amount,note,kind", "1,'other',1,'x',0"), SQLITE_CONSTRAINT);
+    EXPECT_EQ(dao.getOneDataById(1, "name"), "shell");
+    EXPECT_EQ(store.value("select name from sample where id = 1"), "shell");
+}
+
+TEST_F(SQLiteDAOTest, ConditionReadsCompareTexts) {
+    fill();
+    EXPECT_EQ(dao.getDataByCondition({"kind"}, {"5"})[1], "shell");
+    EXPECT_EQ(dao.getMultiDataByCondition({"kind"}, {"5"}).size(), 2u);
+    EXPECT_EQ(dao.countDataByCondition({"kind", "name"}, {"5", "gold"}), 1);
+    EXPECT_EQ(dao.getDataByCondition({"kind"}, {"05"}), Row{""}) << "05 is not the text 5";
+    EXPECT_TRUE(dao.getMultiDataByCondition({"kind"}, {"9"}).empty());
+}
+
+TEST_F(SQLiteDAOTest, ReadsOutsideTheContractGiveEmptyValues) {
+    fill();
+    EXPECT_EQ(dao.Name2Num("missing"), -1);
+    EXPECT_EQ(dao.Num2Name(-1), "");
+    EXPECT_EQ(dao.Num2Name(2), "amount");
+    EXPECT_EQ(dao.getDataById(0), Row(5, ""));
+    EXPECT_EQ(dao.getDataById(4), Row(5, ""));
+    EXPECT_EQ(dao.getOneDataById(9, "name"), "");
+    EXPECT_EQ(dao.getOneDataById(1, "missing"), "");
+    EXPECT_EQ(dao.getDataByCondition({"missing"}, {"5"}), Row{""});
+    EXPECT_EQ(dao.getDataByCondition({"kind", "name"}, {"5"}), Row{""}) << "lists of different length";
+    EXPECT_EQ(dao.getDataByCondition({}, {}), Row{""});
+}
+
+TEST_F(SQLiteDAOTest, SentenceReadsGoToTheFile) {
+    fill();
+    EXPECT_EQ(dao.countDataBySentence("kind = 5"), 2);
+    EXPECT_EQ(dao.getDataBySentence("kind = 5").size(), 10u);
+    SQLiteDAO missing;
+    missing.tableName = "nothing";
+    missing.columnNames = {"id"};
+    missing.columnTypes = {SQLiteDAO::kIdType};
+    EXPECT_EQ(missing.countAllDBData(), 0);
+    EXPECT_TRUE(missing.getAllDBData().empty());
+}
+
+TEST_F(SQLiteDAOTest, QuotedTextIsStoredIntactAndChangesNoStatement) {
+    fill();
+    const std::string tricky = "it's'); DELETE FROM sample; --";
+    EXPECT_EQ(SQLiteDAO::quoteText("a'b"), "'a''b'");
+    EXPECT_EQ(dao.updateData("note = " + SQLiteDAO::quoteText(tricky), "id = 2"), 0);
+    EXPECT_EQ(dao.getOneDataById(2, "note"), tricky);
+    EXPECT_EQ(store.value("select count(*) from sample"), "3");
+}
+
+TEST_F(SQLiteDAOTest, BulkLoadInsertsEveryRowOrNone) {
+    dao.setRows({{"1", "shell", "600", "it's", "5"}, {"2", "gold", "x60", "b", "abc"}});
+    EXPECT_EQ(dao.insertParseData(), 0);
+    EXPECT_EQ(store.query("select * from sample order by id"),
+              (std::vector<std::vector<std::string>>{{"1", "shell", "600", "it's", "5"}, {"2", "gold", "0", "b", "0"}}));
+
+    dao.setRows({{"3", "new", "1", "c", "1"}, {"1", "duplicate", "1", "d", "1"}});
+    EXPECT_EQ(dao.insertParseData(), 1);
+    EXPECT_EQ(store.value("select count(*) from sample"), "2") << "row 3 went with the failed load";
+}
+
+TEST_F(SQLiteDAOTest, BulkLoadJoinsAnEnclosingTransaction) {
+    {
+        Transaction t;
+        dao.setRows({{"1", "shell", "600", "a", "5"}});
+        EXPECT_EQ(dao.insertParseData(), 0);
+        dao.setRows({{"2", "gold", "60", "b", "5"}, {"1", "duplicate", "1", "d", "1"}});
+        EXPECT_EQ(dao.insertParseData(), 1) << "its ROLLBACK undoes its own part only";
+        EXPECT_EQ(dao.countAllDBData(), 1);
+        EXPECT_EQ(t.commit(), 0);
+    }
+    EXPECT_EQ(store.query("select id from sample"), (std::vector<std::vector<std::string>>{{"1"}}));
+}
+
+TEST_F(SQLiteDAOTest, TransactionRollsBackUnlessCommitted) {
+    fill();
+    {
+        Transaction t;
+        dao.updateData("amount = 1", "id = 1");
+        EXPECT_EQ(dao.getOneDataById(1, "amount"), "1");
+    }
+    EXPECT_EQ(dao.getOneDataById(1, "amount"), "600") << "the copy follows the rollback";
+    EXPECT_EQ(store.value("select amount from sample where id = 1"), "600");
+    {
+        Transaction outer;
+        dao.updateData("amount = 2", "id = 1");
+        {
+            Transaction inner;
+            dao.updateData("amount = 3", "id = 2");
+        }   // the inner part alone is undone
+        {
+            Transaction inner;
+            dao.updateData("amount = 4", "id = 3");
+            EXPECT_EQ(inner.commit(), 0);
+        }
+        EXPECT_EQ(store.value("select amount from sample where id = 1"), "600") << "nothing lands before the outer commit";
+        EXPECT_EQ(outer.commit(), 0);
+    }
+    EXPECT_EQ(store.query("select amount from sample order by id"),
+              (std::vector<std::vector<std::string>>{{"2"}, {"60"}, {"4"}}));
+}
+
+TEST_F(SQLiteDAOTest, DroppedTableIsEmptyAndCanBeCreatedAgain) {
+    fill();
+    EXPECT_EQ(dao.dropTable(), 0);
+    EXPECT_EQ(dao.countAllData(), 0);
+    EXPECT_EQ(dao.countAllDBData(), 0);
+    EXPECT_EQ(dao.createTable(), 0);
+    EXPECT_EQ(dao.insertData("id,name,amount,note,kind", "1,'x',1,'y',1"), 0);
+}
+
+TEST_F(SQLiteDAOTest, FileCannotBeReadWithoutTheKey) {
+    fill();
+    EXPECT_EQ(store.value("select name from sample where id = 1"), "shell");
+    EXPECT_TRUE(store.query("select name from sample", "").empty());
+    EXPECT_TRUE(store.query("select name from sample", std::string(40, 'A')).empty());
+    sqlite3* plain = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(store.dbPath().c_str(), &plain, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(plain, "select count(*) from sqlite_master", nullptr, nullptr, nullptr), SQLITE_NOTADB);
+    sqlite3_close_v2(plain);
+}
+
+} // namespace
