@@ -1,5 +1,9 @@
 #include "simulation/UserScheduleDAO.h"
 
+#include "app/MyUtility.h"
+
+#include <string>
+
 UserScheduleDAO* UserScheduleDAO::instance = nullptr;
 
 UserScheduleDAO* UserScheduleDAO::getInstance() {
@@ -32,3 +36,10 @@ int UserScheduleDAO::createTable() {
 
 // Nothing is planned before the first trip to the background.
 void UserScheduleDAO::insertInitData() {}
+
+void UserScheduleDAO::insertSchedule(const int& stayMinutes, const std::vector<int>& tags, const int& foodTag,
+                                     const int& toyTag, const int& place, const long& endTime) {
+    insertData("position_index,blubby_ids,toy_tag,food_tag,stay_minute_time,end_time",
+               std::to_string(place) + ",'" + MyUtility::parseVecInt2Str(tags) + "'," + std::to_string(toyTag) + "," +
+                   std::to_string(foodTag) + "," + std::to_string(stayMinutes) + "," + std::to_string(endTime));
+}

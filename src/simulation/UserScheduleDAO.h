@@ -3,6 +3,8 @@
 
 #include "data/SQLiteDAO.h"
 
+#include <vector>
+
 class UserScheduleDAO : public SQLiteDAO {
 public:
     static UserScheduleDAO* getInstance();   // created on first use, kept for the process
@@ -12,6 +14,10 @@ public:
     void initParam();                     // declares the columns, creates the table when missing
     int createTable();                    // when the table holds no row: creates it and writes the first rows
     void insertInitData();                // writes the first rows (failures are passed over)
+
+    // --- the plan ---
+    void insertSchedule(const int& stayMinutes, const std::vector<int>& tags, const int& foodTag, const int& toyTag,
+                        const int& place, const long& endTime);   // appends one visit window of one place
 
 private:
     UserScheduleDAO() = default;
