@@ -1,5 +1,7 @@
 #include "data/ExpandionDAO.h"
 
+#include "data/Transaction.h"
+
 ExpandionDAO* ExpandionDAO::instance = nullptr;
 
 ExpandionDAO* ExpandionDAO::getInstance() {
@@ -20,4 +22,14 @@ void ExpandionDAO::initParam() {
     columnNames.push_back("price"); columnTypes.push_back(kIntegerType);
     columnNames.push_back("price_type"); columnTypes.push_back(kIntegerType);
     createTable();
+}
+
+// The game's own prices replace whatever the master data document gave.
+void ExpandionDAO::setExpansionPrice() {
+    Transaction prices;
+    updateData("price = " + std::to_string(100), "id=1");
+    updateData("price = " + std::to_string(100), "id=2");
+    updateData("price = " + std::to_string(300), "id=3");
+    updateData("price = " + std::to_string(500), "id=4");
+    prices.commit();
 }

@@ -11,6 +11,9 @@ public:
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
 
+    // --- prices ---
+    void setExpansionPrice();             // the gold-shell prices 100, 100, 300, 500 of levels 1 to 4, after every import
+
 private:
     ExpandionDAO() = default;
     static ExpandionDAO* instance;

@@ -250,6 +250,8 @@ int SQLiteDAO::intOf(const Row& row, const std::string& column) {
     return static_cast<int>(std::strtol(valueOf(row, column).c_str(), nullptr, 10));
 }
 
+bool SQLiteDAO::isMissing(const Row& row) { return row.empty() || row[0].empty(); }
+
 std::string SQLiteDAO::Num2Name(const int& index) {
     if (index < 0 || static_cast<size_t>(index) >= columnNames.size()) return std::string();
     return columnNames[static_cast<size_t>(index)];

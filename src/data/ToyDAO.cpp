@@ -27,3 +27,5 @@ void ToyDAO::initParam() {
     columnNames.push_back("exist_blubby_num"); columnTypes.push_back(kIntegerType);
     createTable();
 }
+
+bool ToyDAO::isEnableToPutOnTable(const int& toyId) { return intOf(getDataById(toyId), "put_on_table") != 0; }

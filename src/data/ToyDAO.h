@@ -11,6 +11,9 @@ public:
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
 
+    // --- toys (by master id) ---
+    bool isEnableToPutOnTable(const int& toyId);   // the toy may stand on a table place
+
 private:
     ToyDAO() = default;
     static ToyDAO* instance;

@@ -1,5 +1,14 @@
 #include "data/UserBlubbyDAO.h"
 
+#include "app/MyUtility.h"
+#include "data/FoodDAO.h"
+#include "data/ParameterDAO.h"
+#include "data/Transaction.h"
+#include "simulation/UserFieldDAO.h"
+
+#include <algorithm>
+#include <cstdlib>
+
 #include "data/BlubbyDAO.h"
 
 UserBlubbyDAO* UserBlubbyDAO::instance = nullptr;
@@ -36,4 +45,48 @@ void UserBlubbyDAO::insertInitData() {
         insertData("id, blubby_id, meet_num, day_play_num, friend_point, is_user_show",
                    std::to_string(i + 1) + "," + std::to_string(1001 + i) + ",0,0,0,0");
     }
+}
+
+namespace {
+
+// The friendship parameters as the parameter row holds them (0 before the first import).
+int parameter(const char* column) {
+    ParameterDAO* parameters = ParameterDAO::getInstance();
+    return static_cast<int>(std::strtol(parameters->getOneDataById(1, column).c_str(), nullptr, 10));
+}
+
+} // namespace
+
+void UserBlubbyDAO::incrementMeetNum(const int& number) {
+    const std::string tag = std::to_string(number);
+    const Row row = getDataByCondition({"blubby_id"}, {tag});
+    const int friendPoint = std::min(intOf(row, "friend_point") + parameter("param_friend_point_met"),
+                                     parameter("param_friend_point_favorite"));
+    updateData("meet_num = " + std::to_string(intOf(row, "meet_num") + 1) + ", friend_point = " + std::to_string(friendPoint),
+               "blubby_id = " + tag);
+}
+
+void UserBlubbyDAO::incrementFriendPoint(const std::string& key) {
+    const auto parts = MyUtility::parseString2VecInt(key, ',');
+    if (parts.size() < 2) return;
+    const std::string tag = std::to_string(parts[0]);
+    const int place = parts[1];
+    UserFieldDAO* field = UserFieldDAO::getInstance();
+    const std::string foodTag = field->valueOf(field->getDataById(place + 1), "food_tag");
+    FoodDAO* food = FoodDAO::getInstance();
+    const int gain = food->intOf(food->getDataByCondition({"food_tag"}, {foodTag}), "inc_friend_point");
+    const int friendPoint = intOf(getDataByCondition({"blubby_id"}, {tag}), "friend_point");
+    updateData("friend_point = " + std::to_string(std::min(friendPoint + gain, parameter("param_friend_point_favorite"))),
+               "blubby_id = " + tag);
+}
+
+void UserBlubbyDAO::resetPlayNumPerDay() {
+    Transaction reset;
+    const int count = countAllData();
+    for (int id = 1; id <= count; ++id) updateData("day_play_num = 0", "id = " + std::to_string(id));
+    reset.commit();
+}
+
+bool UserBlubbyDAO::isUserShow(const int& number) {
+    return intOf(getDataByCondition({"blubby_id"}, {std::to_string(number)}), "is_user_show") != 0;
 }

@@ -13,6 +13,12 @@ public:
     int createTable();                    // when the table holds no row: creates it
     void insertInitData();                // writes the first rows (failures are passed over)
 
+    // --- counters of a creature (number = its tag, 1000 + master id) ---
+    void incrementMeetNum(const int& number);         // one more visit and the met friend points, capped
+    void incrementFriendPoint(const std::string& key); // key "tag,place": the friend points of the place's food, capped
+    void resetPlayNumPerDay();                        // every creature's plays of the day back to 0
+    bool isUserShow(const int& number);               // the catalogue flag is set
+
 private:
     UserBlubbyDAO() = default;
     static UserBlubbyDAO* instance;

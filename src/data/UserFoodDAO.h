@@ -13,6 +13,12 @@ public:
     int createTable();                    // when the table holds no row: creates it and writes the first rows
     void insertInitData();                // writes the first rows (failures are passed over)
 
+    // --- foods (foodId = master id 1..3; rows hold the tag, 3000 + id) ---
+    bool isPurchasableFood(int foodId);   // affordable in its price kind
+    void purchaseFood(int foodId);        // pays and adds servings (3 of food 2, else 1), together
+    int getPuttingFoodId();               // id of the served food's row, 0 when none is served
+    void setNewFood(int foodTag);         // serves the food: one serving used, the bowl full from now
+
 private:
     UserFoodDAO() = default;
     static UserFoodDAO* instance;

@@ -1,5 +1,7 @@
 #include "data/UserPhotoDAO.h"
 
+#include "data/Transaction.h"
+
 UserPhotoDAO* UserPhotoDAO::instance = nullptr;
 
 UserPhotoDAO* UserPhotoDAO::getInstance() {
@@ -30,3 +32,30 @@ int UserPhotoDAO::createTable() {
 
 // A new player has no photo.
 void UserPhotoDAO::insertInitData() {}
+
+// The path is the program's own file name, but it is quoted all the same: a quote in it is
+// stored as it is and never ends the text early.
+void UserPhotoDAO::saveImage(int number, const std::string& path) {
+    const int sequence = countDataByCondition({"blubby_id"}, {std::to_string(number)});
+    insertData("blubby_id,file_path,is_best,sequence",
+               std::to_string(number) + "," + quoteText(path) + ",0," + std::to_string(sequence));
+}
+
+int UserPhotoDAO::getBestShotIndex(const int& number) {
+    const Row best = getDataByCondition({"blubby_id", "is_best"}, {std::to_string(number), "1"});
+    return isMissing(best) ? -1 : intOf(best, "sequence");
+}
+
+void UserPhotoDAO::setBestShot(const int& number, const int& sequence) {
+    const std::string tag = std::to_string(number);
+    Transaction best;
+    if (countDataByCondition({"blubby_id", "is_best"}, {tag, "1"}) != 0) {
+        updateData("is_best = 0", "is_best = 1 AND blubby_id = " + tag);
+    }
+    updateData("is_best = 1", "blubby_id = " + tag + " AND sequence = " + std::to_string(sequence));
+    best.commit();
+}
+
+void UserPhotoDAO::deleteBestShot(const int& number, const int& sequence) {
+    updateData("is_best = 0", "blubby_id = " + std::to_string(number) + " AND sequence = " + std::to_string(sequence));
+}

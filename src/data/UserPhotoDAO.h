@@ -13,6 +13,12 @@ public:
     int createTable();                    // when the table holds no row: creates it and writes the first rows
     void insertInitData();                // writes the first rows (failures are passed over)
 
+    // --- photos of a creature (number = the creature it is filed under) ---
+    void saveImage(int number, const std::string& path);            // appends a record with the next sequence
+    int getBestShotIndex(const int& number);                         // sequence of the best shot, -1 when none
+    void setBestShot(const int& number, const int& sequence);        // makes that record the only best shot
+    void deleteBestShot(const int& number, const int& sequence);     // that record is no longer best
+
 private:
     UserPhotoDAO() = default;
     static UserPhotoDAO* instance;

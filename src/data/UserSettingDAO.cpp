@@ -31,3 +31,11 @@ int UserSettingDAO::createTable() {
 void UserSettingDAO::insertInitData() {
     insertData("user_name,se_mode,bgm_mode,push_mode", "'default_name',1,1,1");
 }
+
+int UserSettingDAO::getSEMode() { return intOf(getDataById(1), "se_mode"); }
+int UserSettingDAO::getBGMMode() { return intOf(getDataById(1), "bgm_mode"); }
+int UserSettingDAO::getNotificationMode() { return intOf(getDataById(1), "push_mode"); }
+
+void UserSettingDAO::setSEMode(int mode) { updateData("se_mode = '" + std::to_string(mode) + "'", "id = 1"); }
+void UserSettingDAO::setBGMMode(int mode) { updateData("bgm_mode = '" + std::to_string(mode) + "'", "id = 1"); }
+void UserSettingDAO::setNotificationMode(int mode) { updateData("push_mode = '" + std::to_string(mode) + "'", "id = 1"); }

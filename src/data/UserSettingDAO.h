@@ -13,6 +13,14 @@ public:
     int createTable();                    // when the table holds no row: creates it and writes the first rows
     void insertInitData();                // writes the first rows (failures are passed over)
 
+    // --- switches of row 1: 1 on, 0 off ---
+    int getSEMode();                      // sound effects
+    int getBGMMode();                     // music
+    int getNotificationMode();            // local notifications
+    void setSEMode(int mode);
+    void setBGMMode(int mode);
+    void setNotificationMode(int mode);
+
 private:
     UserSettingDAO() = default;
     static UserSettingDAO* instance;

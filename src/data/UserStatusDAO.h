@@ -1,10 +1,16 @@
 #pragma once
 // Accessor of `userStatus`: the player's status (one row, id 1): shells, food level, expansion, tutorial, daily flags.
 
+#include "app/EnumList.h"
 #include "data/SQLiteDAO.h"
 
 class UserStatusDAO : public SQLiteDAO {
 public:
+    // States of the present flags (`is_shared_today`, `is_reviewed`, `is_showed_movie`).
+    static constexpr int kPresentNone = 0;        // not earned
+    static constexpr int kPresentEarned = 1;      // earned, not yet collected
+    static constexpr int kPresentCollected = 2;   // collected
+
     static UserStatusDAO* getInstance();   // created on first use, kept for the process
     virtual ~UserStatusDAO();               // clears the instance
 
@@ -13,7 +19,18 @@ public:
     int createTable();                    // when the table holds no row: creates it and writes the first rows
     void insertInitData();                // writes the first rows (failures are passed over)
 
-    // --- dates ---
+
+    // --- tutorial ---
+    bool isFinishTutorial(const EnumList::tFinishTutorial& step);   // `tutorial_flag` >= step
+    void setTutorialFlag(const EnumList::tFinishTutorial& step);    // `tutorial_flag` = step (also a lower one)
+
+    // --- expansion ---
+    bool isExpansionPurchable();          // below level 4 and enough gold shells for the next level's price
+    void PurchaseExpansion();             // next level, its price paid in gold shells (the balance is not checked)
+
+    // --- food and the day ---
+    int getFoodEmptyMin();                // minutes until the served food is gone
+    void updateMeetNumPerDay();           // on a new day: stores the date, clears a collected share, resets daily plays
     static std::string todayDateText();   // local month then day, no leading zeros: "125" for December 5
 
 private:

@@ -1,5 +1,9 @@
 #include "data/UserToyDAO.h"
 
+#include "data/ToyDAO.h"
+#include "data/Transaction.h"
+#include "data/UserStatusDAO.h"
+
 UserToyDAO* UserToyDAO::instance = nullptr;
 
 UserToyDAO* UserToyDAO::getInstance() {
@@ -27,3 +31,29 @@ int UserToyDAO::createTable() {
 
 // A new player owns no toy.
 void UserToyDAO::insertInitData() {}
+
+bool UserToyDAO::isPurchasableToy(int toyId) {
+    ToyDAO* toys = ToyDAO::getInstance();
+    const Row toy = toys->getDataById(toyId);
+    if (isMissing(toy)) return false;   // no such toy
+    UserStatusDAO* status = UserStatusDAO::getInstance();
+    const Row balances = status->getDataById(1);
+    const int balance = status->intOf(balances, toys->intOf(toy, "price_kind") != 0 ? "gold_shell" : "normal_shell");
+    return balance >= toys->intOf(toy, "price") &&
+           countDataByCondition({"toy_id"}, {std::to_string(toyId + 2000)}) == 0;
+}
+
+// Paying and owning land together: a purchase cut short leaves both undone.
+void UserToyDAO::purchaseToy(int toyId) {
+    ToyDAO* toys = ToyDAO::getInstance();
+    const Row toy = toys->getDataById(toyId);
+    if (isMissing(toy)) return;
+    UserStatusDAO* status = UserStatusDAO::getInstance();
+    const char* kind = toys->intOf(toy, "price_kind") != 0 ? "gold_shell" : "normal_shell";
+    const int balance = status->intOf(status->getDataById(1), kind);
+
+    Transaction purchase;
+    status->updateData(std::string(kind) + " =" + std::to_string(balance - toys->intOf(toy, "price")), "id = 1");
+    insertData("toy_id", toys->valueOf(toy, "toy_tag"));
+    purchase.commit();
+}

@@ -13,6 +13,10 @@ public:
     int createTable();                    // when the table holds no row: creates it and writes the first rows
     void insertInitData();                // writes the first rows (failures are passed over)
 
+    // --- owned toys (toyId = master id; rows hold the tag, 2000 + id) ---
+    bool isPurchasableToy(int toyId);     // affordable in its price kind and not owned yet
+    void purchaseToy(int toyId);          // pays and records the toy, together (the balance is not checked)
+
 private:
     UserToyDAO() = default;
     static UserToyDAO* instance;

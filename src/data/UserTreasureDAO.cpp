@@ -33,3 +33,7 @@ void UserTreasureDAO::insertInitData() {
         insertData("id, treasure_id, is_get", std::to_string(i + 1) + "," + std::to_string(4001 + i) + ",0");
     }
 }
+
+bool UserTreasureDAO::hasTreasure(const int& number) {
+    return countDataByCondition({"treasure_id", "is_get"}, {std::to_string(number), "1"}) > 0;
+}

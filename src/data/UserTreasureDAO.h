@@ -13,6 +13,9 @@ public:
     int createTable();                    // when the table holds no row: creates it
     void insertInitData();                // writes the first rows (failures are passed over)
 
+    // --- treasures (number = 4000 + master id) ---
+    bool hasTreasure(const int& number);  // the player has received it
+
 private:
     UserTreasureDAO() = default;
     static UserTreasureDAO* instance;
