@@ -1,6 +1,6 @@
 #include "platform/DesktopCallLog.h"
 
-#include "platform/GameClock.h"
+#include "engine/device/Clock.h"
 #include "platform/PlatformSettings.h"
 
 #include <cmath>
@@ -36,7 +36,7 @@ std::string DesktopCallLog::quote(const std::string& text) {
 
 void DesktopCallLog::record(const std::string& call, std::initializer_list<Value> args) {
     std::ostringstream line;
-    line << "{\"time\":" << GameClock::now() << ",\"call\":" << quote(call) << ",\"args\":[";
+    line << "{\"time\":" << engine::Clock::now() << ",\"call\":" << quote(call) << ",\"args\":[";
     bool first = true;
     for (const auto& a : args) {
         if (!first) line << ",";

@@ -1,6 +1,6 @@
 #include "platform/DesktopFiles.h"
 
-#include "platform/GameClock.h"
+#include "engine/device/Clock.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 namespace platform {
 
 std::string DesktopFiles::makeName(const std::string& folder, const std::string& prefix, const std::string& ext) {
-    const std::string stem = folder + "/" + prefix + "-" + std::to_string(GameClock::now()) + "-";
+    const std::string stem = folder + "/" + prefix + "-" + std::to_string(engine::Clock::now()) + "-";
     for (int n = 1;; ++n) {
         std::string candidate = stem + std::to_string(n) + ext;
         std::error_code ec;

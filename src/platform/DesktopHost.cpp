@@ -4,9 +4,9 @@
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/DesktopFiles.h"
-#include "platform/GameClock.h"
+#include "engine/device/Clock.h"
 #include "platform/PlatformSettings.h"
-#include "platform/WritableFolder.h"
+#include "app/Settings.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +14,7 @@
 
 namespace platform {
 
-DesktopHost::DesktopHost() : DesktopHost(WritableFolder::path()) {}
+DesktopHost::DesktopHost() : DesktopHost(Settings::getInstance().dataDir()) {}
 
 DesktopHost::DesktopHost(std::string folder)
     : folder_(std::move(folder)),
@@ -68,7 +68,7 @@ void DesktopHost::update(double seconds) {
             if (trip_.secondsLeft <= 0) endTrip();
         }
     }
-    notifications_.showDue(GameClock::now());
+    notifications_.showDue(engine::Clock::now());
 }
 
 // --- notifications and indicator ---
@@ -299,7 +299,7 @@ void DesktopHost::foxSendConversion(const std::string& address) {
     const std::string marker = folder_ + "/fox-conversion-sent";
     std::error_code ec;
     if (std::filesystem::exists(marker, ec)) return;
-    DesktopFiles::writeText(marker, std::to_string(GameClock::now()) + "\n");
+    DesktopFiles::writeText(marker, std::to_string(engine::Clock::now()) + "\n");
     startTrip("conversion", kTripSeconds, nullptr);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/DesktopNotifications.h"
 
-#include "platform/GameClock.h"
+#include "engine/device/Clock.h"
 
 #include <cstdio>
 #include <fstream>
@@ -11,7 +11,7 @@ DesktopNotifications::DesktopNotifications(std::string path, DesktopCallLog& log
     : path_(std::move(path)), log_(log) {}
 
 void DesktopNotifications::schedule(const std::string& text, int delaySeconds, int tag) {
-    pending_[tag] = Pending{tag, text, GameClock::now() + delaySeconds};
+    pending_[tag] = Pending{tag, text, engine::Clock::now() + delaySeconds};
     save();
 }
 

@@ -1,8 +1,9 @@
 #include "platform/PlatformSettings.h"
 
+#include "app/Settings.h"
+
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <set>
 
@@ -76,12 +77,6 @@ bool hasForm(const Entry& e, const std::string& v) {
     return !v.empty();
 }
 
-std::string environmentName(const std::string& name) {
-    std::string env = "ZURURIVA_";
-    for (char c : name) env += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return env;
-}
-
 } // namespace
 
 std::string PlatformSettings::get(const std::string& name) {
@@ -90,8 +85,7 @@ std::string PlatformSettings::get(const std::string& name) {
         std::fprintf(stderr, "settings: %s: no such platform setting\n", name.c_str());
         return "";
     }
-    const char* env = std::getenv(environmentName(name).c_str());
-    std::string value = env ? env : e->fallback;
+    const std::string value = Settings::getInstance().get(name, e->fallback);
     if (!hasForm(*e, value)) {
         static std::mutex mutex;
         static std::set<std::string> reported;

@@ -1,8 +1,8 @@
 #pragma once
 // The plug-in keys, ids, credentials and addresses, the Java wrapper class names and the desktop
-// host's switches: every one a setting, read here by name. A value comes from the environment
-// (ZURURIVA_ + the name in upper case) or else its default below; a value that does not have
-// its stated form (16 upper-case letters or digits, 40 hex characters...) is reported once.
+// host's switches: every one a setting, read here by name. A value comes from the game's
+// settings (ZURURIVA_<NAME> in the environment, then the settings file), else its default; one
+// that does not have its stated form (16 upper-case letters or digits, 40 hex characters...) is reported once.
 // Secret values never reach a log: the call log writes the setting's name instead.
 
 #include <string>
