@@ -1,8 +1,23 @@
 #include "platform/CommonNativeBridge.h"
 
+#include "data/ParameterDAO.h"
+#include "data/UserStatusDAO.h"
 #include "platform/PlatformServices.h"
 
+#include <cstdlib>
+
 using platform::PlatformServices;
+
+void CommonNativeBridge::localNotification(Tag tag) {
+    const ParameterDAO::ParamsStruct& params = ParameterDAO::getInstance()->params;
+    std::string text = params.login_notification_text;
+    int delaySeconds = params.pushInterval;
+    if (tag != kTagComeBack) {
+        text = params.food_notification_text;
+        delaySeconds = std::atoi(UserStatusDAO::getInstance()->getOneDataById(1, "local_push_interval_food").c_str());
+    }
+    PlatformServices::activity().showLocalNotification(text, delaySeconds, tag);
+}
 
 void CommonNativeBridge::cancelLocalNotification(Tag tag) { PlatformServices::activity().cancelLocalNotification(tag); }
 

@@ -12,6 +12,9 @@ public:
         kTagFood = 2,       // the food reminder
     };
 
+    // Tag 1: `login_notification_text` after the parameter's days; any other tag: the food text
+    // after `local_push_interval_food` of `userStatus` (seconds, set by the planning run).
+    static void localNotification(Tag tag);              // schedules it from now
     static void cancelLocalNotification(Tag tag);        // the pending reminder of that tag is gone
     static void showIndicator(const std::string& message);  // blocking indicator with the message
     static void removeIndicator();                       // harmless when none shows

@@ -13,6 +13,7 @@
 #include "platform/GrowthPush.h"
 #include "platform/NativeLauncher.h"
 #include "platform/NendModule.h"
+#include "platform/PlatformServices.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -46,6 +47,9 @@ struct Case {
 
 TEST_F(JniBridge, EveryActivityMethodIsCalledWithItsSignatureAndArguments) {
     const Case cases[] = {
+        {"reminder",
+         [] { platform::PlatformServices::activity().showLocalNotification("贝壳在等你", 259200, 1); },
+         "showLocalNotification|贝壳在等你|259200|1"},
         {"cancel reminder", [] { CommonNativeBridge::cancelLocalNotification(CommonNativeBridge::kTagFood); },
          "cancelLocalNotification|2"},
         {"indicator", [] { CommonNativeBridge::showIndicator("摄影中"); }, "onShowIndicator|摄影中"},
