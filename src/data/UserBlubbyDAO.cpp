@@ -1,15 +1,13 @@
 #include "data/UserBlubbyDAO.h"
 
 #include "app/MyUtility.h"
+#include "data/BlubbyDAO.h"
 #include "data/FoodDAO.h"
 #include "data/ParameterDAO.h"
 #include "data/Transaction.h"
 #include "simulation/UserFieldDAO.h"
 
 #include <algorithm>
-#include <cstdlib>
-
-#include "data/BlubbyDAO.h"
 
 UserBlubbyDAO* UserBlubbyDAO::instance = nullptr;
 
@@ -47,21 +45,11 @@ void UserBlubbyDAO::insertInitData() {
     }
 }
 
-namespace {
-
-// The friendship parameters as the parameter row holds them (0 before the first import).
-int parameter(const char* column) {
-    ParameterDAO* parameters = ParameterDAO::getInstance();
-    return static_cast<int>(std::strtol(parameters->getOneDataById(1, column).c_str(), nullptr, 10));
-}
-
-} // namespace
-
 void UserBlubbyDAO::incrementMeetNum(const int& number) {
     const std::string tag = std::to_string(number);
     const Row row = getDataByCondition({"blubby_id"}, {tag});
-    const int friendPoint = std::min(intOf(row, "friend_point") + parameter("param_friend_point_met"),
-                                     parameter("param_friend_point_favorite"));
+    const ParameterDAO::ParamsStruct& params = ParameterDAO::getInstance()->params;
+    const int friendPoint = std::min(intOf(row, "friend_point") + params.friendPointMet, params.friendPointFavorite);
     updateData("meet_num = " + std::to_string(intOf(row, "meet_num") + 1) + ", friend_point = " + std::to_string(friendPoint),
                "blubby_id = " + tag);
 }
@@ -76,7 +64,8 @@ void UserBlubbyDAO::incrementFriendPoint(const std::string& key) {
     FoodDAO* food = FoodDAO::getInstance();
     const int gain = food->intOf(food->getDataByCondition({"food_tag"}, {foodTag}), "inc_friend_point");
     const int friendPoint = intOf(getDataByCondition({"blubby_id"}, {tag}), "friend_point");
-    updateData("friend_point = " + std::to_string(std::min(friendPoint + gain, parameter("param_friend_point_favorite"))),
+    const int cap = ParameterDAO::getInstance()->params.friendPointFavorite;
+    updateData("friend_point = " + std::to_string(std::min(friendPoint + gain, cap)),
                "blubby_id = " + tag);
 }
 

@@ -5,7 +5,6 @@
 #include "data/Transaction.h"
 #include "data/UserBlubbyDAO.h"
 #include "data/UserFoodDAO.h"
-
 #include "engine/device/Clock.h"
 
 UserStatusDAO* UserStatusDAO::instance = nullptr;

@@ -23,7 +23,6 @@
 #include "simulation/UserScheduleDAO.h"
 #include "simulation/UserShellDAO.h"
 
-
 DataManager* DataManager::instance = nullptr;
 
 namespace {

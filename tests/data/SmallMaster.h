@@ -50,6 +50,8 @@ inline void importAll() {
     parameters[2] = std::to_string(kFriendPointMet);        // param_friend_point_met
     parameters[4] = std::to_string(kFriendPointFavorite);   // param_friend_point_favorite
     load(ParameterDAO::getInstance(), {parameters});
+    ParameterDAO::getInstance()->params.friendPointMet = kFriendPointMet;   // what reading the row gives
+    ParameterDAO::getInstance()->params.friendPointFavorite = kFriendPointFavorite;
     UserBlubbyDAO::getInstance()->insertInitData();
     UserTreasureDAO::getInstance()->insertInitData();
 }

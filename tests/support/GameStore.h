@@ -44,27 +44,22 @@ public:
 
     std::string dbPath() const { return dir.file("blubby.db"); }
 
-    // Rows of a statement run on a connection of its own with the given key; empty on any failure.
+    // Rows of a statement run on a connection of its own (kept for the test, opened read-write so
+    // that it rolls back what a killed process left half done, as the next start would); with
+    // another key, on a fresh connection. Empty on any failure.
     std::vector<std::vector<std::string>> query(const std::string& sql, const std::string& key = kTestDbKey) const {
-        std::vector<std::vector<std::string>> out;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(dbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            sqlite3_key(db, key.data(), static_cast<int>(key.size())) == SQLITE_OK) {
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
-                while (sqlite3_step(stmt) == SQLITE_ROW) {
-                    std::vector<std::string> row;
-                    for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-                        const unsigned char* t = sqlite3_column_text(stmt, c);
-                        row.push_back(t ? reinterpret_cast<const char*>(t) : "");
-                    }
-                    out.push_back(row);
-                }
-            }
-            sqlite3_finalize(stmt);
+        if (key != kTestDbKey) {
+            sqlite3* other = openRaw(key);
+            auto rows = run(other, sql);
+            sqlite3_close_v2(other);
+            return rows;
         }
-        sqlite3_close_v2(db);
-        return out;
+        if (!raw_) raw_ = openRaw(key);
+        return run(raw_, sql);
+    }
+
+    ~GameStore() {
+        if (raw_) sqlite3_close_v2(raw_);
     }
 
     std::string value(const std::string& sql) const {   // first value of the first row, "" when none
@@ -73,6 +68,37 @@ public:
     }
 
     TempDir dir;
+
+private:
+    sqlite3* openRaw(const std::string& key) const {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(dbPath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+            sqlite3_key(db, key.data(), static_cast<int>(key.size())) != SQLITE_OK) {
+            sqlite3_close_v2(db);
+            return nullptr;
+        }
+        return db;
+    }
+
+    static std::vector<std::vector<std::string>> run(sqlite3* db, const std::string& sql) {
+        std::vector<std::vector<std::string>> out;
+        if (!db) return out;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                std::vector<std::string> row;
+                for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                    const unsigned char* t = sqlite3_column_text(stmt, c);
+                    row.push_back(t ? reinterpret_cast<const char*>(t) : "");
+                }
+                out.push_back(row);
+            }
+        }
+        sqlite3_finalize(stmt);
+        return out;
+    }
+
+    mutable sqlite3* raw_ = nullptr;
 };
 
 } // namespace testsupport
