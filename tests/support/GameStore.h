@@ -13,6 +13,7 @@
 #include "support/TempDir.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -48,7 +49,10 @@ public:
     // that it rolls back what a killed process left half done, as the next start would); with
     // another key, on a fresh connection. Empty on any failure.
     std::vector<std::vector<std::string>> query(const std::string& sql, const std::string& key = kTestDbKey) const {
-        if (key != kTestDbKey) {
+        // A connection keyed on an empty file picks a salt of its own, so it is not kept.
+        std::error_code ec;
+        const bool written = std::filesystem::file_size(dbPath(), ec) > 0 && !ec;
+        if (key != kTestDbKey || !written) {
             sqlite3* other = openRaw(key);
             auto rows = run(other, sql);
             sqlite3_close_v2(other);

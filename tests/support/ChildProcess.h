@@ -1,0 +1,34 @@
+#pragma once
+// Runs a piece of a test in a forked child process and reports how it ended. The kill tests use
+// it so that a process can die in the middle of a change (CrashHook) while the test goes on.
+// Fork before the parent has opened the game database: the child then starts as fresh as a
+// new launch of the game.
+//
+//     const int status = testsupport::runInChild([] { CrashHook::armAt(2); buyToy(); });
+//     // 0: the work completed; CrashHook::kExitStatus: it died at the armed write
+
+#include <cstdio>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+// The child's exit status (0 when body returned), 128 + signal when a signal ended it, -1 on failure.
+inline int runInChild(const std::function<void()>& body) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        body();
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+} // namespace testsupport
