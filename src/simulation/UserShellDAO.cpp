@@ -1,5 +1,18 @@
 #include "simulation/UserShellDAO.h"
 
+#include "app/EnumList.h"
+#include "app/MyUtility.h"
+#include "data/BlubbyDAO.h"
+#include "data/ParameterDAO.h"
+#include "data/Transaction.h"
+#include "data/UserBlubbyDAO.h"
+#include "data/UserStatusDAO.h"
+#include "simulation/UserFieldDAO.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 UserShellDAO* UserShellDAO::instance = nullptr;
 
 UserShellDAO* UserShellDAO::getInstance() {
@@ -24,4 +37,130 @@ void UserShellDAO::initParam() {
 int UserShellDAO::createTable() {
     if (countAllDBData() != 0) return 0;
     return SQLiteDAO::createTable();
+}
+
+// --- gifts ------------------------------------------------------------------------------------
+
+namespace {
+
+int toInt(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
+
+// Entry i of a parameter list; a list too short for it counts as 0.
+int entry(const std::vector<int>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : 0;
+}
+
+// The shells of the first threshold piece at or above value.
+int shellsFor(const std::vector<int>& widths, const std::vector<int>& shells, int value) {
+    return entry(shells, MyUtility::getIndexByRandNum(widths, value));
+}
+
+int statusValue(const char* column) { return toInt(UserStatusDAO::getInstance()->getOneDataById(1, column)); }
+
+void updateStatus(const std::string& assignment) { UserStatusDAO::getInstance()->updateData(assignment, "id=1"); }
+
+} // namespace
+
+void UserShellDAO::insertOnePresentShell(const int& tag, const int& creature, const int& stayMinutes) {
+    const auto& params = ParameterDAO::getInstance()->params;
+    const int level = toInt(BlubbyDAO::getInstance()->getOneDataById(creature - 1000, "rare_level"));
+    const int rareShells = entry(params.rareShellNum, level - 1);
+
+    auto* userBlubby = UserBlubbyDAO::getInstance();
+    const Row record = userBlubby->getDataByCondition({"blubby_id"}, {std::to_string(creature)});
+    const int friendPointAt = userBlubby->Name2Num("friend_point");
+    const int friendPoint = friendPointAt >= 0 && friendPointAt < static_cast<int>(record.size())
+                                ? toInt(record[static_cast<size_t>(friendPointAt)])
+                                : 0;
+    const int friendShells = shellsFor(params.friendPointSteps, params.presentShellFriendPoint, friendPoint);
+    const int stayShells = shellsFor(params.stayTimeSteps, params.shellNumForStayTime, stayMinutes);
+
+    int num = (friendShells + rareShells + stayShells) / 3;
+    int type = kNormalShell;
+    if (lrand48() % 100 < entry(params.rareGoldShellProb, level - 1)) {
+        type = kGoldShell;
+        num = num / 2;
+    }
+    setShell(creature, num, type, tag);
+}
+
+void UserShellDAO::setShell(const int& creature, const int& num, const int& type, const int& tag) {
+    insertData("blubby_id, shell_num, shell_type, toy_id", std::to_string(creature) + "," + std::to_string(num) + "," +
+                                                               std::to_string(type) + "," + std::to_string(tag));
+}
+
+void UserShellDAO::getLastFieldDataShell(const int& place) {
+    auto* field = UserFieldDAO::getInstance();
+    const Row shown = field->getDataByCondition({"position_index"}, {std::to_string(place)});
+    if (shown.size() < field->columnNames.size()) return;
+    const int toyTag = toInt(shown[static_cast<size_t>(field->Name2Num("toy_tag"))]);
+    if (toyTag == 0) return;
+    const int stay = toInt(shown[static_cast<size_t>(field->Name2Num("stay_minute"))]);
+    for (int tag : MyUtility::parseString2VecInt(shown[static_cast<size_t>(field->Name2Num("blubby_ids"))], ',')) {
+        if (tag == 0) continue;
+        // The mother came for the food, not the toy.
+        const int visited = tag == EnumList::kBlubbyMother ? statusValue("last_food_tag") : toyTag;
+        insertOnePresentShell(visited, tag, stay);
+    }
+}
+
+// --- collecting -------------------------------------------------------------------------------
+
+void UserShellDAO::getOneShell(const int& id) {
+    const Row gift = getDataByCondition({"id"}, {std::to_string(id)});
+    if (gift.size() < columnNames.size()) return;
+    const int num = toInt(gift[static_cast<size_t>(Name2Num("shell_num"))]);
+    const bool gold = toInt(gift[static_cast<size_t>(Name2Num("shell_type"))]) != kNormalShell;
+
+    Transaction collect;   // paid and removed together
+    if (gold) {
+        updateStatus("gold_shell = " + std::to_string(statusValue("gold_shell") + num));
+    } else {
+        updateStatus("normal_shell = " + std::to_string(statusValue("normal_shell") + num));
+    }
+    deleteData("id = " + std::to_string(id));
+    collect.commit();
+}
+
+void UserShellDAO::getAllShell() {
+    const std::vector<Row> gifts = cachedRows();
+    if (gifts.empty()) return;
+    const int numAt = Name2Num("shell_num");
+    const int typeAt = Name2Num("shell_type");
+    int normal = statusValue("normal_shell");
+    int gold = statusValue("gold_shell");
+    for (const Row& gift : gifts) {
+        const int num = toInt(gift[static_cast<size_t>(numAt)]);
+        if (toInt(gift[static_cast<size_t>(typeAt)]) != kNormalShell) gold += num; else normal += num;
+    }
+
+    Transaction collect;   // paid and removed together
+    updateStatus("normal_shell = " + std::to_string(normal) + ", gold_shell = " + std::to_string(gold));
+    dropTable();
+    createTable();
+    collect.commit();
+}
+
+// --- presents ---------------------------------------------------------------------------------
+
+int UserShellDAO::isGotSharePresentShell() { return statusValue("is_shared_today"); }
+int UserShellDAO::isGotReviewPresentShell() { return statusValue("is_reviewed"); }
+int UserShellDAO::isGotShowMoviePresentShell() { return statusValue("is_showed_movie"); }
+
+void UserShellDAO::didSharePresentShell() { updateStatus("is_shared_today = 1"); }
+void UserShellDAO::didReviewPresentShell() { updateStatus("is_reviewed = 1"); }
+
+void UserShellDAO::getSharePresentShell() {
+    const int present = ParameterDAO::getInstance()->params.presentShellShare;
+    updateStatus("gold_shell = " + std::to_string(statusValue("gold_shell") + present) + ", is_shared_today = 2");
+}
+
+void UserShellDAO::getReviewPresentShell() {
+    const int present = ParameterDAO::getInstance()->params.presentShellReview;
+    updateStatus("gold_shell = " + std::to_string(statusValue("gold_shell") + present) + ", is_reviewed = 2");
+}
+
+void UserShellDAO::getShowMoviePresentShell() {
+    updateStatus("gold_shell = " + std::to_string(statusValue("gold_shell") + kMoviePresentShells) +
+                 ", is_showed_movie = 2");
 }

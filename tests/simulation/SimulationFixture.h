@@ -8,7 +8,9 @@
 //     sim.addFood(food(2).stays(20, 1));
 //     sim.ready();                           // creature records written, snapshot read
 
+#include "app/Settings.h"
 #include "data/BlubbyDAO.h"
+#include "data/Database.h"
 #include "data/FoodDAO.h"
 #include "data/ParameterDAO.h"
 #include "data/ToyDAO.h"
@@ -23,6 +25,7 @@
 #include "simulation/UserShellDAO.h"
 #include "support/GameStore.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -84,6 +87,12 @@ public:
         engine::Clock::reset();
         engine::Clock::freezeAt(kStart);
         engine::Clock::fixMicroseconds(4242);
+        if (const char* parentDir = std::getenv("SIM_KILL_DATA_DIR")) {
+            // A kill test's child works on the parent's database (see KillTest.h).
+            setenv("ZURURIVA_DATA_DIR", parentDir, 1);
+            Settings::getInstance().reload();
+            Database::getInstance().close();
+        }
         started = store.start().ok();
         auto& p = params();
         p.friendPointFavorite = 100;
