@@ -47,6 +47,9 @@ public:
     void initializeBlubbyFieldData(const int& place); // empties the place's creatures and flags in memory; the toy stays
     void updateVisitTime();                           // `last_visit_time` of `userStatus` = now
 
+    // --- the planning run (on the way to the background) ---
+    void ExecuteBlubbyAlgorithm();                    // plans every place's visits until the food is gone
+
     // --- members (all public; the scenes read and write them) ---
     std::map<std::string, SQLiteDAO*> tableAccessors;   // table name -> accessor (all but `master`)
     std::string playingBlubbyKey;        // "tag,place,slot" of the creature being played with

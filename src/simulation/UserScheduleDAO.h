@@ -19,6 +19,9 @@ public:
     void insertSchedule(const int& stayMinutes, const std::vector<int>& tags, const int& foodTag, const int& toyTag,
                         const int& place, const long& endTime);   // appends one visit window of one place
 
+    // --- the catch-up on return ---
+    void getAndInsertFieldData();         // plays the plan forward to now: food level, gifts, meetings, visitors
+
 private:
     UserScheduleDAO() = default;
     static UserScheduleDAO* instance;
