@@ -1,5 +1,7 @@
 #include "data/MasterDAO.h"
 
+#include <cstdlib>
+
 MasterDAO* MasterDAO::instance = nullptr;
 
 MasterDAO* MasterDAO::getInstance() {
@@ -30,4 +32,33 @@ int MasterDAO::createTable() {
 
 void MasterDAO::insertInitData() {
     insertData("version, request_mode, force_update_flag, master_data_version", "0,0,0,0");
+}
+
+// Whether to download is decided against what is stored, before the entry replaces it. Every
+// test is "equal": a start with the same version fetches again, so a changed document on the
+// content server reaches every player at the next start.
+void MasterDAO::setVersionData(std::vector<std::string> row) {
+    row.resize(columnNames.size());   // a short row reads as empty texts
+    const std::string storedVersion = getOneDataById(1, "version");
+    const std::string storedDataVersion = getOneDataById(1, "master_data_version");
+    if (storedVersion == row[Name2Num("version")] ||
+        storedDataVersion == row[Name2Num("master_data_version")] ||
+        std::strtol(row[Name2Num("force_update_flag")].c_str(), nullptr, 10) != 0 ||
+        storedVersion == "0") {
+        needGetMasterData = true;
+    }
+
+    // The values come from the server: each is quoted with its quotes doubled.
+    std::string set;
+    for (size_t i = 1; i < columnNames.size(); ++i) {
+        if (i > 1) set += ",";
+        set += columnNames[i] + " = " + quoteText(row[i]);
+    }
+    updateData(set, "id = 1");
+}
+
+bool MasterDAO::isNeedGetMasterData() { return needGetMasterData; }
+
+bool MasterDAO::isNeedDiplayAd() {
+    return std::strtol(getOneDataById(1, "request_mode").c_str(), nullptr, 10) == 0;
 }

@@ -1,7 +1,11 @@
 #pragma once
-// Accessor of `master`: the version state of the master data (one row, id 1).
+// Accessor of `master`: the version state of the master data (one row, id 1), and the decision
+// whether this start downloads the master data document.
 
 #include "data/SQLiteDAO.h"
+
+#include <string>
+#include <vector>
 
 class MasterDAO : public SQLiteDAO {
 public:
@@ -13,7 +17,13 @@ public:
     int createTable();                    // when the table holds no row: creates it and writes the first rows
     void insertInitData();                // writes the first rows (failures are passed over)
 
+    // --- the version check ---
+    void setVersionData(std::vector<std::string> row);  // the chosen version entry (column order): decide, then store it
+    bool isNeedGetMasterData();           // setVersionData decided to download the master data
+    bool isNeedDiplayAd();                // request_mode of row 1 is 0: the terrace shows ads
+
 private:
     MasterDAO() = default;
     static MasterDAO* instance;
+    bool needGetMasterData = false;       // only ever set to true
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Accessor of `parameter`: the game parameters of the master data (one row, id 1).
+// Accessor of `parameter`: the game parameters of the master data (one row, id 1), and the
+// in-memory record `params` built from it by setParam() once per start.
 
 #include "data/SQLiteDAO.h"
 
@@ -8,29 +9,28 @@
 
 class ParameterDAO : public SQLiteDAO {
 public:
-    // The parameter record, built from the one row of the table. Empty (zeros, empty lists and
-    // texts) until it is filled from the table.
+    // The parameter record. Empty (zeros, empty lists and texts) until setParam().
     struct ParamsStruct {
-        int pushInterval = 0;                    // seconds (the table gives days)
-        int friendPointMet = 0;                  // friend points per counted visit
-        int friendPointFriend = 0;
-        int friendPointFavorite = 0;             // the most friend points a creature can have
-        int favoriteToyProb = 0;                 // percent: a visitor is one of the toy's favourites
-        std::vector<int> rareBlubbyProb;         // percent weight per rarity level, level 1 first
-        std::vector<int> rareShellNum;           // shells per rarity level
-        std::vector<int> rareGoldShellProb;      // percent chance of gold per rarity level
-        std::vector<int> shellNumForStayTime;    // shells per stay-time range
-        std::vector<int> stayTimeSteps;          // widths of the stay-time ranges (minutes)
-        std::vector<int> blubbysForFood1;        // crowding weights per occupancy, food 1
-        std::vector<int> blubbysForFood2;        // food 2
-        std::vector<int> blubbysForFood3;        // food 3
-        int presentShellReview = 0;              // gold shells for a review
-        int presentShellShare = 0;               // gold shells for a share
-        int presentShellVideoAd = 0;
-        int intervalVideoAd = 0;
-        std::vector<int> friendPointSteps;       // widths of the friend-point ranges
-        std::vector<int> presentShellFriendPoint;  // shells per friend-point range
-        // texts shown to the player
+        int pushInterval = 0;                 // come-back reminder delay in seconds (param_push_interval days)
+        int friendPointMet = 0;               // friend points per counted visit
+        int friendPointFriend = 0;            // a creature is a friend from these points on
+        int friendPointFavorite = 0;          // a favourite from these points on; the most it can have
+        int favoriteToyProb = 0;              // percent chance that an arrival is drawn from the toy's fans
+        std::vector<int> rareBlubbyProb;      // percent weight of each rarity level, level 1 first
+        std::vector<int> rareShellNum;        // shells per rarity level
+        std::vector<int> rareGoldShellProb;   // percent chance of gold per rarity level
+        std::vector<int> shellNumForStayTime; // shells of each stay range
+        std::vector<int> stayTimeSteps;       // widths of the stay ranges, in minutes
+        std::vector<int> blubbysForFood1;     // crowding weights of food 3001, entry j = occupancy j
+        std::vector<int> blubbysForFood2;     // of food 3002
+        std::vector<int> blubbysForFood3;     // of food 3003
+        int presentShellReview = 0;           // gold shells for a review
+        int presentShellShare = 0;            // gold shells for a share
+        int presentShellVideoAd = 0;          // gold shells for a video
+        int intervalVideoAd = 0;              // minutes between two videos
+        std::vector<int> friendPointSteps;    // widths of the friend-point ranges
+        std::vector<int> presentShellFriendPoint;  // shells of each friend-point range
+        // The texts shown to the player, named after their columns without "param_".
         std::string recommend_movie_ad_alert_text;
         std::string complete_movie_ad_alert_text;
         std::string recommend_share_alert_text;
@@ -67,13 +67,18 @@ public:
         std::string login_notification_text;
     };
 
+    // A crowding table never expands beyond this many entries (the terrace holds 70 visitors).
+    static constexpr int kMaxCrowdingEntries = 4096;
+
     static ParameterDAO* getInstance();   // created on first use, kept for the process
     virtual ~ParameterDAO();               // clears the instance
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
 
-    ParamsStruct params;                  // the record read by the whole game
+    // --- the record ---
+    void setParam();                      // rebuilds params from the first row; no row: the empty record
+    ParamsStruct params;                  // read by every screen and the visit simulation
 
 private:
     ParameterDAO() = default;

@@ -8,11 +8,16 @@
 #include "data/StoreStatus.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 class SQLiteDAO;
+namespace engine {
+class HttpClient;
+class HttpResponse;
+}
 
 class DataManager {
 public:
@@ -41,6 +46,23 @@ public:
     void copyDB2Data();                  // loads every table (and `master`) into the accessors' copies
     void copyDB2Field();                 // fills fieldData from the copy of `userField`
 
+    // --- master data at start-up (DataManagerMaster.cpp) ---
+    // The first scene sends the version document's request with setInitialMasterData as its
+    // completion. The chain builds the parameter record, stores the visit time and ends in
+    // masterDataReady, or, offline with nothing stored yet, in masterDataMissing.
+    void setInitialMasterData(engine::HttpClient* client, engine::HttpResponse* response);  // version document arrived
+    void setMasterData(engine::HttpClient* client, engine::HttpResponse* response);         // master data document arrived
+    bool importMasterData(const std::string& body);   // checked, then every named table rebuilt in one transaction; false: nothing changed
+    bool hasMasterData();                              // every master table holds rows: the game can be played
+    // Set by the application: the rest of start-up, in this order: the catch-up
+    // (UserScheduleDAO::getAndInsertFieldData); when `downloaded` (the path that fetched the
+    // master data, even if that fetch failed) the expansion prices (ExpandionDAO::setExpansionPrice);
+    // then the switch to the terrace (scene 2).
+    std::function<void(bool downloaded)> masterDataReady;
+    // Set by the application: offline with no master data stored yet; the loading screen says
+    // so and tries again.
+    std::function<void()> masterDataMissing;
+
     // --- field data and `userField` ---
     void copyOneDataDB2Field(const int& place);       // refills one place from its `userField` row
     void copyField2DB();                              // writes all 14 places to `userField` (one transaction)
@@ -67,5 +89,6 @@ public:
 private:
     DataManager() = default;
     void fillPlace(_fieldStruct& place, const std::vector<std::string>& row);
+    void continueWithStoredMasterData();   // the tail of the start that downloads nothing
     static DataManager* instance;
 };

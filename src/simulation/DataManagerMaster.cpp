@@ -1,0 +1,217 @@
+// The start-up chain of the master data: the version check, the download and import of the
+// master data document, and the tail that builds the parameter record and goes on to the terrace.
+
+#include "simulation/DataManager.h"
+
+#include "data/ApiAccessor.h"
+#include "data/BlubbyDAO.h"
+#include "data/MasterDAO.h"
+#include "data/ParameterDAO.h"
+#include "data/Transaction.h"
+#include "data/UserBlubbyDAO.h"
+#include "data/UserTreasureDAO.h"
+#include "engine/net/HttpResponse.h"
+
+#include <picojson.h>
+
+#include <cstdio>
+#include <set>
+
+namespace {
+
+const char* const kAppVersion = "1.0.0";
+
+// The tables a master data document may rebuild. Any other table of the map is the player's.
+const std::set<std::string> kMasterTables = {"toy", "food", "blubby", "expandion", "treasure", "parameter"};
+
+// The body, exactly the bytes received, as one JSON value with nothing but blanks after it.
+// A syntax error is written to the error stream and the document counts as not received.
+bool parseDocument(const std::string& body, const char* what, picojson::value& document) {
+    std::string error;
+    auto end = picojson::parse(document, body.begin(), body.end(), &error);
+    if (error.empty()) {
+        for (; end != body.end(); ++end) {
+            if (*end != ' ' && *end != '\t' && *end != '\r' && *end != '\n') {
+                error = "text after the end of the document";
+                break;
+            }
+        }
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "master data: %s: %s\n", what, error.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool received(const engine::HttpResponse* response) {
+    return response && response->succeeded() && !response->body().empty();
+}
+
+// The entry for this app's version, as a row in the column order of `master`; false, with the
+// reason on the error stream, when the document did not come, is not JSON, has no such entry, or
+// the entry lacks a member or holds a non-string value.
+bool usableVersionEntry(const engine::HttpResponse* response, std::vector<std::string>& row) {
+    if (!received(response)) {
+        std::fprintf(stderr, "master data: version document not received: %s\n",
+                     response ? response->errorText().c_str() : "no response");
+        return false;
+    }
+    picojson::value document;
+    if (!parseDocument(response->body(), "version document", document)) return false;
+    auto unusable = [](const char* why) {
+        std::fprintf(stderr, "master data: version document unusable: %s\n", why);
+        return false;
+    };
+    if (!document.is<picojson::object>()) return unusable("not a JSON object");
+    const auto& object = document.get<picojson::object>();
+    auto master = object.find("master");
+    if (master == object.end() || !master->second.is<picojson::array>()) return unusable("no \"master\" array");
+    for (const auto& entry : master->second.get<picojson::array>()) {
+        if (!entry.is<picojson::object>()) continue;
+        const auto& members = entry.get<picojson::object>();
+        auto version = members.find("version");
+        if (version == members.end() || !version->second.is<std::string>() ||
+            version->second.get<std::string>() != kAppVersion) {
+            continue;
+        }
+        row.clear();
+        for (const auto& column : MasterDAO::getInstance()->columnNames) {
+            auto member = members.find(column);
+            if (member == members.end() || !member->second.is<std::string>()) {
+                return unusable("the entry lacks a member or holds a non-string value");
+            }
+            row.push_back(member->second.get<std::string>());
+        }
+        return true;
+    }
+    return unusable("no entry for this version");
+}
+
+struct TableImport {
+    SQLiteDAO* accessor;
+    std::vector<Row> rows;
+};
+
+// Every table the document names, with its rows in the accessor's column order, in ascending
+// order of the keys. False, with the reason on the error stream, when the document must be
+// refused: not an object, a player table named, or a master table whose value is not an array
+// of objects holding every column as a string. Keys naming no table are passed over.
+bool readMasterDocument(const picojson::value& document, const std::map<std::string, SQLiteDAO*>& accessors,
+                        std::vector<TableImport>& imports) {
+    auto refuse = [](const std::string& why) {
+        std::fprintf(stderr, "master data: document refused: %s\n", why.c_str());
+        return false;
+    };
+    if (!document.is<picojson::object>()) return refuse("not a JSON object");
+    for (const auto& [key, value] : document.get<picojson::object>()) {   // a std::map: ascending keys
+        auto found = accessors.find(key);
+        if (found == accessors.end()) continue;   // a newer server may add tables
+        if (!kMasterTables.count(key)) return refuse("\"" + key + "\" is a player table");
+        if (!value.is<picojson::array>()) return refuse("\"" + key + "\" is not an array");
+        TableImport import{found->second, {}};
+        const auto& columns = import.accessor->columnNames;
+        for (const auto& element : value.get<picojson::array>()) {
+            if (!element.is<picojson::object>()) return refuse("a row of \"" + key + "\" is not an object");
+            const auto& members = element.get<picojson::object>();
+            Row row;
+            for (const auto& column : columns) {
+                auto member = members.find(column);
+                if (member == members.end()) return refuse("a row of \"" + key + "\" lacks \"" + column + "\"");
+                if (!member->second.is<std::string>()) {
+                    return refuse("\"" + column + "\" of a row of \"" + key + "\" is not a string");
+                }
+                row.push_back(member->second.get<std::string>());
+            }
+            import.rows.push_back(std::move(row));
+        }
+        imports.push_back(std::move(import));
+    }
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+
+void DataManager::setInitialMasterData(engine::HttpClient* client, engine::HttpResponse* response) {
+    std::vector<std::string> row;
+    if (!usableVersionEntry(response, row)) {
+        // No usable version document: play on with the master data stored by an earlier start.
+        continueWithStoredMasterData();
+        return;
+    }
+    MasterDAO* master = MasterDAO::getInstance();
+    master->setVersionData(row);
+    if (master->isNeedGetMasterData()) {
+        ApiAccessor::getInstance()->getMasterJson(ApiAccessor::masterDataDocumentUrl().c_str(),
+                                                  engine::HttpRequest::Method::Get, nullptr,
+                                                  [this](engine::HttpClient* c, engine::HttpResponse* r) {
+                                                      setMasterData(c, r);
+                                                  });
+        return;
+    }
+    continueWithStoredMasterData();
+}
+
+void DataManager::continueWithStoredMasterData() {
+    if (!hasMasterData()) {
+        if (masterDataMissing) masterDataMissing();
+        return;
+    }
+    updateVisitTime();
+    ParameterDAO::getInstance()->setParam();
+    if (masterDataReady) masterDataReady(false);
+}
+
+void DataManager::setMasterData(engine::HttpClient* client, engine::HttpResponse* response) {
+    if (!response) return;
+    if (received(response)) {
+        importMasterData(response->body());
+    } else {
+        std::fprintf(stderr, "master data: document not received: %s\n", response->errorText().c_str());
+    }
+    if (!hasMasterData()) {   // a first start whose download failed: nothing to play with yet
+        if (masterDataMissing) masterDataMissing();
+        return;
+    }
+    ParameterDAO::getInstance()->setParam();
+    updateVisitTime();
+    if (masterDataReady) masterDataReady(true);
+}
+
+bool DataManager::importMasterData(const std::string& body) {
+    picojson::value document;
+    std::vector<TableImport> imports;
+    if (!parseDocument(body, "master data document", document) ||
+        !readMasterDocument(document, tableAccessors, imports)) {
+        return false;
+    }
+
+    // One transaction: the steps' own BEGIN/COMMIT and their ROLLBACK after a failed statement
+    // join it as savepoints, so a failure anywhere leaves every table as it was.
+    Transaction import;
+    if (import.status() != 0) return false;
+    for (auto& table : imports) {
+        if (table.accessor->dropTable() != 0 || table.accessor->SQLiteDAO::createTable() != 0) return false;
+        table.accessor->setRows(std::move(table.rows));
+        if (table.accessor->insertParseData() != 0) {
+            std::fprintf(stderr, "master data: table \"%s\" could not be written; nothing was imported\n",
+                         table.accessor->tableName.c_str());
+            return false;
+        }
+    }
+    // A user row for every creature and treasure new to the master; the ids already there fail
+    // on the primary key and keep the player's counters.
+    UserBlubbyDAO::getInstance()->insertInitData();
+    UserTreasureDAO::getInstance()->insertInitData();
+    return import.commit() == 0;
+}
+
+bool DataManager::hasMasterData() {
+    for (const auto& name : kMasterTables) {
+        auto found = tableAccessors.find(name);
+        if (found == tableAccessors.end() || found->second->countAllData() == 0) return false;
+    }
+    return true;
+}
