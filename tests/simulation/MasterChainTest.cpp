@@ -1,0 +1,193 @@
+// The start-up chain over real HTTP against zururiva-master: version document, master data
+// document, import, parameter record, and the hand-over to the rest of start-up.
+
+#include "data/ApiAccessor.h"
+#include "data/MasterDAO.h"
+#include "data/ParameterDAO.h"
+#include "engine/net/HttpClient.h"
+#include "simulation/DataManager.h"
+
+#include "support/DrainUntil.h"
+#include "support/GameStore.h"
+#include "support/MasterDocument.h"
+#include "support/MasterServer.h"
+#include "support/SilentServer.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+const char* const kVersions =
+    R"({"master":[{"id":"1","version":"1.0.0","request_mode":"0","force_update_flag":"0","master_data_version":"9"}]})";
+
+// A folder of documents with the given texts; an empty optional leaves the file out.
+struct DocumentFolder {
+    DocumentFolder(const char* versions, const char* masterData) {
+        std::filesystem::create_directories(dir.path() + "/json");
+        std::filesystem::create_directories(dir.path() + "/static");
+        if (versions) std::ofstream(dir.file("json/game-master.json")) << versions;
+        if (masterData) std::ofstream(dir.file("static/setting-master.json")) << masterData;
+    }
+    testsupport::TempDir dir;
+};
+
+class MasterChain : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(store.start().ok());
+        DataManager* manager = DataManager::getInstance();
+        manager->masterDataReady = [this](bool downloaded) { outcome = downloaded ? "downloaded" : "stored"; };
+        manager->masterDataMissing = [this] { outcome = "missing"; };
+    }
+
+    void useHosts(const std::string& master, const std::string& content) {
+        setenv("ZURURIVA_MASTER_HOST", master.c_str(), 1);
+        setenv("ZURURIVA_CONTENT_HOST", content.c_str(), 1);
+    }
+
+    // What the first scene does on entry, then the main loop until the chain has ended.
+    std::string start() {
+        outcome.clear();
+        delete MasterDAO::getInstance();   // a new start decides afresh
+        MasterDAO::getInstance()->initParam();
+        MasterDAO::getInstance()->getAllDBData();
+        ApiAccessor::getInstance()->getMasterJson(
+            ApiAccessor::versionDocumentUrl().c_str(), engine::HttpRequest::Method::Get, nullptr,
+            [](engine::HttpClient* c, engine::HttpResponse* r) { DataManager::getInstance()->setInitialMasterData(c, r); });
+        testsupport::drainUntil([this] { return !outcome.empty(); });
+        return outcome;
+    }
+
+    // A fingerprint of the master tables in one query (one key derivation).
+    std::string masterTables() {
+        std::string sql = "select ''";
+        for (const char* t : {"toy", "food", "blubby", "expandion", "treasure", "parameter", "userBlubby"}) {
+            sql += std::string(" || (select count(*) || ':' || total(id) || ';' from ") + t + ")";
+        }
+        return store.value(sql + " || (select group_concat(name) from toy)");
+    }
+
+    testsupport::GameStore store;
+    std::string outcome;
+};
+
+} // namespace
+
+TEST_F(MasterChain, FirstStartDownloadsImportsAndBuildsTheRecord) {
+    testsupport::MasterServer server;
+    ASSERT_TRUE(server.running());
+    useHosts(server.url(), server.url() + "/");
+    EXPECT_EQ(start(), "downloaded");
+
+    testsupport::MasterDocument doc;
+    EXPECT_EQ(store.value("select count(*) from blubby"), std::to_string(doc.rows("blubby").size()));
+    EXPECT_EQ(store.value("select count(*) from userTreasure"), std::to_string(doc.rows("treasure").size()));
+    EXPECT_EQ(store.value("select version from master where id = 1"), "1.0.0");
+    EXPECT_EQ(ParameterDAO::getInstance()->params.pushInterval, 3 * 86400);
+    EXPECT_EQ(ParameterDAO::getInstance()->params.twitter_text, doc.get("parameter", 0, "param_twitter_text"));
+    EXPECT_TRUE(MasterDAO::getInstance()->isNeedDiplayAd());
+
+    // The next start finds the same version stored and fetches the document again.
+    EXPECT_EQ(start(), "downloaded");
+}
+
+TEST_F(MasterChain, AnUnusableVersionDocumentPlaysOnWithTheStoredData) {
+    {
+        testsupport::MasterServer server;
+        useHosts(server.url(), server.url());
+        ASSERT_EQ(start(), "downloaded");
+    }
+    const std::string stored = masterTables();
+    const std::string storedVersion = store.value("select * from master");
+
+    struct Case {
+        const char* story;
+        const char* versions;   // nullptr: no file (404)
+    };
+    const Case cases[] = {
+        {"404", nullptr},
+        {"an empty body", ""},
+        {"a syntax error", "{\"master\": [ {\"id\": "},
+        {"no master array", "{\"master\": {}}"},
+        {"no entry for this version", R"({"master":[{"id":"1","version":"0.1","request_mode":"0","force_update_flag":"1","master_data_version":"1"}]})"},
+        {"a number instead of a string", R"({"master":[{"id":"1","version":"1.0.0","request_mode":0,"force_update_flag":"1","master_data_version":"1"}]})"},
+    };
+    for (const auto& c : cases) {
+        DocumentFolder folder(c.versions, nullptr);
+        testsupport::MasterServer server(folder.dir.path());
+        useHosts(server.url(), server.url());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(start(), "stored") << c.story;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("version document"), std::string::npos) << c.story;
+        EXPECT_EQ(masterTables(), stored) << c.story;
+        EXPECT_EQ(store.value("select * from master"), storedVersion) << c.story;
+        EXPECT_EQ(ParameterDAO::getInstance()->params.pushInterval, 3 * 86400) << c.story;
+    }
+
+    // Nobody listening, and a server that takes the connection and never answers.
+    useHosts("http://127.0.0.1:" + std::to_string(testsupport::SilentServer::closedPort()), "");
+    EXPECT_EQ(start(), "stored");
+    testsupport::SilentServer silent;
+    engine::HttpClient::shared().setTotalTimeoutMs(300);
+    useHosts(silent.url(), silent.url());
+    EXPECT_EQ(start(), "stored");
+    EXPECT_EQ(masterTables(), stored);
+}
+
+TEST_F(MasterChain, AFailedMasterDataDownloadRunsTheTailOnTheStoredData) {
+    {
+        testsupport::MasterServer server;
+        useHosts(server.url(), server.url());
+        ASSERT_EQ(start(), "downloaded");
+    }
+    const std::string stored = masterTables();
+    testsupport::MasterDocument withPlayerTable;
+    withPlayerTable.tables()["userStatus"] = picojson::value(picojson::array());
+    testsupport::MasterDocument changed;
+    for (auto& row : changed.rows("toy")) row.get<picojson::object>()["name"] = picojson::value("changed");
+    const std::string refusedText = withPlayerTable.text();
+
+    struct Case {
+        const char* story;
+        const char* masterData;
+    };
+    const Case cases[] = {
+        {"404", nullptr},
+        {"an empty body", ""},
+        {"a syntax error", "{\"toy\": [ {\"id\": \"1\""},
+        {"the wrong shape", "{\"toy\": {\"id\": \"1\"}}"},
+        {"a player table named", refusedText.c_str()},
+    };
+    for (const auto& c : cases) {
+        DocumentFolder folder(kVersions, c.masterData);
+        testsupport::MasterServer server(folder.dir.path());
+        useHosts(server.url(), server.url());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(start(), "downloaded") << c.story;
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(masterTables(), stored) << c.story;
+        EXPECT_EQ(store.value("select master_data_version from master"), "9") << c.story;   // the version row is stored
+    }
+}
+
+TEST_F(MasterChain, OfflineOnAFirstStartReportsThatNothingIsThere) {
+    useHosts("http://127.0.0.1:" + std::to_string(testsupport::SilentServer::closedPort()), "");
+    EXPECT_EQ(start(), "missing");
+    EXPECT_EQ(store.value("select count(*) from toy"), "0");
+
+    DocumentFolder folder(kVersions, nullptr);   // the version document comes, the master data does not
+    testsupport::MasterServer server(folder.dir.path());
+    useHosts(server.url(), server.url());
+    EXPECT_EQ(start(), "missing");
+
+    // Trying again once the server is back completes the start.
+    testsupport::MasterServer shipped;
+    useHosts(shipped.url(), shipped.url());
+    EXPECT_EQ(start(), "downloaded");
+    EXPECT_TRUE(DataManager::getInstance()->hasMasterData());
+}
