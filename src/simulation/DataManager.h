@@ -48,16 +48,15 @@ public:
 
     // --- master data at start-up (DataManagerMaster.cpp) ---
     // The first scene sends the version document's request with setInitialMasterData as its
-    // completion. The chain builds the parameter record, stores the visit time and ends in
-    // masterDataReady, or, offline with nothing stored yet, in masterDataMissing.
+    // completion. The chain ends in masterDataReady, or, offline with nothing stored yet, in
+    // masterDataMissing.
     void setInitialMasterData(engine::HttpClient* client, engine::HttpResponse* response);  // version document arrived
     void setMasterData(engine::HttpClient* client, engine::HttpResponse* response);         // master data document arrived
     bool importMasterData(const std::string& body);   // checked, then every named table rebuilt in one transaction; false: nothing changed
     bool hasMasterData();                              // every master table holds rows: the game can be played
-    // Set by the application: the rest of start-up, in this order: the catch-up
-    // (UserScheduleDAO::getAndInsertFieldData); when `downloaded` (the path that fetched the
-    // master data, even if that fetch failed) the expansion prices (ExpandionDAO::setExpansionPrice);
-    // then the switch to the terrace (scene 2).
+    // Set by the application: start-up goes on with the switch to the terrace (scene 2), after
+    // the parameter record, the visit time, the catch-up and, when `downloaded` (this start
+    // fetched the master data document, even if that failed), the expansion prices.
     std::function<void(bool downloaded)> masterDataReady;
     // Set by the application: offline with no master data stored yet; the loading screen says
     // so and tries again.

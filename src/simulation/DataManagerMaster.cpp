@@ -4,13 +4,14 @@
 #include "simulation/DataManager.h"
 
 #include "data/ApiAccessor.h"
-#include "data/BlubbyDAO.h"
+#include "data/ExpandionDAO.h"
 #include "data/MasterDAO.h"
 #include "data/ParameterDAO.h"
 #include "data/Transaction.h"
 #include "data/UserBlubbyDAO.h"
 #include "data/UserTreasureDAO.h"
 #include "engine/net/HttpResponse.h"
+#include "simulation/UserScheduleDAO.h"
 
 #include <picojson.h>
 
@@ -161,6 +162,7 @@ void DataManager::continueWithStoredMasterData() {
     }
     updateVisitTime();
     ParameterDAO::getInstance()->setParam();
+    UserScheduleDAO::getInstance()->getAndInsertFieldData();
     if (masterDataReady) masterDataReady(false);
 }
 
@@ -177,6 +179,8 @@ void DataManager::setMasterData(engine::HttpClient* client, engine::HttpResponse
     }
     ParameterDAO::getInstance()->setParam();
     updateVisitTime();
+    UserScheduleDAO::getInstance()->getAndInsertFieldData();
+    ExpandionDAO::getInstance()->setExpansionPrice();
     if (masterDataReady) masterDataReady(true);
 }
 
