@@ -15,6 +15,7 @@
 
 #include "data/CrashHook.h"
 #include "data/Database.h"
+#include "support/ChildProcess.h"
 #include "support/GameStore.h"
 
 #include <cstdlib>
@@ -24,7 +25,6 @@
 #include <set>
 #include <sqlite3.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -82,16 +82,13 @@ private:
     int runChild(long cut) {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
-        const pid_t pid = fork();
-        if (pid == 0) {
+        // The child starts over as a new process: nothing of the parent's connection survives.
+        return testsupport::runInChild([&] {
             setenv(kChildDir, store_.dir.path().c_str(), 1);
             setenv(kChildCut, std::to_string(cut).c_str(), 1);
             execl("/proc/self/exe", "/proc/self/exe", filter.c_str(), "--gtest_brief=1", static_cast<char*>(nullptr));
             _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        });
     }
 
     static void restore(const std::string& saved, const std::string& db) {
