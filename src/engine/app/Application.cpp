@@ -1,0 +1,53 @@
+#include "engine/app/Application.h"
+
+#include "engine/app/ApplicationDelegate.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+Application& Application::shared() {
+    static Application app;
+    return app;
+}
+
+void Application::setDelegate(ApplicationDelegate* delegate) { delegate_ = delegate; }
+
+bool Application::launch() {
+    if (!delegate_) {
+        Log::error("application", "launch", "no delegate set");
+        return false;
+    }
+    if (launched_) {
+        Log::error("application", "launch", "already launched");
+        return false;
+    }
+    launched_ = true;
+    delegate_->beforeWindowCreated();
+    return delegate_->didFinishLaunching();
+}
+
+void Application::enterBackground() {
+    if (!delegate_ || !launched_ || background_) {
+        Log::error("application", "background", !launched_ ? "not launched" : "already in the background");
+        return;
+    }
+    background_ = true;
+    delegate_->didEnterBackground();
+}
+
+void Application::enterForeground() {
+    if (!delegate_ || !launched_ || !background_) {
+        Log::error("application", "foreground", !launched_ ? "not launched" : "not in the background");
+        return;
+    }
+    background_ = false;
+    delegate_->willEnterForeground();
+}
+
+void Application::reset() {
+    delegate_ = nullptr;
+    launched_ = false;
+    background_ = false;
+}
+
+} // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/core/SceneRunner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/base/ReleasePool.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Canvas.h"
+#include "engine/resources/BitmapFont.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scenefile/SceneFileLoader.h"
+
+namespace engine {
+
+SceneRunner& SceneRunner::shared() {
+    static SceneRunner* runner = new SceneRunner();  // never destroyed: nodes may outlive static destruction order
+    return *runner;
+}
+
+SceneRunner::SceneRunner() = default;
+
+void SceneRunner::runWithScene(Scene* scene) {
+    if (!running_ && !hasPending_ && scene) {
+        replaceScene(scene);
+        applyPending();  // the first scene starts at once, so the first frame already draws it
+        return;
+    }
+    replaceScene(scene);
+}
+
+void SceneRunner::replaceScene(Scene* scene) {
+    if (!scene) {
+        Log::error("scene runner", "replace", "no scene given; the running scene stays");
+        return;
+    }
+    pending_ = scene;
+    pendingFade_ = -1.0f;
+    hasPending_ = true;
+}
+
+void SceneRunner::replaceSceneWithFade(Scene* scene, float seconds) {
+    replaceScene(scene);
+    if (hasPending_ && seconds > 0.0f) pendingFade_ = seconds;
+}
+
+Scene* SceneRunner::getRunningScene() const { return running_.get(); }
+Scene* SceneRunner::getPendingScene() const { return hasPending_ ? pending_.get() : nullptr; }
+bool SceneRunner::isInTransition() const { return fading_; }
+
+void SceneRunner::switchTo(Scene* incoming, bool finishTransition) {
+    RefPtr<Scene> old = running_;
+    RefPtr<Scene> next(incoming);
+    if (old) {
+        if (old->isRunning()) old->onExit();
+        old->cleanup();
+    }
+    running_ = next;
+    if (next) {
+        next->onEnter();
+        if (finishTransition) next->onEnterTransitionDidFinish();
+    }
+    old.reset();  // destroyed here unless someone else keeps it
+}
+
+void SceneRunner::applyPending() {
+    if (!hasPending_) return;
+    if (fading_) finishFade();
+    RefPtr<Scene> next = pending_;
+    float fade = pendingFade_;
+    pending_.reset();
+    hasPending_ = false;
+    pendingFade_ = -1.0f;
+    if (next == running_) return;
+    if (fade <= 0.0f || !running_) {
+        switchTo(next, true);
+        return;
+    }
+    fade_ = Fade{running_, next, fade, 0.0f, false};
+    fading_ = true;
+    events_.setSuspended(true);
+}
+
+void SceneRunner::advanceFade(float dt) {
+    if (!fading_) return;
+    fade_.elapsed += dt;
+    if (!fade_.switched && fade_.elapsed >= fade_.duration * 0.5f) {
+        fade_.switched = true;
+        switchTo(fade_.incoming, false);
+        fade_.outgoing.reset();  // destroyed right after the new scene entered
+    }
+    if (fade_.elapsed >= fade_.duration) finishFade();
+}
+
+void SceneRunner::finishFade() {
+    if (!fading_) return;
+    if (!fade_.switched) {
+        fade_.switched = true;
+        switchTo(fade_.incoming, false);
+        fade_.outgoing.reset();
+    }
+    RefPtr<Scene> incoming = fade_.incoming;
+    fade_ = Fade{};
+    fading_ = false;
+    events_.setSuspended(false);
+    if (incoming && incoming == running_) incoming->onEnterTransitionDidFinish();
+}
+
+void SceneRunner::end() {
+    if (fading_) finishFade();
+    pending_.reset();
+    hasPending_ = false;
+    switchTo(nullptr, false);
+    ReleasePool::shared().drain();
+}
+
+void SceneRunner::step(float seconds) {
+    if (!loopRunning_) return;
+    if (seconds < 0.0f || !std::isfinite(seconds)) seconds = 0.0f;
+    applyPending();
+    MainThreadQueue::shared().drain();
+    time_ += seconds;
+    ++frames_;
+    advanceFade(seconds);
+    scheduler_.tick(seconds);
+    actions_.tick(seconds);
+    if (canvas_) drawFrame(*canvas_);
+    ReleasePool::shared().drain();
+}
+
+void SceneRunner::startFrameLoop() { loopRunning_ = true; }
+void SceneRunner::stopFrameLoop() { loopRunning_ = false; }
+
+void SceneRunner::setFrameInterval(float seconds) {
+    if (seconds <= 0.0f) {
+        Log::error("scene runner", "frame interval", "must be above 0");
+        return;
+    }
+    frameInterval_ = seconds;
+}
+
+void SceneRunner::setDesignSize(const Size& size) {
+    if (size.width <= 0 || size.height <= 0) {
+        Log::error("scene runner", "design size", "must be positive");
+        return;
+    }
+    designSize_ = size;
+}
+
+void SceneRunner::touchBegan(int id, const Vec2& where) { events_.touchBegan(id, where, time_); }
+void SceneRunner::touchMoved(int id, const Vec2& where) { events_.touchMoved(id, where); }
+void SceneRunner::touchEnded(int id, const Vec2& where) { events_.touchEnded(id, where); }
+void SceneRunner::touchCancelled(int id) { events_.touchCancelled(id); }
+
+void SceneRunner::tap(const Vec2& where) {
+    touchBegan(0, where);
+    touchEnded(0, where);
+}
+
+void SceneRunner::drawFrame(Canvas& canvas) {
+    canvas.beginFrame(designSize_);
+    DrawState root;
+    Scene* shown = fading_ && !fade_.switched ? fade_.outgoing.get() : running_.get();
+    if (shown) shown->visit(canvas, root);
+    if (fading_ && fade_.duration > 0.0f) {
+        float half = fade_.duration * 0.5f;
+        float t = fade_.elapsed < half ? fade_.elapsed / half : (fade_.duration - fade_.elapsed) / half;
+        auto alpha = static_cast<uint8_t>(std::lround(std::clamp(t, 0.0f, 1.0f) * 255.0f));
+        canvas.fillRect(Rect(Vec2(0, 0), designSize_), AffineTransform::identity(), Color4B(0, 0, 0, alpha));
+    }
+    canvas.endFrame();
+}
+
+void SceneRunner::purgeCachedData() {
+    SceneFileLoader::clearCache();
+    BitmapFont::removeUnused();
+    SpriteFrameCache::shared().removeUnusedSpriteFrames();
+    TextureCache::shared().removeUnusedTextures();
+}
+
+} // namespace engine

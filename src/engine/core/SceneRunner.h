@@ -1,0 +1,115 @@
+#pragma once
+// Runs the game frame by frame: the running scene, scene replacement with or without a fade
+// through black, the frame clock, the main-thread queue, scheduling, actions and touches.
+//
+// One frame, step(seconds):
+//   1. a scene replacement asked for since the last frame is applied;
+//   2. the main-thread queue is drained (HTTP completions and the like);
+//   3. the clock advances (now(), the time gestures measure);
+//   4. a running fade moves on (and switches scenes at its middle);
+//   5. per-frame updates and schedules run, then actions and timelines;
+//   6. the scene is drawn when a canvas is attached;
+//   7. objects nobody kept are released.
+// Nothing happens while the frame loop is stopped (the app is in the background).
+//
+// Scene callbacks on a replacement without fade: old onExit, old clean-up, new onEnter, new
+// onEnterTransitionDidFinish, then the old scene is destroyed (unless someone keeps it).
+// With a fade of d seconds: the old scene goes on for d/2 under darkening black, touches are
+// suspended; at d/2 old onExit and clean-up, new onEnter, the old scene is destroyed; at d the new scene gets
+// onEnterTransitionDidFinish and touches resume. A replacement asked for during a fade first
+// completes that fade at once (callbacks in the same order), then applies.
+
+#include <cstdint>
+
+#include "engine/base/RefPtr.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+#include "engine/scheduling/ActionManager.h"
+#include "engine/scheduling/Scheduler.h"
+
+namespace engine {
+
+class Canvas;
+class Scene;
+
+class SceneRunner {
+public:
+    static SceneRunner& shared();  // the one runner of the process
+
+    // --- scenes ---
+    void runWithScene(Scene* scene);                        // the first scene (like replaceScene when one runs)
+    void replaceScene(Scene* scene);                        // applied at the start of the next frame
+    void replaceSceneWithFade(Scene* scene, float seconds); // fade through black taking this long
+    Scene* getRunningScene() const;                         // null before the first scene
+    Scene* getPendingScene() const;                         // asked for, not applied yet
+    bool isInTransition() const;                            // a fade runs
+    void end();                                             // exits and drops every scene (end of the process, tests)
+
+    // --- frame loop ---
+    void step(float seconds);                               // one frame of that length
+    void startFrameLoop();                                  // frames run
+    void stopFrameLoop();                                   // frames do nothing until started again
+    bool isFrameLoopRunning() const { return loopRunning_; }
+    float getFrameInterval() const { return frameInterval_; }  // 1/60 s unless set
+    void setFrameInterval(float seconds);
+    uint64_t getFrameCount() const { return frames_; }      // frames stepped so far
+    double now() const { return time_; }                    // seconds of frames stepped (monotonic)
+
+    // --- sizes (design units: 640 x 1136 unless set) ---
+    const Size& getDesignSize() const { return designSize_; }  // the world the game is laid out in
+    void setDesignSize(const Size& size);                   // tests and tools only
+    const Size& getWinSize() const { return designSize_; }  // the window in design units
+    Size getVisibleSize() const { return designSize_; }     // the visible part (all of it)
+    Vec2 getVisibleOrigin() const { return Vec2(0, 0); }    // its lower left corner
+
+    // --- the parts every node uses ---
+    Scheduler& scheduler() { return scheduler_; }
+    ActionManager& actions() { return actions_; }
+    EventDispatcher& events() { return events_; }
+
+    // --- touches, in design coordinates ---
+    void touchBegan(int id, const Vec2& where);
+    void touchMoved(int id, const Vec2& where);
+    void touchEnded(int id, const Vec2& where);
+    void touchCancelled(int id);
+    void tap(const Vec2& where);                            // one finger down and up at once
+
+    // --- drawing ---
+    void setCanvas(Canvas* canvas) { canvas_ = canvas; }    // drawn into at the end of each step (null: no drawing)
+    Canvas* getCanvas() const { return canvas_; }
+    void drawFrame(Canvas& canvas);                         // the running scene and the fade, one frame
+
+    // --- memory ---
+    void purgeCachedData();                                 // drops cached pictures, frames and files no live node uses
+
+private:
+    SceneRunner();
+    struct Fade {
+        RefPtr<Scene> outgoing, incoming;
+        float duration = 0, elapsed = 0;
+        bool switched = false;
+    };
+    void applyPending();
+    void switchTo(Scene* incoming, bool finishTransition);
+    void advanceFade(float dt);
+    void finishFade();
+
+    RefPtr<Scene> running_;
+    RefPtr<Scene> pending_;
+    float pendingFade_ = -1.0f;
+    bool hasPending_ = false;
+    Fade fade_;
+    bool fading_ = false;
+    bool loopRunning_ = true;
+    float frameInterval_ = 1.0f / 60.0f;
+    uint64_t frames_ = 0;
+    double time_ = 0.0;
+    Size designSize_{640.0f, 1136.0f};
+    Scheduler scheduler_;
+    ActionManager actions_;
+    EventDispatcher events_;
+    Canvas* canvas_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/render/TextLayout.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "engine/resources/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+struct FontMetrics {
+    TTF_Font* font = nullptr;
+    float lineHeight = 0;
+    float ascent = 0;
+};
+
+// opened fonts by file and pixel size, kept for the process
+FontMetrics metricsFor(const std::string& file, float size) {
+    static std::map<std::pair<std::string, int>, FontMetrics> fonts;
+    static std::set<std::string> reported;
+    int px = std::max(1, static_cast<int>(std::lround(size)));
+    auto key = std::make_pair(file, px);
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
+    FontMetrics m;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        if (reported.insert("init").second) Log::error("text", "SDL_ttf", std::string("cannot start: ") + TTF_GetError());
+    } else {
+        m.font = TTF_OpenFont(file.c_str(), px);
+        if (!m.font && reported.insert(file).second) Log::error("text", file, std::string("font cannot be opened: ") + TTF_GetError());
+    }
+    if (m.font) {
+        m.lineHeight = static_cast<float>(TTF_FontLineSkip(m.font));
+        m.ascent = static_cast<float>(TTF_FontAscent(m.font));
+    } else {
+        m.lineHeight = std::ceil(size * 1.2f);
+        m.ascent = std::ceil(size * 0.9f);
+    }
+    fonts[key] = m;
+    return m;
+}
+
+float widthWith(const FontMetrics& m, const std::string& utf8, float size) {
+    if (utf8.empty()) return 0;
+    if (m.font) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(m.font, utf8.c_str(), &w, &h) == 0) return static_cast<float>(w);
+    }
+    float w = 0;
+    for (uint32_t cp : Utf8::decode(utf8)) w += cp < 0x80 ? size * 0.5f : size;
+    return w;
+}
+
+} // namespace
+
+const std::string& TextLayout::defaultFontFile() {
+    static const std::string file = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    return file;
+}
+
+std::string TextLayout::resolveFont(const std::string& name) {
+    if (name.empty()) return defaultFontFile();
+    std::string full = FileUtils::shared().findFullPath(name);
+    return full.empty() ? defaultFontFile() : full;
+}
+
+float TextLayout::measureWidth(const std::string& utf8, const std::string& fontFile, float fontSize) {
+    return widthWith(metricsFor(fontFile, fontSize), utf8, fontSize);
+}
+
+TextRun TextLayout::layout(const std::string& utf8, const std::string& fontFile, float fontSize, float maxWidth) {
+    TextRun run;
+    run.fontFile = fontFile;
+    run.fontSize = fontSize;
+    FontMetrics m = metricsFor(fontFile, fontSize);
+    run.lineHeight = m.lineHeight;
+    run.ascent = m.ascent;
+    // paragraphs split at newlines, each broken greedily by characters (Chinese has no spaces;
+    // a Latin word is kept whole when it fits on a line of its own)
+    size_t start = 0;
+    while (start <= utf8.size()) {
+        size_t nl = utf8.find('\n', start);
+        std::string paragraph = utf8.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (maxWidth <= 0 || widthWith(m, paragraph, fontSize) <= maxWidth) {
+            run.lines.push_back(paragraph);
+        } else {
+            std::vector<uint32_t> cps = Utf8::decode(paragraph);
+            std::string line;
+            size_t lastSpace = std::string::npos;
+            for (uint32_t cp : cps) {
+                std::string ch = Utf8::encode(cp);
+                std::string tryLine = line + ch;
+                if (!line.empty() && widthWith(m, tryLine, fontSize) > maxWidth) {
+                    if (cp != ' ' && lastSpace != std::string::npos && lastSpace > 0) {
+                        run.lines.push_back(line.substr(0, lastSpace));
+                        line = line.substr(lastSpace + 1) + ch;
+                    } else {
+                        run.lines.push_back(line);
+                        line = cp == ' ' ? "" : ch;
+                    }
+                    lastSpace = std::string::npos;
+                } else {
+                    line = tryLine;
+                }
+                if (cp == ' ') lastSpace = line.size() - 1;
+            }
+            run.lines.push_back(line);
+        }
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    float widest = 0;
+    for (const std::string& l : run.lines) {
+        float w = widthWith(m, l, fontSize);
+        run.lineWidths.push_back(w);
+        widest = std::max(widest, w);
+    }
+    run.box = Size(widest, run.lineHeight * static_cast<float>(run.lines.size()));
+    return run;
+}
+
+} // namespace engine

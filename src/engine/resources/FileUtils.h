@@ -1,0 +1,54 @@
+#pragma once
+// Finding and reading files. A name is looked up in the search paths in order (the first
+// folder holding it wins); relative search paths are relative to the resource root, which is
+// $ZURURIVA_RES_DIR or else the current folder. Absolute names are used as they are. The
+// writable folder is $ZURURIVA_DATA_DIR or else ~/.local/share/zururiva (created on demand).
+// Names that come from downloaded data go through fullPathForUntrustedName, which refuses
+// anything that could leave the resource roots.
+
+#include <string>
+#include <vector>
+
+#include "engine/resources/Value.h"
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils& shared();
+
+    // --- search paths ---
+    void setSearchPaths(const std::vector<std::string>& paths);  // replaces the list
+    void addSearchPath(const std::string& path, bool front = false);  // appends (or puts first)
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    void setResourceRoot(const std::string& root);           // where relative search paths start
+    const std::string& getResourceRoot() const { return root_; }
+
+    // --- names to paths ---
+    std::string fullPathForFilename(const std::string& name) const;  // "" (and a reported miss) when nowhere
+    std::string findFullPath(const std::string& name) const;         // same, never reports (optional files)
+    std::string fullPathForUntrustedName(const std::string& name) const;  // "" for "..", absolute paths, schemes, or a miss
+    static bool isSafeRelativeName(const std::string& name);        // no "..", not absolute, no scheme, no backslash
+    bool isFileExist(const std::string& name) const;                 // found through the search paths (or absolute)
+    static std::string normalize(const std::string& path);           // "a/./b//c" -> "a/b/c"
+
+    // --- the writable folder ---
+    std::string getWritablePath() const;                     // ends with "/"
+    void setWritablePath(const std::string& path);           // tests and tools (otherwise from the environment)
+
+    // --- contents ---
+    bool readFile(const std::string& name, std::string& out) const;   // whole file; false (reported) when missing
+    std::string getStringFromFile(const std::string& name) const;     // "" when missing
+    ValueMap getValueMapFromFile(const std::string& name) const;      // a plist dictionary; empty when missing or bad
+    static bool writeFileAtomically(const std::string& fullPath, const std::string& data);  // temp file, flush, rename
+
+private:
+    FileUtils();
+    std::string resolve(const std::string& name) const;
+
+    std::vector<std::string> searchPaths_;
+    std::string root_;
+    std::string writable_;
+};
+
+} // namespace engine
