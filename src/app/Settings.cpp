@@ -139,6 +139,12 @@ const std::string& Settings::databaseKey() {
     key_ = get("db_key");
     if (!key_.empty()) return key_;
 
+    // A new key could never open game data written with another one.
+    std::error_code ec;
+    if (std::filesystem::file_size(databasePath(), ec) > 0 && !ec) {
+        keyError_ = "no database key is configured for the game data " + databasePath() + "; it was left untouched";
+        return key_;
+    }
     const std::string fresh = generateKey();
     if (fresh.empty()) {
         keyError_ = "no random source for a new database key";

@@ -27,7 +27,8 @@ public:
     std::string resDir() const;           // res_dir: the resource root that holds res/
 
     // The configured database key; on first start a new one, stored before it is handed out.
-    // Empty when there is none and none could be stored (see keyError()).
+    // Empty when there is none and none could be stored, or when game data already exists
+    // without one (a new key could not read it); keyError() says which.
     const std::string& databaseKey();
     const std::string& keyError() const;  // why no key could be stored, for the start-up screen; empty when fine
 

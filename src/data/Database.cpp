@@ -48,6 +48,7 @@ int Database::open(const std::string& path, const std::string& key, sqlite3** db
     if (!kept_ && status_ == 0) openKept(path, key);
     if (status_ != 0) return status_;
     *db = kept_;
+    operations_.push_back(levels_.size());
     return SQLITE_OK;
 }
 
@@ -90,9 +91,14 @@ void Database::endOperation(sqlite3* db) {
         sqlite3_close_v2(db);
         return;
     }
-    // What the operation left open ends with it, as if its own connection had been closed.
-    while (!levels_.empty() && !levels_.back().scope) finishLevel(levels_.size() - 1, false);
-    while (sqlite3_stmt* left = sqlite3_next_stmt(db, nullptr)) sqlite3_finalize(left);
+    // What the operation left open ends with it, as if its own connection had been closed; an
+    // operation it runs inside of keeps its own levels and statements.
+    const size_t atStart = operations_.empty() ? 0 : operations_.back();
+    if (!operations_.empty()) operations_.pop_back();
+    while (levels_.size() > atStart && !levels_.back().scope) finishLevel(levels_.size() - 1, false);
+    if (operations_.empty()) {
+        while (sqlite3_stmt* left = sqlite3_next_stmt(db, nullptr)) sqlite3_finalize(left);
+    }
 }
 
 void Database::close() {
@@ -104,6 +110,7 @@ void Database::close() {
     kept_ = nullptr;
     keptPath_.clear();
     levels_.clear();
+    operations_.clear();
     aborted_ = false;
     status_ = 0;
     statusText_.clear();

@@ -66,6 +66,7 @@ private:
     sqlite3* kept_ = nullptr;
     std::string keptPath_;
     std::vector<Level> levels_;
+    std::vector<size_t> operations_;   // per running operation: the levels open when it began
     long nextLevelId_ = 1;
     bool aborted_ = false;     // SQLite dropped the open transaction; refuse until it is ended
     int status_ = 0;

@@ -159,6 +159,23 @@ TEST_F(SQLiteDAOTest, TransactionRollsBackUnlessCommitted) {
               (std::vector<std::vector<std::string>>{{"2"}, {"60"}, {"4"}}));
 }
 
+// An operation that runs others inside its own transaction (as the bulk load's callers may)
+// keeps that transaction and its statement when the inner ones end.
+TEST_F(SQLiteDAOTest, OperationsInsideAnOperationKeepItsTransaction) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(dao.SQLiteOpen(&db), 0);
+    ASSERT_EQ(Database::getInstance().beginOperation(db), 0);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO sample (id,name,amount,note,kind) VALUES (1,'a',1,'b',1);", -1, &stmt, nullptr), 0);
+    EXPECT_EQ(dao.insertData("id,name,amount,note,kind", "2,'inner',1,'b',1"), 0);
+    EXPECT_EQ(dao.countAllDBData(), 1);
+    EXPECT_EQ(dao.execSQL(db, stmt, nullptr), SQLITE_DONE) << "the statement outlived the inner operations";
+    EXPECT_EQ(dao.execCommit(db, stmt, nullptr), 0);
+    sqlite3_finalize(stmt);
+    dao.SQLiteClose(db);
+    EXPECT_EQ(store.value("select count(*) from sample"), "2");
+}
+
 TEST_F(SQLiteDAOTest, DroppedTableIsEmptyAndCanBeCreatedAgain) {
     fill();
     EXPECT_EQ(dao.dropTable(), 0);

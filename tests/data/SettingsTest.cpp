@@ -91,4 +91,12 @@ TEST_F(SettingsTest, KeyThatCannotBeStoredIsNotHandedOut) {
     EXPECT_NE(settings.keyError().find("cannot write the settings file"), std::string::npos);
 }
 
+TEST_F(SettingsTest, NoKeyIsMadeForGameDataThatExists) {
+    std::ofstream(dir.file("blubby.db")) << "written with a key that is gone";
+    Settings& settings = reloaded();
+    EXPECT_EQ(settings.databaseKey(), "");
+    EXPECT_NE(settings.keyError().find("no database key is configured"), std::string::npos);
+    EXPECT_FALSE(std::ifstream(dir.file("zururiva.conf")).good());
+}
+
 } // namespace
