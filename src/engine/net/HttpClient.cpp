@@ -49,6 +49,8 @@ HttpClient& HttpClient::shared() {
 
 HttpClient::HttpClient() {
     initCurlOnce();
+    // The queue the completions go to must outlive the client, also at the end of the process.
+    MainThreadQueue::shared();
 }
 
 HttpClient::~HttpClient() {
@@ -108,6 +110,7 @@ void HttpClient::run() {
         }
         auto response = std::make_shared<HttpResponse>(job.request);
         perform(job, *response);
+        if (stopping_) return;   // a client going away delivers nothing more
         MainThreadQueue::shared().post([this, response] {
             response->request()->completion()(this, response.get());
         });
