@@ -1,0 +1,138 @@
+#include "engine/host/HeadlessScript.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+bool number(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+// "2s", "500ms", "30f" (when frames are allowed), "90m", "5h", "2d" or a bare number of seconds.
+bool duration(const std::string& word, bool framesAllowed, double& seconds, int& frames) {
+    struct Unit { const char* suffix; double seconds; };
+    static const Unit units[] = {{"ms", 0.001}, {"s", 1}, {"m", 60}, {"h", 3600}, {"d", 86400}};
+    frames = -1;
+    if (framesAllowed && word.size() > 1 && word.back() == 'f') {
+        double n = 0;
+        if (!number(word.substr(0, word.size() - 1), n) || n < 0 || n != std::floor(n)) return false;
+        frames = static_cast<int>(n);
+        seconds = frames / 60.0;
+        return true;
+    }
+    for (const Unit& u : units) {
+        std::string suffix = u.suffix;
+        if (word.size() > suffix.size() && word.compare(word.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            double n = 0;
+            if (!number(word.substr(0, word.size() - suffix.size()), n)) return false;
+            seconds = n * u.seconds;
+            return seconds >= 0;
+        }
+    }
+    return number(word, seconds) && seconds >= 0;
+}
+
+bool numbers(const std::vector<std::string>& words, size_t from, size_t count, std::vector<float>& out) {
+    for (size_t i = from; i < from + count; ++i) {
+        double n = 0;
+        if (i >= words.size() || !number(words[i], n)) return false;
+        out.push_back(static_cast<float>(n));
+    }
+    return true;
+}
+
+// Picture names become files in the shots folder: no folders, nothing hidden.
+bool safeName(const std::string& name) {
+    if (name.empty() || name[0] == '.') return false;
+    for (char c : name) {
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
+    std::vector<ScriptStep> out;
+    std::istringstream lines(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(lines, raw)) {
+        ++lineNo;
+        auto hash = raw.find('#');
+        if (hash != std::string::npos) raw.erase(hash);
+        std::istringstream in(raw);
+        std::vector<std::string> w;
+        for (std::string word; in >> word;) w.push_back(word);
+        if (w.empty()) continue;
+
+        ScriptStep s;
+        s.line = lineNo;
+        const std::string& cmd = w[0];
+        auto fail = [&](const std::string& what) {
+            error = "script line " + std::to_string(lineNo) + ": " + what;
+            return false;
+        };
+        if (cmd == "tap") {
+            if (w.size() == 2) {
+                s.kind = ScriptStep::Kind::tapNode;
+                s.name = w[1];
+            } else if (w.size() == 3 && numbers(w, 1, 2, s.numbers)) {
+                s.kind = ScriptStep::Kind::tapPoint;
+            } else {
+                return fail("tap needs a node name or X Y");
+            }
+        } else if (cmd == "drag" || cmd == "pinch") {
+            s.kind = cmd == "drag" ? ScriptStep::Kind::drag : ScriptStep::Kind::pinch;
+            if ((w.size() != 5 && w.size() != 6) || !numbers(w, 1, 4, s.numbers)) return fail(cmd + " needs four numbers and an optional time");
+            s.seconds = 0.3;
+            int frames = -1;
+            if (w.size() == 6 && !duration(w[5], true, s.seconds, frames)) return fail("bad time '" + w[5] + "'");
+        } else if (cmd == "wait") {
+            s.kind = ScriptStep::Kind::wait;
+            if (w.size() != 2 || !duration(w[1], true, s.seconds, s.frames)) return fail("wait needs a time such as 2s, 500ms or 30f");
+        } else if (cmd == "clock") {
+            s.kind = ScriptStep::Kind::clock;
+            int frames = -1;
+            if (w.size() != 2 || !duration(w[1], false, s.seconds, frames)) return fail("clock needs a time forward such as 3600, 90m, 5h or 2d");
+        } else if (cmd == "background" || cmd == "foreground") {
+            if (w.size() != 1) return fail(cmd + " takes nothing more");
+            s.kind = cmd == "background" ? ScriptStep::Kind::background : ScriptStep::Kind::foreground;
+        } else if (cmd == "shot") {
+            s.kind = ScriptStep::Kind::shot;
+            if (w.size() != 2 || !safeName(w[1])) return fail("shot needs a plain picture name (letters, digits, '_', '-', '.')");
+            s.name = w[1];
+        } else if (cmd == "expect") {
+            s.kind = ScriptStep::Kind::expect;
+            if (w.size() != 2) return fail("expect needs a node name");
+            s.name = w[1];
+        } else {
+            return fail("unknown command '" + cmd + "'");
+        }
+        out.push_back(std::move(s));
+    }
+    steps = std::move(out);
+    return true;
+}
+
+bool HeadlessScript::load(const std::string& path, std::vector<ScriptStep>& steps, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "script " + path + ": cannot be read";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), steps, error);
+}
+
+} // namespace engine

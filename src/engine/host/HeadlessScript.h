@@ -1,0 +1,39 @@
+#pragma once
+// A scripted session for the headless runner: one command a line, '#' starts a comment.
+//
+//   tap NAME                  taps the middle of the first node named NAME (any depth;
+//                             "a/b" and "//a" patterns work too)
+//   tap X Y                   taps a point in design units (origin lower left, y up)
+//   drag X1 Y1 X2 Y2 [TIME]   finger down at X1 Y1, slides to X2 Y2 over TIME (default 0.3s), up
+//   pinch X Y FROM TO [TIME]  two fingers around X Y, FROM apart to TO apart (design units)
+//   wait TIME                 runs frames: "2s", "500ms", "30f" (a bare number is seconds)
+//   background                the app goes to the background (as when the window is minimised)
+//   foreground                and comes back
+//   clock TIME                moves the game clock forward: "3600", "90m", "5h", "2d"
+//   shot NAME                 saves the frame as drawn now to SHOTS/NAME.png
+//   expect NAME               stops the run with an error unless a visible node NAME exists
+//
+// Frames are 1/60 s. A script that cannot be read is refused as a whole, naming the line.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ScriptStep {
+    enum class Kind { tapNode, tapPoint, drag, pinch, wait, background, foreground, clock, shot, expect };
+    Kind kind = Kind::wait;
+    int line = 0;                  // 1-based line in the file
+    std::string name;              // node pattern (tapNode, expect) or picture name (shot)
+    std::vector<float> numbers;    // positions and distances in design units
+    double seconds = 0;            // wait, drag, pinch: duration; clock: seconds forward
+    int frames = -1;               // wait given in frames ("30f"), else -1
+};
+
+class HeadlessScript {
+public:
+    static bool parse(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);  // false: error names the line
+    static bool load(const std::string& path, std::vector<ScriptStep>& steps, std::string& error);   // reads and parses a file
+};
+
+} // namespace engine

@@ -1,0 +1,326 @@
+#include "engine/render/SdlCanvas.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/resources/Texture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr uint64_t kKeepPicturesFrames = 600;  // a picture nobody drew for 10 s leaves the renderer
+constexpr uint64_t kKeepTextFrames = 120;      // text changes often (counters), keep it 2 s
+constexpr float kRightAngleTolerance = 1e-3f;
+
+SDL_Color sdlColor(const Color4B& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+
+// Axis-aligned in pixel space: the fast blit path applies.
+bool keepsAxes(const AffineTransform& t) { return t.b == 0.0f && t.c == 0.0f; }
+
+} // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (!TTF_WasInit() && TTF_Init() != 0) Log::error("canvas", "fonts", TTF_GetError());
+}
+
+SdlCanvas::~SdlCanvas() {
+    for (auto& p : pictures_) SDL_DestroyTexture(p.second.texture);
+    for (auto& l : lines_) SDL_DestroyTexture(l.second.texture);
+    for (auto& f : fonts_) TTF_CloseFont(f.second);
+}
+
+// --- frame --------------------------------------------------------------------------------
+
+void SdlCanvas::beginFrame(const Size& worldSize) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    view_ = hasFixed_ ? fixed_ : Viewport::fit(worldSize, Size(static_cast<float>(w), static_cast<float>(h)));
+    ++frame_;
+    stencils_ = StencilClipper();
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Nothing lands outside the design area, as on a phone whose screen ends there.
+    clips_.push_back(SDL_Rect{static_cast<int>(std::lround(view_.offsetX)), static_cast<int>(std::lround(view_.offsetY)),
+                              static_cast<int>(std::lround(view_.design.width * view_.scale)),
+                              static_cast<int>(std::lround(view_.design.height * view_.scale))});
+    applyClip();
+}
+
+void SdlCanvas::endFrame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frameEnd_) frameEnd_(*this);
+    if (frame_ % 60 == 0) evictUnused();
+}
+
+SDL_Surface* SdlCanvas::readPixels(const SDL_Rect* area) const {
+    SDL_Rect whole{static_cast<int>(std::lround(view_.offsetX)), static_cast<int>(std::lround(view_.offsetY)),
+                   static_cast<int>(std::lround(view_.design.width * view_.scale)),
+                   static_cast<int>(std::lround(view_.design.height * view_.scale))};
+    const SDL_Rect& r = area ? *area : whole;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0) {
+        Log::error("canvas", "read pixels", SDL_GetError());
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    return out;
+}
+
+// --- pictures -----------------------------------------------------------------------------
+
+SdlCanvas::Cached* SdlCanvas::pictureFor(Texture* texture) {
+    if (!texture || !texture->getSurface()) return nullptr;
+    auto it = pictures_.find(texture->getId());
+    if (it == pictures_.end()) {
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, texture->getSurface());
+        if (!t) {
+            Log::error("canvas", texture->getPath(), std::string("cannot upload picture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        it = pictures_.emplace(texture->getId(), Cached{t, texture->getSurface()->w, texture->getSurface()->h, 0}).first;
+    }
+    it->second.lastFrame = frame_;
+    return &it->second;
+}
+
+void SdlCanvas::drawTexture(Texture* texture, const Rect& source, const Rect& dest, const AffineTransform& transform,
+                            const Color4B& tint, bool flipX, bool flipY) {
+    if (tint.a == 0 || clips_.back().w <= 0 || clips_.back().h <= 0) return;
+    Cached* c = pictureFor(texture);
+    if (!c) return;
+    drawImage(c, source, dest, transform, tint, flipX, flipY);
+}
+
+void SdlCanvas::drawImage(Cached* c, const Rect& source, const Rect& dest, const AffineTransform& transform,
+                          const Color4B& tint, bool flipX, bool flipY) {
+    SDL_SetTextureColorMod(c->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(c->texture, tint.a);
+
+    // Corners top left, top right, bottom right, bottom left, as the picture is stored.
+    Vec2 tl = toPixels(transform, Vec2(dest.minX(), dest.maxY()));
+    Vec2 tr = toPixels(transform, Vec2(dest.maxX(), dest.maxY()));
+    Vec2 br = toPixels(transform, Vec2(dest.maxX(), dest.minY()));
+    Vec2 bl = toPixels(transform, Vec2(dest.minX(), dest.minY()));
+    Vec2 across = tr - tl, down = bl - tl;
+
+    float crossZ = across.x * down.y - across.y * down.x;
+    float dot = across.x * down.x + across.y * down.y;
+    float scale = std::max(1.0f, across.length() * down.length());
+    if (stencils_.empty() && std::fabs(dot) <= kRightAngleTolerance * scale && crossZ != 0.0f) {
+        // A rectangle, perhaps turned or mirrored: one blit.
+        Vec2 origin = tl;
+        bool mirror = crossZ < 0;
+        if (mirror) {
+            origin = tr;
+            across = tl - tr;
+        }
+        SDL_Rect src{static_cast<int>(std::lround(source.origin.x)), static_cast<int>(std::lround(source.origin.y)),
+                     static_cast<int>(std::lround(source.size.width)), static_cast<int>(std::lround(source.size.height))};
+        int flip = SDL_FLIP_NONE;
+        if (flipX != mirror) flip |= SDL_FLIP_HORIZONTAL;
+        if (flipY) flip |= SDL_FLIP_VERTICAL;
+        double angle = std::atan2(across.y, across.x) * 180.0 / M_PI;
+        SDL_FRect dst{origin.x, origin.y, across.length(), down.length()};
+        if (keepsAxes(transform) && !mirror) {
+            SDL_RenderCopyExF(renderer_, c->texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        } else {
+            SDL_FPoint pivot{0.0f, 0.0f};
+            SDL_RenderCopyExF(renderer_, c->texture, &src, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+
+    float u0 = source.minX() / c->width, u1 = source.maxX() / c->width;
+    float v0 = source.minY() / c->height, v1 = source.maxY() / c->height;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    ClipPolygon quad{{tl.x, tl.y, u0, v0}, {tr.x, tr.y, u1, v0}, {br.x, br.y, u1, v1}, {bl.x, bl.y, u0, v1}};
+    // Triangles carry the tint in their vertices.
+    SDL_SetTextureColorMod(c->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c->texture, 255);
+    drawPieces(c->texture, quad, tint);
+}
+
+// --- shapes -------------------------------------------------------------------------------
+
+void SdlCanvas::fillRect(const Rect& rect, const AffineTransform& transform, const Color4B& color) {
+    if (color.a == 0 || clips_.back().w <= 0 || clips_.back().h <= 0) return;
+    if (stencils_.empty() && keepsAxes(transform)) {
+        Vec2 a = toPixels(transform, Vec2(rect.minX(), rect.maxY()));
+        Vec2 b = toPixels(transform, Vec2(rect.maxX(), rect.minY()));
+        SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    fillPolygon({Vec2(rect.minX(), rect.minY()), Vec2(rect.maxX(), rect.minY()), Vec2(rect.maxX(), rect.maxY()),
+                 Vec2(rect.minX(), rect.maxY())},
+                transform, color);
+}
+
+void SdlCanvas::fillPolygon(const std::vector<Vec2>& points, const AffineTransform& transform, const Color4B& color) {
+    if (points.size() < 3 || color.a == 0 || clips_.back().w <= 0 || clips_.back().h <= 0) return;
+    ClipPolygon poly;
+    for (const Vec2& p : points) {
+        Vec2 px = toPixels(transform, p);
+        poly.push_back({px.x, px.y, 0, 0});
+    }
+    drawPieces(nullptr, poly, color);
+}
+
+void SdlCanvas::drawPieces(SDL_Texture* texture, const ClipPolygon& polygon, const Color4B& tint) {
+    std::vector<ClipPolygon> pieces = stencils_.empty() ? std::vector<ClipPolygon>{polygon} : stencils_.apply(polygon);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Color color = sdlColor(tint);
+    for (const ClipPolygon& piece : pieces) {
+        int first = static_cast<int>(vertices.size());
+        for (const ClipVertex& v : piece) vertices.push_back(SDL_Vertex{SDL_FPoint{v.x, v.y}, color, SDL_FPoint{v.u, v.v}});
+        for (size_t i = 1; i + 1 < piece.size(); ++i) {
+            indices.push_back(first);
+            indices.push_back(first + static_cast<int>(i));
+            indices.push_back(first + static_cast<int>(i) + 1);
+        }
+    }
+    if (indices.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+// --- text ---------------------------------------------------------------------------------
+
+TTF_Font* SdlCanvas::fontFor(const std::string& file, int pixelSize) {
+    auto key = std::make_pair(file, pixelSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, 0);
+    if (!font) Log::missing("canvas", file, std::string("font cannot be opened: ") + TTF_GetError());
+    fonts_[key] = font;  // a font that failed is not tried again every frame
+    return font;
+}
+
+SdlCanvas::Cached* SdlCanvas::lineFor(const std::string& fontFile, int pixelSize, const std::string& line) {
+    TextKey key{fontFile, pixelSize, line};
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        TTF_Font* font = fontFor(fontFile, pixelSize);
+        if (!font) return nullptr;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) return nullptr;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+        Cached c{t, s->w, s->h, 0};
+        SDL_FreeSurface(s);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        it = lines_.emplace(key, c).first;
+    }
+    it->second.lastFrame = frame_;
+    return &it->second;
+}
+
+void SdlCanvas::drawText(const TextRun& run, const AffineTransform& transform, const Color4B& color) {
+    if (run.lines.empty() || color.a == 0 || run.fontSize <= 0 || clips_.back().w <= 0 || clips_.back().h <= 0) return;
+    // Glyphs are made at the size they land on screen, so they are never scaled up blurry.
+    float onScreen = view_.scale * std::sqrt(std::fabs(transform.a * transform.d - transform.b * transform.c));
+    int pixelSize = std::max(1, static_cast<int>(std::lround(run.fontSize * onScreen)));
+    float perUnit = pixelSize / run.fontSize;  // glyph pixels per node unit
+    TTF_Font* font = fontFor(run.fontFile, pixelSize);
+    if (!font) return;
+    float fontAscent = TTF_FontAscent(font) / perUnit;
+
+    float total = run.lineHeight * run.lines.size();
+    float top = run.box.height;
+    if (run.vAlign == TextVAlign::center) top = (run.box.height + total) * 0.5f;
+    if (run.vAlign == TextVAlign::bottom) top = total;
+
+    for (size_t i = 0; i < run.lines.size(); ++i) {
+        if (run.lines[i].empty()) continue;
+        Cached* c = lineFor(run.fontFile, pixelSize, run.lines[i]);
+        if (!c) continue;
+        float w = c->width / perUnit, h = c->height / perUnit;
+        float measured = i < run.lineWidths.size() ? run.lineWidths[i] : w;
+        float x = 0;
+        if (run.hAlign == TextHAlign::center) x = (run.box.width - measured) * 0.5f;
+        if (run.hAlign == TextHAlign::right) x = run.box.width - measured;
+        float baseline = top - i * run.lineHeight - run.ascent;
+        float imageTop = baseline + fontAscent;
+        drawImage(c, Rect(0, 0, static_cast<float>(c->width), static_cast<float>(c->height)), Rect(x, imageTop - h, w, h),
+                  transform, color, false, false);
+    }
+}
+
+// --- clipping -----------------------------------------------------------------------------
+
+void SdlCanvas::pushClip(const Rect& worldRect) {
+    Vec2 a = view_.toPixels(Vec2(worldRect.minX(), worldRect.maxY()));
+    Vec2 b = view_.toPixels(Vec2(worldRect.maxX(), worldRect.minY()));
+    int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
+    int x1 = static_cast<int>(std::lround(b.x)), y1 = static_cast<int>(std::lround(b.y));
+    SDL_Rect wanted{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&clips_.back(), &wanted, &inside)) inside = SDL_Rect{0, 0, 0, 0};
+    clips_.push_back(inside);
+    applyClip();
+}
+
+void SdlCanvas::popClip() {
+    if (clips_.size() <= 1) {
+        Log::error("canvas", "clip", "popped more clips than were pushed");
+        return;
+    }
+    clips_.pop_back();
+    applyClip();
+}
+
+// An empty rectangle would switch SDL's clipping off; drawing is skipped instead while it holds.
+void SdlCanvas::applyClip() {
+    const SDL_Rect& r = clips_.back();
+    if (r.w > 0 && r.h > 0) SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlCanvas::pushStencil(const std::vector<std::vector<Vec2>>& worldShapes, bool inverted) {
+    std::vector<std::vector<Vec2>> shapes;
+    for (const auto& shape : worldShapes) {
+        std::vector<Vec2> px;
+        for (const Vec2& p : shape) px.push_back(view_.toPixels(p));
+        shapes.push_back(std::move(px));
+    }
+    stencils_.push(std::move(shapes), inverted);
+}
+
+void SdlCanvas::popStencil() {
+    if (stencils_.empty()) {
+        Log::error("canvas", "stencil", "popped more stencils than were pushed");
+        return;
+    }
+    stencils_.pop();
+}
+
+// --- memory -------------------------------------------------------------------------------
+
+void SdlCanvas::evictUnused() {
+    auto sweep = [this](auto& cache, uint64_t keep) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (frame_ - it->second.lastFrame > keep) {
+                SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    sweep(pictures_, kKeepPicturesFrames);
+    sweep(lines_, kKeepTextFrames);
+}
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// The canvas on SDL2's 2D renderer: draws the node tree into a window or, with SDL's software
+// renderer, into an off-screen picture. World space (design units, y up) is fitted into the
+// renderer's pixels; pictures and text are drawn at the pixel density they land on, so text
+// stays sharp when the window is scaled or on HiDPI screens.
+//
+// Clips are scissor rectangles in pixels (nested clips intersect). Stencils cut each shape
+// against the stencil's shapes before drawing (see StencilClipper).
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/StencilClipper.h"
+#include "engine/render/Viewport.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class SdlCanvas : public Canvas {
+public:
+    explicit SdlCanvas(SDL_Renderer* renderer);  // draws with it; does not own it
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    // --- set-up ---
+    void setClearColor(const Color4B& c) { clear_ = c; }                  // opaque black unless set
+    void setFixedViewport(const Viewport& v) { fixed_ = v; hasFixed_ = true; }  // instead of fitting the output
+    void setFrameEndHandler(std::function<void(SdlCanvas&)> h) { frameEnd_ = std::move(h); }  // after each frame (present, capture)
+    SDL_Renderer* renderer() const { return renderer_; }
+    const Viewport& viewport() const { return view_; }                    // of the frame being drawn (or the last)
+    SDL_Surface* readPixels(const SDL_Rect* area = nullptr) const;        // copy of the drawn pixels (ARGB); caller frees
+
+    // --- the canvas ---
+    void beginFrame(const Size& worldSize) override;
+    void endFrame() override;
+    void drawTexture(Texture* texture, const Rect& source, const Rect& dest, const AffineTransform& transform,
+                     const Color4B& tint, bool flipX, bool flipY) override;
+    void fillRect(const Rect& rect, const AffineTransform& transform, const Color4B& color) override;
+    void fillPolygon(const std::vector<Vec2>& points, const AffineTransform& transform, const Color4B& color) override;
+    void drawText(const TextRun& run, const AffineTransform& transform, const Color4B& color) override;
+    void pushClip(const Rect& worldRect) override;
+    void popClip() override;
+    void pushStencil(const std::vector<std::vector<Vec2>>& worldShapes, bool inverted) override;
+    void popStencil() override;
+
+private:
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t lastFrame = 0;
+    };
+    using TextKey = std::tuple<std::string, int, std::string>;  // font file, pixel size, line
+
+    Cached* pictureFor(Texture* texture);                        // the renderer's copy of a picture
+    Cached* lineFor(const std::string& font, int pixelSize, const std::string& line);  // one rendered line of text
+    TTF_Font* fontFor(const std::string& file, int pixelSize);
+    void drawImage(Cached* c, const Rect& source, const Rect& dest, const AffineTransform& transform, const Color4B& tint,
+                   bool flipX, bool flipY);                       // a picture's rectangle, blitted or cut into pieces
+    void drawPieces(SDL_Texture* texture, const ClipPolygon& polygon, const Color4B& tint);
+    void applyClip();
+    void evictUnused();
+    Vec2 toPixels(const AffineTransform& t, const Vec2& p) const { return view_.toPixels(t.apply(p)); }
+
+    SDL_Renderer* renderer_;
+    Color4B clear_{0, 0, 0, 255};
+    Viewport view_;
+    Viewport fixed_;
+    bool hasFixed_ = false;
+    std::function<void(SdlCanvas&)> frameEnd_;
+    std::vector<SDL_Rect> clips_;      // pixel rectangles, each already intersected with the one below
+    StencilClipper stencils_;
+    std::map<uint64_t, Cached> pictures_;
+    std::map<TextKey, Cached> lines_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    uint64_t frame_ = 0;
+};
+
+} // namespace engine

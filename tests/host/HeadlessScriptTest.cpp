@@ -1,0 +1,82 @@
+// The script language of the headless runner: what each line turns into, and lines refused.
+#include <gtest/gtest.h>
+
+#include "engine/host/HeadlessScript.h"
+
+using engine::HeadlessScript;
+using engine::ScriptStep;
+using Kind = ScriptStep::Kind;
+
+TEST(HeadlessScript, ReadsEveryCommand) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(HeadlessScript::parse(R"(# a short visit
+tap button_shop
+tap 320 568          # the middle of the screen
+drag 100 500 400 500 1s
+pinch 320 568 100 300
+wait 2s
+wait 500ms
+wait 30f
+wait 0.25
+background
+clock 5h
+clock 3600
+clock 2d
+foreground
+shot terrace_after
+expect //header
+)", steps, error)) << error;
+    ASSERT_EQ(steps.size(), 15u);
+    struct Expect { Kind kind; double seconds; int frames; };
+    const Expect expected[] = {
+        {Kind::tapNode, 0, -1},    {Kind::tapPoint, 0, -1}, {Kind::drag, 1, -1},       {Kind::pinch, 0.3, -1},
+        {Kind::wait, 2, -1},       {Kind::wait, 0.5, -1},   {Kind::wait, 0.5, 30},     {Kind::wait, 0.25, -1},
+        {Kind::background, 0, -1}, {Kind::clock, 18000, -1}, {Kind::clock, 3600, -1}, {Kind::clock, 172800, -1},
+        {Kind::foreground, 0, -1}, {Kind::shot, 0, -1},     {Kind::expect, 0, -1},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].kind, expected[i].kind) << "step " << i;
+        EXPECT_DOUBLE_EQ(steps[i].seconds, expected[i].seconds) << "step " << i;
+        EXPECT_EQ(steps[i].frames, expected[i].frames) << "step " << i;
+    }
+    EXPECT_EQ(steps[0].name, "button_shop");
+    EXPECT_EQ(steps[1].numbers, (std::vector<float>{320, 568}));
+    EXPECT_EQ(steps[2].numbers, (std::vector<float>{100, 500, 400, 500}));
+    EXPECT_EQ(steps[2].line, 4);
+    EXPECT_EQ(steps[13].name, "terrace_after");
+    EXPECT_EQ(steps[14].name, "//header");
+}
+
+TEST(HeadlessScript, RefusesBadLinesNamingThem) {
+    const char* bad[] = {
+        "jump 3",                  // no such command
+        "tap",                     // nothing to tap
+        "tap 1 2 3",               // neither a name nor a point
+        "drag 1 2 3",              // too few numbers
+        "wait",                    // no time
+        "wait soon",               // not a time
+        "wait -1s",                // backwards
+        "wait 2.5f",               // frames are whole
+        "clock 30f",               // the clock moves in time, not frames
+        "shot ../escape",          // pictures stay in the shots folder
+        "shot /etc/passwd",
+        "shot .hidden",
+        "background now",
+    };
+    for (const char* line : bad) {
+        std::vector<ScriptStep> steps;
+        std::string error;
+        std::string text = std::string("wait 1f\n") + line + "\n";
+        EXPECT_FALSE(HeadlessScript::parse(text, steps, error)) << line;
+        EXPECT_NE(error.find("line 2"), std::string::npos) << line << ": " << error;
+        EXPECT_TRUE(steps.empty()) << "a refused script runs nothing: " << line;
+    }
+}
+
+TEST(HeadlessScript, MissingFileIsAnError) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    EXPECT_FALSE(HeadlessScript::load("/nonexistent/script.txt", steps, error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
