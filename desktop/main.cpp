@@ -1,7 +1,51 @@
-// The desktop game and headless runner. The window and the real game arrive with their layers.
+// The desktop game: a window, or with --headless a scripted run that saves screenshots.
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "DemoApplication.h"
+#include "engine/app/Application.h"
+#include "engine/host/DesktopLoop.h"
+#include "engine/host/HeadlessScript.h"
+
+namespace {
+
+int usage(const char* problem) {
+    if (problem) std::fprintf(stderr, "zururiva: %s\n", problem);
+    std::fprintf(stderr,
+                 "usage: zururiva [--demo]                                  play in a window\n"
+                 "       zururiva [--demo] --headless --script FILE --shots DIR   scripted run, screenshots into DIR\n"
+                 "The script format is described in README.md (\"Headless runs and screenshots\").\n");
+    return problem ? 64 : 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    std::puts("zururiva: the desktop game is not built yet");
-    return 0;
+    bool headless = false;
+    std::string script, shots;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--headless") headless = true;
+        else if (a == "--demo") continue;  // the demo is all there is until the game's shell plugs in
+        else if (a == "--script" && i + 1 < argc) script = argv[++i];
+        else if (a == "--shots" && i + 1 < argc) shots = argv[++i];
+        else if (a == "--help" || a == "-h") return usage(nullptr);
+        else return usage(("unknown argument '" + a + "'").c_str());
+    }
+    if (headless && (script.empty() || shots.empty())) return usage("--headless needs --script FILE and --shots DIR");
+
+    DemoApplication demo(ZURURIVA_DESKTOP_DIR "/demo/demo.csb");
+    engine::Application::shared().setDelegate(&demo);
+    engine::DesktopLoop loop;
+    if (!headless) return loop.runWindow(engine::WindowOptions());
+
+    std::vector<engine::ScriptStep> steps;
+    std::string error;
+    if (!engine::HeadlessScript::load(script, steps, error)) {
+        std::fprintf(stderr, "zururiva: %s\n", error.c_str());
+        return 1;
+    }
+    return loop.runScript(steps, shots);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/resources/FileUtils.h"
 
 namespace engine {
 
@@ -29,6 +30,18 @@ bool PngFile::save(SDL_Surface* picture, const std::string& path) {
         return false;
     }
     return true;
+}
+
+std::string PngFile::writablePath(const std::string& name) {
+    std::string folder = FileUtils::shared().getWritablePath();
+    std::string file = name;
+    if (file.size() > folder.size() && file.compare(0, folder.size(), folder) == 0) file = file.substr(folder.size());
+    bool plain = !file.empty() && file[0] != '.' && file.find('/') == std::string::npos && file.find('\\') == std::string::npos;
+    if (!plain) {
+        Log::error("png", name, "pictures are written only as plain names in the writable folder");
+        return "";
+    }
+    return folder + file;
 }
 
 } // namespace engine

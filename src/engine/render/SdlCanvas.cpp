@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/resources/Texture.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -43,9 +43,11 @@ void SdlCanvas::beginFrame(const Size& worldSize) {
     stencils_ = StencilClipper();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-    SDL_RenderClear(renderer_);
+    if (clearsOnBegin_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // Nothing lands outside the design area, as on a phone whose screen ends there.
     clips_.push_back(SDL_Rect{static_cast<int>(std::lround(view_.offsetX)), static_cast<int>(std::lround(view_.offsetY)),
@@ -77,9 +79,18 @@ SDL_Surface* SdlCanvas::readPixels(const SDL_Rect* area) const {
 
 // --- pictures -----------------------------------------------------------------------------
 
+// Each picture carries a token in its backend slot; the renderer's copy lives as long as the
+// token does, so several canvases (window, render targets) can each keep their own copy.
 SdlCanvas::Cached* SdlCanvas::pictureFor(Texture* texture) {
     if (!texture || !texture->getSurface()) return nullptr;
-    auto it = pictures_.find(texture->getId());
+    std::shared_ptr<void>& token = texture->backendData();
+    if (!token) token = std::make_shared<int>(0);
+    auto it = pictures_.find(token.get());
+    if (it != pictures_.end() && it->second.owner.expired()) {
+        SDL_DestroyTexture(it->second.texture);
+        pictures_.erase(it);
+        it = pictures_.end();
+    }
     if (it == pictures_.end()) {
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, texture->getSurface());
         if (!t) {
@@ -87,7 +98,8 @@ SdlCanvas::Cached* SdlCanvas::pictureFor(Texture* texture) {
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        it = pictures_.emplace(texture->getId(), Cached{t, texture->getSurface()->w, texture->getSurface()->h, 0}).first;
+        Cached c{t, texture->getSurface()->w, texture->getSurface()->h, 0, token};
+        it = pictures_.emplace(token.get(), c).first;
     }
     it->second.lastFrame = frame_;
     return &it->second;
@@ -218,7 +230,7 @@ SdlCanvas::Cached* SdlCanvas::lineFor(const std::string& fontFile, int pixelSize
         SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) return nullptr;
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-        Cached c{t, s->w, s->h, 0};
+        Cached c{t, s->w, s->h, 0, {}};
         SDL_FreeSurface(s);
         if (!t) return nullptr;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -309,9 +321,10 @@ void SdlCanvas::popStencil() {
 // --- memory -------------------------------------------------------------------------------
 
 void SdlCanvas::evictUnused() {
-    auto sweep = [this](auto& cache, uint64_t keep) {
+    auto sweep = [this](auto& cache, uint64_t keep, bool owned) {
         for (auto it = cache.begin(); it != cache.end();) {
-            if (frame_ - it->second.lastFrame > keep) {
+            bool gone = owned && it->second.owner.expired();
+            if (gone || frame_ - it->second.lastFrame > keep) {
                 SDL_DestroyTexture(it->second.texture);
                 it = cache.erase(it);
             } else {
@@ -319,8 +332,8 @@ void SdlCanvas::evictUnused() {
             }
         }
     };
-    sweep(pictures_, kKeepPicturesFrames);
-    sweep(lines_, kKeepTextFrames);
+    sweep(pictures_, kKeepPicturesFrames, true);
+    sweep(lines_, kKeepTextFrames, false);
 }
 
 } // namespace engine

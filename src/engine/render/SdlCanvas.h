@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -33,6 +34,7 @@ public:
 
     // --- set-up ---
     void setClearColor(const Color4B& c) { clear_ = c; }                  // opaque black unless set
+    void setClearsOnBegin(bool on) { clearsOnBegin_ = on; }               // false: frames draw over what is there
     void setFixedViewport(const Viewport& v) { fixed_ = v; hasFixed_ = true; }  // instead of fitting the output
     void setFrameEndHandler(std::function<void(SdlCanvas&)> h) { frameEnd_ = std::move(h); }  // after each frame (present, capture)
     SDL_Renderer* renderer() const { return renderer_; }
@@ -57,6 +59,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         uint64_t lastFrame = 0;
+        std::weak_ptr<void> owner;   // the picture's token: expires when the picture is gone
     };
     using TextKey = std::tuple<std::string, int, std::string>;  // font file, pixel size, line
 
@@ -72,13 +75,14 @@ private:
 
     SDL_Renderer* renderer_;
     Color4B clear_{0, 0, 0, 255};
+    bool clearsOnBegin_ = true;
     Viewport view_;
     Viewport fixed_;
     bool hasFixed_ = false;
     std::function<void(SdlCanvas&)> frameEnd_;
     std::vector<SDL_Rect> clips_;      // pixel rectangles, each already intersected with the one below
     StencilClipper stencils_;
-    std::map<uint64_t, Cached> pictures_;
+    std::map<const void*, Cached> pictures_;   // by the token each picture carries
     std::map<TextKey, Cached> lines_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     uint64_t frame_ = 0;

@@ -1,0 +1,65 @@
+#pragma once
+// Runs the application on the desktop: in a window (the player's game) or headless under a
+// script (screenshots and tests, no display needed). It calls the application's lifecycle
+// (Application::shared()) the way a phone does: launch, trips to the background and back.
+// Whatever delegate the program set plays: the game's shell, or a demo.
+//
+// In the window:
+//   - the mouse is one finger; with Ctrl held, a second finger mirrors it around the middle
+//     of the screen (pinching);
+//   - minimising the window is the trip to the background, restoring it the way back;
+//   - ` (backquote) opens the developer console: type a script line ("clock 5h", "tap name",
+//     "shot here") and press Enter; Escape closes it. What is typed shows in the title bar;
+//   - F12 saves a screenshot in the writable folder (its path is printed).
+// Headless: the script's steps run frame by frame (1/60 s each) on an off-screen picture of
+// the design size; `shot` writes the frame as drawn into the shots folder.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/host/HeadlessScript.h"
+#include "engine/math/Vec2.h"
+#include "engine/render/SdlWindow.h"
+
+namespace engine {
+
+class SdlCanvas;
+
+class DesktopLoop {
+public:
+    DesktopLoop();
+    ~DesktopLoop();
+    DesktopLoop(const DesktopLoop&) = delete;
+    DesktopLoop& operator=(const DesktopLoop&) = delete;
+
+    int runWindow(const WindowOptions& options);                                  // until the window closes; 0, or 2 without a display
+    int runScript(const std::vector<ScriptStep>& steps, const std::string& shotsDir);  // 0 when every step ran; 1 on the first error
+
+    // --- shared by window, script and console ---
+    void setEveryPass(std::function<void(double seconds)> work) { everyPass_ = std::move(work); }  // each pass of the loop, also in the background
+    void enterBackground();                     // the app leaves (frame loop stops in the app's handler)
+    void enterForeground();                     // the app comes back
+    bool inBackground() const;
+    bool runStep(const ScriptStep& step, std::string& error);  // one script step (console and headless)
+    SdlWindow* window() const { return window_.get(); }        // while runWindow runs
+    void frames(int count);                     // steps the scene runner that many frames of 1/60 s
+
+private:
+    bool nodeCentre(const std::string& pattern, Vec2& where, std::string& error) const;
+    bool saveShot(const std::string& name, std::string& error);
+    void pump(double seconds);                  // the per-pass work and one frame of that length
+    void handleConsoleKey(int key);
+
+    std::string shotsDir_;
+    std::function<void(double)> everyPass_;
+    std::unique_ptr<SdlCanvas> canvas_;
+    struct Offscreen;
+    std::unique_ptr<Offscreen> offscreen_;
+    std::unique_ptr<SdlWindow> window_;
+    bool consoleOpen_ = false;
+    std::string consoleLine_;
+};
+
+} // namespace engine

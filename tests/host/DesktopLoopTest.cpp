@@ -1,0 +1,220 @@
+// The desktop loop plays an application the way a phone does: launch, touches, trips to the
+// background and back, clock jumps and screenshots, from a script or from window events.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/ApplicationDelegate.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/device/Clock.h"
+#include "engine/host/DesktopLoop.h"
+#include "engine/host/HeadlessScript.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/ui/Layout.h"
+#include "support/TempDir.h"
+
+using engine::Color3B;
+using engine::SceneRunner;
+
+namespace {
+
+// A scene with one button (a touchable layout) in the lower left quarter that turns green
+// when tapped; every life event is written down.
+class RecordingApp : public engine::ApplicationDelegate {
+public:
+    std::vector<std::string> events;
+    int taps = 0;
+    engine::Layout* button = nullptr;
+
+    bool didFinishLaunching() override {
+        events.push_back("launch");
+        engine::Scene* scene = engine::Scene::create();
+        button = engine::Layout::create();
+        button->setName("button");
+        button->setContentSize(engine::Size(200, 100));
+        button->setPosition(100, 200);
+        button->setBackgroundColorType(engine::Layout::Background::solid);
+        button->setBackgroundColor(Color3B(255, 0, 0));
+        button->setTouchEnabled(true);
+        button->addTouchEventListener([this](engine::Node*, engine::TouchEventType type) {
+            if (type != engine::TouchEventType::ended) return;
+            ++taps;
+            button->setBackgroundColor(Color3B(0, 255, 0));
+        });
+        scene->addChild(button);
+        SceneRunner::shared().runWithScene(scene);
+        return true;
+    }
+    void didEnterBackground() override {
+        events.push_back("background");
+        SceneRunner::shared().stopFrameLoop();
+    }
+    void willEnterForeground() override {
+        events.push_back("foreground");
+        SceneRunner::shared().startFrameLoop();
+    }
+};
+
+class DesktopLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils::shared().setWritablePath(dir.path());
+        engine::Application::shared().setDelegate(&app);
+    }
+    void TearDown() override {
+        SceneRunner::shared().end();
+        engine::Application::shared().reset();
+        engine::Clock::reset();
+    }
+    std::vector<engine::ScriptStep> script(const std::string& text) {
+        std::vector<engine::ScriptStep> steps;
+        std::string error;
+        EXPECT_TRUE(engine::HeadlessScript::parse(text, steps, error)) << error;
+        return steps;
+    }
+    SDL_Surface* shot(const std::string& name) {
+        SDL_Surface* png = IMG_Load((dir.path() + "/shots/" + name + ".png").c_str());
+        if (!png) return nullptr;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(png);
+        return argb;
+    }
+    static Uint32 at(SDL_Surface* s, int x, int worldY) {
+        return *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + (s->h - 1 - worldY) * s->pitch + x * 4) & 0xffffff;
+    }
+
+    testsupport::TempDir dir;
+    RecordingApp app;
+};
+
+} // namespace
+
+TEST_F(DesktopLoopTest, ScriptTapsTripsMovesTheClockAndPhotographs) {
+    long long before = engine::Clock::offsetSeconds();
+    engine::DesktopLoop loop;
+    int rc = loop.runScript(script("shot before\n"
+                                   "tap button\n"
+                                   "wait 2f\n"
+                                   "shot after\n"
+                                   "background\n"
+                                   "clock 5h\n"
+                                   "wait 1s\n"  // frames do nothing while the app is away
+                                   "foreground\n"
+                                   "tap 150 250\n"),
+                            dir.path() + "/shots");
+    ASSERT_EQ(rc, 0);
+    EXPECT_EQ(app.events, (std::vector<std::string>{"launch", "background", "foreground"}));
+    EXPECT_EQ(app.taps, 2) << "by name, then by position";
+    EXPECT_EQ(engine::Clock::offsetSeconds() - before, 5 * 3600);
+
+    SDL_Surface* a = shot("before");
+    SDL_Surface* b = shot("after");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->w, 640);
+    EXPECT_EQ(a->h, 1136);
+    EXPECT_EQ(at(a, 200, 250), 0xff0000u) << "the button before the tap";
+    EXPECT_EQ(at(b, 200, 250), 0x00ff00u) << "and after it";
+    EXPECT_EQ(at(b, 50, 250), 0x000000u) << "beside the button";
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+}
+
+TEST_F(DesktopLoopTest, ScriptStopsAtTheFirstStepThatCannotBeDone) {
+    app.events.clear();
+    engine::DesktopLoop loop;
+    testing::internal::CaptureStderr();
+    int rc = loop.runScript(script("tap button\n"
+                                   "expect no_such_node\n"
+                                   "shot never\n"),
+                            dir.path() + "/shots");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(err.find("script line 2: no visible node 'no_such_node'"), std::string::npos) << err;
+    EXPECT_EQ(app.taps, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/shots/never.png"));
+}
+
+TEST_F(DesktopLoopTest, HiddenNodesCannotBeTapped) {
+    engine::DesktopLoop loop;
+    loop.setEveryPass([this](double) {
+        if (app.button) app.button->setVisible(false);
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(loop.runScript(script("tap button\n"), dir.path() + "/shots"), 1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(app.taps, 0);
+}
+
+TEST_F(DesktopLoopTest, WindowTurnsMouseMinimiseAndKeysIntoTheGame) {
+    // SDL's off-screen video driver gives a real window without a display.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::DesktopLoop loop;
+    int pass = 0;
+    SDL_Window* window = nullptr;
+    auto push = [&](SDL_Event e) {
+        e.common.timestamp = SDL_GetTicks();
+        SDL_PushEvent(&e);
+    };
+    auto mouse = [&](Uint32 type, engine::Vec2 world) {
+        // window coordinates of a world point: the window fits the design size
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(window);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(world.x * w / 640.0f);
+        e.button.y = static_cast<int>((1136.0f - world.y) * h / 1136.0f);
+        push(e);
+    };
+    auto windowEvent = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(window);
+        e.window.event = what;
+        push(e);
+    };
+    auto key = [&](SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(window);
+        e.key.keysym.sym = k;
+        push(e);
+    };
+    loop.setEveryPass([&](double) {
+        ++pass;
+        window = loop.window()->window();
+        switch (pass) {
+        case 3: mouse(SDL_MOUSEBUTTONDOWN, engine::Vec2(200, 250)); break;
+        case 4: mouse(SDL_MOUSEBUTTONUP, engine::Vec2(200, 250)); break;
+        case 6: windowEvent(SDL_WINDOWEVENT_MINIMIZED); break;
+        case 7: windowEvent(SDL_WINDOWEVENT_MINIMIZED); break;  // reported twice, one trip
+        case 9: windowEvent(SDL_WINDOWEVENT_RESTORED); break;
+        case 11: key(SDLK_F12); break;
+        case 14: {
+            SDL_Event q{};
+            q.type = SDL_QUIT;
+            push(q);
+            break;
+        }
+        default: break;
+        }
+    });
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(loop.runWindow(engine::WindowOptions()), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(app.taps, 1);
+    EXPECT_EQ(app.events, (std::vector<std::string>{"launch", "background", "foreground"}));
+    EXPECT_NE(out.find("zururiva: screenshot " + engine::FileUtils::shared().getWritablePath() + "screen-"), std::string::npos) << out;
+    int pictures = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) pictures += e.path().extension() == ".png";
+    EXPECT_EQ(pictures, 1) << "F12 wrote one screenshot into the writable folder";
+}

@@ -1,0 +1,171 @@
+// Pictures drawn off-screen and saved: a render target's PNG comes back with its size and its
+// alpha, in the writable folder, with the completion on the main thread; a screen capture
+// writes the next frame, or fails cleanly when nothing is drawn.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "PixelTestSupport.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Node.h"
+#include "engine/core/Sprite.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/resources/FileUtils.h"
+#include "support/TempDir.h"
+
+using engine::Color4B;
+using engine::MainThreadQueue;
+using engine::Node;
+using engine::RefPtr;
+using engine::RenderTarget;
+using engine::ScreenCapture;
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+const Color4B kRed(255, 0, 0, 255);
+
+class SavedPictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils::shared().setWritablePath(dir.path());
+        MainThreadQueue::shared().clear();
+    }
+    void TearDown() override { ScreenCapture::shared().setScreen(nullptr); }
+
+    // A 30 x 20 red card with its lower left corner at (100, 200).
+    Sprite* card() {
+        Sprite* s = Sprite::create(rendertest::writeSolid(dir.file("card.png"), 30, 20, kRed));
+        s->setAnchorPoint(Vec2(0, 0));
+        s->setPosition(100, 200);
+        return s;
+    }
+
+    testsupport::TempDir dir;
+    std::string written;
+    int calls = 0;
+    bool saved = false;
+};
+
+} // namespace
+
+TEST_F(SavedPictures, RenderTargetSavesAPngWithAlphaAndReportsOnTheMainThread) {
+    RefPtr<Sprite> c = card();
+    RefPtr<RenderTarget> target = RenderTarget::create(40, 30);
+    ASSERT_NE(target.get(), nullptr);
+    target->setOrigin(Vec2(95, 195));  // the card lands 5 pixels in from the lower left corner
+    target->draw(c);
+    EXPECT_TRUE(target->saveToFile("screenshotForShare.png", [this](bool ok, const std::string& path) {
+        ++calls;
+        saved = ok;
+        written = path;
+    }));
+    EXPECT_EQ(calls, 0) << "the completion waits for the main thread's queue";
+    MainThreadQueue::shared().drain();
+    ASSERT_EQ(calls, 1);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(written, engine::FileUtils::shared().getWritablePath() + "screenshotForShare.png");
+
+    SDL_Surface* png = IMG_Load(written.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_EQ(rgba->w, 40);
+    EXPECT_EQ(rgba->h, 30);
+    EXPECT_EQ(rendertest::pixelAt(rgba, 2, 2).a, 0) << "uncovered corners stay transparent";
+    EXPECT_EQ(rendertest::pixelAt(rgba, 38, 28).a, 0);
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(rgba, 6, 6), kRed)) << "the card's lower left corner";
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(rgba, 34, 24), kRed)) << "its upper right corner";
+    EXPECT_EQ(rendertest::pixelAt(rgba, 36, 26).a, 0) << "beyond the card";
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+}
+
+TEST_F(SavedPictures, RenderTargetScalesAndDrawsTreesOutsideTheScene) {
+    RefPtr<Node> parent = Node::create();
+    parent->setPosition(50, 50);
+    parent->addChild(card());  // world lower left (150, 250)
+    RefPtr<RenderTarget> target = RenderTarget::create(60, 40);
+    target->setScale(2.0f);
+    target->setOrigin(Vec2(150, 250));
+    target->draw(parent->getChildren()[0]);
+    std::string path = dir.file("scaled.png");
+    ASSERT_TRUE(target->savePixelsTo(path));
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(png, nullptr);
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 1, 1), kRed)) << "the parent's place counts";
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 58, 38), kRed)) << "30 x 20 at scale 2 fills 60 x 40";
+    SDL_FreeSurface(png);
+}
+
+TEST_F(SavedPictures, PicturesAreWrittenOnlyAsPlainNamesInTheWritableFolder) {
+    RefPtr<RenderTarget> target = RenderTarget::create(4, 4);
+    const char* refused[] = {"../escape.png", "sub/photo.png", "/tmp/elsewhere.png", ".hidden.png", ""};
+    for (const char* name : refused) {
+        calls = 0;
+        EXPECT_FALSE(target->saveToFile(name, [this](bool ok, const std::string&) {
+            ++calls;
+            saved = ok;
+        })) << name;
+        MainThreadQueue::shared().drain();
+        EXPECT_EQ(calls, 1) << "the caller still hears back: " << name;
+        EXPECT_FALSE(saved) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.path()).parent_path() / "escape.png"));
+    std::string full = engine::FileUtils::shared().getWritablePath() + "1767225600.png";
+    EXPECT_TRUE(target->saveToFile(full, nullptr)) << "a full path straight inside the writable folder is fine";
+}
+
+TEST_F(SavedPictures, CompletionOfACleanedUpOwnerIsDropped) {
+    RefPtr<Node> owner = Node::create();
+    RefPtr<RenderTarget> target = RenderTarget::create(4, 4);
+    target->saveToFile("photo.png", [this](bool, const std::string&) { ++calls; }, owner);
+    owner->cleanup();  // the screen went away before the queue ran
+    MainThreadQueue::shared().drain();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("photo.png"))) << "the picture itself is written";
+}
+
+TEST_F(SavedPictures, ScreenCaptureWithoutAScreenFailsCleanly) {
+    ScreenCapture::shared().setScreen(nullptr);
+    ScreenCapture::shared().capture("screenshot.png", [this](bool ok, const std::string& path) {
+        ++calls;
+        saved = ok;
+        written = path;
+    });
+    MainThreadQueue::shared().drain();
+    ASSERT_EQ(calls, 1);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("screenshot.png")));
+}
+
+TEST_F(SavedPictures, ScreenCaptureWritesTheNextFrameAsDrawn) {
+    rendertest::Screen screen(320, 568);
+    screen.canvas().setFrameEndHandler([](engine::SdlCanvas& c) { ScreenCapture::shared().frameDrawn(c); });
+    ScreenCapture::shared().setScreen(&screen.canvas());
+    RefPtr<Node> root = Node::create();
+    Sprite* c = card();
+    root->addChild(c);
+
+    ScreenCapture::shared().capture("screenshot.png", [this](bool ok, const std::string& path) {
+        ++calls;
+        saved = ok;
+        written = path;
+    });
+    c->setVisible(false);  // hidden for the photo, as the camera hides its buttons
+    screen.draw(root);
+    c->setVisible(true);
+    screen.draw(root);
+    MainThreadQueue::shared().drain();
+    ASSERT_EQ(calls, 1) << "one capture, one completion";
+    ASSERT_TRUE(saved);
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(written.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 320);
+    EXPECT_EQ(png->h, 568);
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 110, 210), Color4B(0, 0, 0, 255))) << "the frame after the request, card hidden";
+    SDL_FreeSurface(png);
+}
