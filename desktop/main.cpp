@@ -14,8 +14,9 @@ namespace {
 int usage(const char* problem) {
     if (problem) std::fprintf(stderr, "zururiva: %s\n", problem);
     std::fprintf(stderr,
-                 "usage: zururiva [--demo]                                  play in a window\n"
-                 "       zururiva [--demo] --headless --script FILE --shots DIR   scripted run, screenshots into DIR\n"
+                 "usage: zururiva [--demo] [--seed]                          play in a window\n"
+                 "       zururiva [--demo] [--seed] --headless --script FILE --shots DIR   scripted run, screenshots into DIR\n"
+                 "--demo shows the demo scene instead of the game; --seed starts from the developer seed.\n"
                  "The script format is described in README.md (\"Headless runs and screenshots\").\n");
     return problem ? 64 : 0;
 }
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--headless") headless = true;
         else if (a == "--demo") continue;  // the demo is all there is until the game's shell plugs in
+        else if (a == "--seed") std::fprintf(stderr, "zururiva: the demo has no developer seed, going on without\n");
         else if (a == "--script" && i + 1 < argc) script = argv[++i];
         else if (a == "--shots" && i + 1 < argc) shots = argv[++i];
         else if (a == "--help" || a == "-h") return usage(nullptr);

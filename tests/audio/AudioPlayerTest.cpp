@@ -11,6 +11,8 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/MixerAudioPlayer.h"
 #include "engine/audio/SilentAudioPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/resources/FileUtils.h"
 #include "support/TempDir.h"
 
 using engine::AudioPlayer;
@@ -95,6 +97,7 @@ TEST_P(AudioContract, UnloadingAnEffectStopsItsVoices) {
 }
 
 TEST_P(AudioContract, MissingOrBrokenFilesPlayNothing) {
+    engine::OptionalLookup expectedMisses;
     std::string broken = dir.file("broken.mp3");
     std::ofstream(broken) << "not a sound at all";
     std::string missing = dir.file("missing.mp3");
@@ -186,6 +189,20 @@ TEST(AudioPlayerChoice, InstalledPlayerIsShared) {
 }
 
 // --- the game's own sounds ------------------------------------------------------------------
+
+TEST(AudioPlayerChoice, SoundsAreFoundThroughTheSearchPaths) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() + "/res/sound/se");
+    makeTone(dir, "res/sound/se/se_01_tap.mp3", 0.2);
+    engine::FileUtils::shared().setResourceRoot(dir.path());
+    engine::FileUtils::shared().setSearchPaths({"res/Toy", ""});
+    for (auto& player : {makeMixer(), std::unique_ptr<AudioPlayer>(new engine::SilentAudioPlayer())}) {
+        ASSERT_NE(player, nullptr);
+        EXPECT_GT(player->playEffect("res/sound/se/se_01_tap.mp3"), 0) << player->backendName();
+        player->playBackgroundMusic("res/sound/se/se_01_tap.mp3", true);
+        EXPECT_TRUE(player->isBackgroundMusicPlaying()) << player->backendName();
+    }
+}
 
 TEST(GameSounds, EveryShippedSoundDecodes) {
     const char* root = std::getenv("ZURURIVA_RES_DIR");

@@ -2,6 +2,7 @@
 
 #include "engine/audio/MixerAudioPlayer.h"
 #include "engine/audio/SilentAudioPlayer.h"
+#include "engine/resources/FileUtils.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ AudioPlayer& AudioPlayer::shared() {
     }
     return *p;
 }
+
+std::string AudioPlayer::locate(const std::string& name) { return FileUtils::shared().fullPathForFilename(name); }
 
 void AudioPlayer::install(std::unique_ptr<AudioPlayer> p) { current() = std::move(p); }
 

@@ -3,7 +3,8 @@
 // music. `shared()` opens the sound device on first use and falls back to silence when no
 // device can be opened, so the game calls the same functions on every machine.
 //
-// Paths are files as given (the caller resolves them through the resource search paths).
+// Sounds are named like every other resource: through the search paths ("res/sound/se/
+// se_01_tap.mp3") or by full path. A name found nowhere is reported once and plays nothing.
 // Volumes are 0 to 1; values outside are clamped. An id of 0 names no effect: it is what
 // playEffect returns when the file cannot be played, and every call taking it does nothing.
 
@@ -50,6 +51,7 @@ public:
 
 protected:
     static float clampVolume(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+    static std::string locate(const std::string& name);   // full path through the search paths; "" (reported) when nowhere
 };
 
 } // namespace engine

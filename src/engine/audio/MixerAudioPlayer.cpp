@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
-#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/resources/FileUtils.h"
 
 namespace engine {
 
@@ -13,9 +15,7 @@ namespace {
 constexpr int kFirstChannels = 32;    // voices at once before the mixer grows
 constexpr int kMostChannels = 256;
 
-void report(const std::string& thing, const std::string& what) {
-    std::fprintf(stderr, "audio: %s: %s\n", thing.c_str(), what.c_str());
-}
+void report(const std::string& thing, const std::string& what) { Log::error("audio", thing, what); }
 
 int mixerVolume(float v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
 
@@ -23,12 +23,12 @@ int mixerVolume(float v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUM
 
 std::unique_ptr<MixerAudioPlayer> MixerAudioPlayer::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        report("device", std::string("no audio driver (") + SDL_GetError() + "), playing silently");
+        Log::info("audio", std::string("no audio driver (") + SDL_GetError() + "), playing silently");
         return nullptr;
     }
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) report("mixer", std::string("no MP3 decoder: ") + Mix_GetError());
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        report("device", std::string("cannot open (") + Mix_GetError() + "), playing silently");
+        Log::info("audio", std::string("no sound device (") + Mix_GetError() + "), playing silently");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -53,12 +53,14 @@ MixerAudioPlayer::~MixerAudioPlayer() {
 
 // --- effects ------------------------------------------------------------------------------
 
-Mix_Chunk* MixerAudioPlayer::chunk(const std::string& path) {
+Mix_Chunk* MixerAudioPlayer::chunk(const std::string& name) {
+    std::string path = locate(name);
+    if (path.empty()) return nullptr;
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* c = Mix_LoadWAV(path.c_str());
     if (!c) {
-        report(path, std::string("cannot decode: ") + Mix_GetError());
+        report(name, std::string("cannot decode: ") + Mix_GetError());
         return nullptr;
     }
     chunks_[path] = c;
@@ -67,8 +69,8 @@ Mix_Chunk* MixerAudioPlayer::chunk(const std::string& path) {
 
 bool MixerAudioPlayer::preloadEffect(const std::string& path) { return chunk(path) != nullptr; }
 
-void MixerAudioPlayer::unloadEffect(const std::string& path) {
-    auto it = chunks_.find(path);
+void MixerAudioPlayer::unloadEffect(const std::string& name) {
+    auto it = chunks_.find(FileUtils::shared().findFullPath(name));
     if (it == chunks_.end()) return;
     for (int ch = 0; ch < static_cast<int>(owner_.size()); ++ch) {
         if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second) Mix_HaltChannel(ch);
@@ -146,7 +148,9 @@ void MixerAudioPlayer::setEffectsVolume(float volume) {
 
 bool MixerAudioPlayer::openMusic(const std::string& path) {
     if (music_ && path == musicPath_) return true;
-    Mix_Music* m = Mix_LoadMUS(path.c_str());
+    std::string file = locate(path);
+    if (file.empty()) return false;
+    Mix_Music* m = Mix_LoadMUS(file.c_str());
     if (!m) {
         report(path, std::string("cannot open music: ") + Mix_GetError());
         return false;

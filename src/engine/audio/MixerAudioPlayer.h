@@ -52,12 +52,12 @@ public:
 
 private:
     MixerAudioPlayer() = default;
-    Mix_Chunk* chunk(const std::string& path);   // decoded effect, loaded on first use
+    Mix_Chunk* chunk(const std::string& name);   // decoded effect, loaded on first use
     int channelOf(int id) const;                 // the channel still playing effect id, or -1
     void applyVolume(int channel);               // master volume times the voice's gain
     bool openMusic(const std::string& path);     // makes path the current music
 
-    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, Mix_Chunk*> chunks_;   // by full path
     std::vector<int> owner_;                     // effect id per channel (0: none)
     std::vector<float> gain_;                    // gain per channel
     int nextId_ = 1;

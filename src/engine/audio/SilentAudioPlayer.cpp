@@ -1,21 +1,9 @@
 #include "engine/audio/SilentAudioPlayer.h"
 
-#include <cstdio>
-#include <fstream>
-
 namespace engine {
 
-namespace {
-
-// Silence still refuses what a real device would refuse, so a missing sound shows up in tests.
-bool readable(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (in.good()) return true;
-    std::fprintf(stderr, "audio: %s: file not found\n", path.c_str());
-    return false;
-}
-
-} // namespace
+// Silence still refuses a sound that is not there, so a missing file shows up in tests.
+bool SilentAudioPlayer::readable(const std::string& name) { return !locate(name).empty(); }
 
 bool SilentAudioPlayer::preloadEffect(const std::string& path) { return readable(path); }
 

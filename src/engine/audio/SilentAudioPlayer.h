@@ -45,6 +45,7 @@ public:
     bool musicLoops() const { return musicLoop_; }                             // loop flag of the last play
 
 private:
+    static bool readable(const std::string& name);
     struct Voice {
         std::string path;
         bool paused = false;
