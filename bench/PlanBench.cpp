@@ -2,7 +2,7 @@
 // pairs), expansion level 4, a food lasting 24 hours and the shipped stay times and creatures.
 // The planning run is measured next to its limit, measured in the same run: inserting the same
 // rows into an SQLCipher table in one transaction with one prepared statement. Peak memory is the
-// high-water mark of the process during one planning run, above what it held just before.
+// high-water mark of the process during its first planning run, above what it held just before.
 
 #include "Targets.h"
 
@@ -161,6 +161,13 @@ void BM_PlanningRunAndCatchUp(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        // Memory first, on the process's first planning run: nothing of it is cached yet.
+        refillFood();
+        const long before = statusKb("VmRSS");
+        resetPeakMemory();
+        DataManager::getInstance()->ExecuteBlubbyAlgorithm();
+        const double extraMb = std::max(0L, statusKb("VmHWM") - before) / 1024.0;
+
         timePlan();   // warm-up: caches, statements, the file's pages
         std::vector<double> plans, limits, dayAway, hourAway;
         for (int i = 0; i < kRuns; ++i) plans.push_back(timePlan());
@@ -168,12 +175,6 @@ void BM_PlanningRunAndCatchUp(benchmark::State& state) {
         for (int i = 0; i < kRuns; ++i) limits.push_back(timeLimit(folder, rows));
         for (int i = 0; i < kRuns; ++i) dayAway.push_back(timeCatchUpAfter(kDay + 60));
         for (int i = 0; i < kRuns; ++i) hourAway.push_back(timeCatchUpAfter(3600));
-
-        refillFood();
-        const long before = statusKb("VmRSS");
-        resetPeakMemory();
-        DataManager::getInstance()->ExecuteBlubbyAlgorithm();
-        const double extraMb = std::max(0L, statusKb("VmHWM") - before) / 1024.0;
 
         const double plan = median(plans);
         const double limit = median(limits);
