@@ -26,6 +26,7 @@
 #include "support/GameStore.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -92,6 +93,8 @@ public:
             setenv("ZURURIVA_DATA_DIR", parentDir, 1);
             Settings::getInstance().reload();
             Database::getInstance().close();
+            std::error_code unused;
+            std::filesystem::remove_all(store.dir.path(), unused);   // a child that dies leaves no folder behind
         }
         started = store.start().ok();
         auto& p = params();
