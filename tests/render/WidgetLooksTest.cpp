@@ -1,0 +1,127 @@
+// Widgets as the screens show them: loading bars by percent, buttons and check boxes in their
+// looks, bitmap-font labels glyph by glyph, text aligned in its box.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "PixelTestSupport.h"
+#include "engine/core/Node.h"
+#include "engine/ui/BitmapFontLabel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "support/TempDir.h"
+
+using engine::Color4B;
+using engine::Node;
+using engine::RefPtr;
+using engine::Vec2;
+using rendertest::describe;
+using rendertest::near;
+
+namespace {
+
+const Color4B kBlack(0, 0, 0, 255);
+const Color4B kRed(255, 0, 0, 255);
+const Color4B kBlue(0, 0, 255, 255);
+const Color4B kWhite(255, 255, 255, 255);
+
+class WidgetLooks : public ::testing::Test {
+protected:
+    testsupport::TempDir dir;
+    rendertest::Screen screen{200, 200};
+    RefPtr<Node> root = Node::create();
+
+    std::string solid(const std::string& name, int w, int h, Color4B c) { return rendertest::writeSolid(dir.file(name), w, h, c); }
+    template <typename W>
+    W* place(W* widget, float x, float y) {
+        widget->setAnchorPoint(Vec2(0, 0));
+        widget->setPosition(x, y);
+        root->addChild(widget);
+        return widget;
+    }
+    void expectAt(int x, int y, Color4B want, const std::string& what) {
+        Color4B got = screen.at(x, y);
+        EXPECT_TRUE(near(got, want)) << what << " at (" << x << ", " << y << "): " << describe(got) << " want " << describe(want);
+    }
+};
+
+} // namespace
+
+TEST_F(WidgetLooks, LoadingBarShowsItsPercentFromItsSide) {
+    std::string bar = solid("bar.png", 100, 10, kWhite);
+    place(engine::LoadingBar::create(bar, 40), 50, 50);
+    engine::LoadingBar* fromRight = place(engine::LoadingBar::create(bar, 25), 50, 100);
+    fromRight->setDirection(engine::LoadingBar::Direction::right);
+    place(engine::LoadingBar::create(bar, 0), 50, 150);
+    screen.draw(root);
+
+    expectAt(52, 55, kWhite, "40 %: the left end");
+    expectAt(88, 55, kWhite, "40 %: just inside");
+    expectAt(92, 55, kBlack, "40 %: past the filled part");
+    expectAt(148, 105, kWhite, "25 % from the right: the right end");
+    expectAt(122, 105, kBlack, "25 % from the right: the left of it is empty");
+    expectAt(100, 155, kBlack, "0 %: nothing");
+}
+
+TEST_F(WidgetLooks, ButtonsAndCheckBoxesShowTheirLooks) {
+    std::string normal = solid("normal.png", 40, 40, kRed), dimmed = solid("dimmed.png", 40, 40, kBlue);
+    place(engine::Button::create(normal, "", dimmed), 10, 10);
+    engine::Button* off = place(engine::Button::create(normal, "", dimmed), 60, 10);
+    off->setBright(false);
+
+    std::string box = solid("box.png", 40, 40, kWhite), cross = solid("cross.png", 20, 20, kRed);
+    place(engine::CheckBox::create(box, cross), 10, 100);
+    engine::CheckBox* ticked = place(engine::CheckBox::create(box, cross), 60, 100);
+    ticked->setSelected(true);
+    screen.draw(root);
+
+    expectAt(30, 30, kRed, "a bright button shows its normal picture");
+    expectAt(80, 30, kBlue, "a dimmed button shows its disabled picture");
+    expectAt(30, 120, kWhite, "an empty check box");
+    Color4B tick = screen.at(80, 120);
+    EXPECT_TRUE(tick.r > 200 && tick.g < 60) << "a ticked box shows its cross: " << describe(tick);
+}
+
+TEST_F(WidgetLooks, BitmapFontLabelDrawsEachGlyphFromItsPage) {
+    // A page with "1" as a red block and "2" as a blue one, each 8 x 10 pixels.
+    rendertest::writePicture(dir.file("digits.png"), 16, 10, [](int x, int) { return x < 8 ? kRed : kBlue; });
+    std::ofstream(dir.file("digits.fnt")) << "info face=\"digits\" size=10\n"
+                                             "common lineHeight=10 base=10\n"
+                                             "page id=0 file=\"digits.png\"\n"
+                                             "char id=49 x=0 y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=10\n"
+                                             "char id=50 x=8 y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=10\n";
+    engine::BitmapFontLabel* label = place(engine::BitmapFontLabel::create("212", dir.file("digits.fnt")), 100, 100);
+    ASSERT_NE(label, nullptr);
+    screen.draw(root);
+
+    expectAt(104, 105, kBlue, "first glyph '2'");
+    expectAt(114, 105, kRed, "second glyph '1', one advance further");
+    expectAt(124, 105, kBlue, "third glyph '2'");
+    expectAt(109, 105, kBlack, "the gap between glyphs");
+}
+
+TEST_F(WidgetLooks, TextSitsOnTheSideItIsAlignedTo) {
+    struct Case { engine::TextHAlign align; int litFrom, litTo; const char* what; };
+    const Case cases[] = {
+        {engine::TextHAlign::left, 0, 60, "left"},
+        {engine::TextHAlign::center, 50, 150, "center"},
+        {engine::TextHAlign::right, 140, 200, "right"},
+    };
+    auto lit = [](const Color4B& c) { return c.r > 60; };
+    for (const Case& c : cases) {
+        RefPtr<Node> tree = Node::create();
+        engine::Text* t = engine::Text::create("贝壳", "", 24);
+        t->setTextAreaSize(engine::Size(200, 40));
+        t->setTextHorizontalAlignment(c.align);
+        t->setAnchorPoint(Vec2(0, 0));
+        t->setPosition(0, 80);
+        tree->addChild(t);
+        screen.draw(tree);
+        int inside = screen.count(c.litFrom, 80, c.litTo, 120, lit);
+        int all = screen.count(0, 0, 200, 200, lit);
+        EXPECT_GT(inside, 40) << c.what;
+        EXPECT_EQ(inside, all) << c.what << ": every glyph pixel lies on its side of the box";
+    }
+}
