@@ -1,7 +1,8 @@
 // Arbitrary bytes as a downloaded master data document: the import must never crash and never
 // leave a table partly imported. A refused document leaves every table exactly as it was; an
-// accepted one rebuilds each table it names with exactly the document's rows. The parameter
-// record is then built from whatever the parameter table holds.
+// accepted one rebuilds each table it names with exactly the document's rows; either way the
+// accessors' copies match the file. The parameter record is then built from whatever the
+// parameter table holds.
 
 #include "app/Settings.h"
 #include "data/Database.h"
@@ -25,6 +26,14 @@ std::string folderInUse;
 void removeFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(folderInUse, ignored);
+}
+
+// The accessors' in-memory copies must tell what the file holds, whatever the import did.
+void requireCachesMatchTheFile() {
+    for (auto& [name, accessor] : DataManager::getInstance()->tableAccessors) {
+        const std::vector<Row> cached = accessor->cachedRows();
+        if (cached != accessor->getAllDBData()) std::abort();
+    }
 }
 
 std::string contents() {
@@ -62,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DataManager* manager = DataManager::getInstance();
     const std::string before = contents();
 
-    if (!manager->importMasterData(body)) {
+    const bool imported = manager->importMasterData(body);
+    requireCachesMatchTheFile();
+    if (!imported) {
         if (contents() != before) std::abort();   // a refused document changed something
     } else {
         picojson::value document;

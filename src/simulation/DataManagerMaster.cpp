@@ -209,7 +209,11 @@ bool DataManager::importMasterData(const std::string& body) {
     // on the primary key and keep the player's counters.
     UserBlubbyDAO::getInstance()->insertInitData();
     UserTreasureDAO::getInstance()->insertInitData();
-    return import.commit() == 0;
+    if (import.commit() != 0) return false;
+    // The copies still hold the document's texts; the file holds them as its columns store them
+    // ("0101" in an INTEGER column is 101). Read them back so lookups by value see the file.
+    for (auto& table : imports) table.accessor->getAllDBData();
+    return true;
 }
 
 bool DataManager::hasMasterData() {

@@ -195,3 +195,14 @@ TEST_F(MasterImport, DyingAtAnyWriteOfAnImportLeavesTheStateBefore) {
     EXPECT_NE(after.find("userBlubby|32|1032"), std::string::npos);
 }
 #endif
+
+// Story: a document writing a tag as "02001" left the copy of `toy` holding "02001" while the
+// file held 2001, so a lookup of toy_tag "2001" found nothing until the next start.
+TEST_F(MasterImport, TheCopiesHoldWhatTheFileHoldsAfterAnImport) {
+    testsupport::MasterDocument doc;
+    doc.set("toy", 0, "toy_tag", "02001");
+    doc.set("toy", 1, "price", "200 shells");
+    ASSERT_TRUE(import(doc.text()));
+    EXPECT_EQ(ToyDAO::getInstance()->getDataByCondition({"toy_tag"}, {"2001"})[0], "1");
+    EXPECT_EQ(ToyDAO::getInstance()->getOneDataById(2, "price"), "200");
+}
