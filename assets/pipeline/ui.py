@@ -1,0 +1,596 @@
+"""The UI kit: buttons (normal, pressed, dimmed), popup panels, the header and navigation
+bars, balloons, hearts, shells, bars and check boxes. Every picture lands in res/UI/.
+
+PICTURES maps a file name to its drawing; scene sources name these files, and the build
+draws exactly the pictures listed here.
+"""
+
+import math
+import os
+
+from PIL import Image, ImageEnhance
+
+from . import palette as P
+from . import creature_art
+from .paint import (canvas, circle, ellipse, fill_stroke, heart, polygon, rounded_rect,
+                    save_png, set_colour, shell, star, text, to_image)
+
+
+# --- buttons -------------------------------------------------------------------------
+
+def _button(w, h, label, colour, dark, icon=None, pressed=False, text_size=None):
+    surface, ctx = canvas(w, h)
+    sink = 4 if pressed else 0
+    rounded_rect(ctx, 3, 8, w - 6, h - 11, (h - 11) / 2)
+    fill_stroke(ctx, dark, P.INK, 3.5)
+    face = P.darker(colour, 0.12) if pressed else colour
+    rounded_rect(ctx, 3, 3 + sink, w - 6, h - 14, (h - 14) / 2)
+    fill_stroke(ctx, face, P.INK, 3.5)
+    rounded_rect(ctx, 14, 8 + sink, w - 28, (h - 14) * 0.32, (h - 14) * 0.16)
+    set_colour(ctx, P.WHITE, 0.35)
+    ctx.fill()
+    cy = 3 + sink + (h - 14) / 2
+    if icon:
+        icon(ctx, h * 0.5 if label else w / 2, cy, (h - 14) * 0.32)
+    if label:
+        size = text_size or (h - 14) * 0.46
+        x = w / 2 + (h * 0.18 if icon else 0)
+        text(ctx, label, x, cy + size * 0.36, size, P.WHITE, outline=P.darker(dark, 0.2), outline_w=5)
+    return surface
+
+
+def _dimmed(surface):
+    img = to_image(surface)
+    alpha = img.getchannel("A")
+    grey = ImageEnhance.Color(img.convert("RGB")).enhance(0.15)
+    grey = ImageEnhance.Brightness(grey).enhance(1.05).convert("RGBA")
+    grey.putalpha(alpha.point(lambda a: int(a * 0.8)))
+    return grey
+
+
+def _icon_shell(ctx, x, y, r):
+    shell(ctx, x, y, r, P.SHELL_NORMAL, P.SHELL_NORMAL_LINE)
+
+
+def _icon_gold(ctx, x, y, r):
+    shell(ctx, x, y, r, P.SHELL_GOLD, P.SHELL_GOLD_LINE)
+
+
+def _icon_close(ctx, x, y, r):
+    set_colour(ctx, P.WHITE)
+    ctx.set_line_width(r * 0.45)
+    for s in (-1, 1):
+        ctx.move_to(x - r * 0.7, y - s * r * 0.7)
+        ctx.line_to(x + r * 0.7, y + s * r * 0.7)
+    ctx.stroke()
+
+
+def _icon_camera(ctx, x, y, r):
+    rounded_rect(ctx, x - r * 1.2, y - r * 0.7, r * 2.4, r * 1.6, r * 0.3)
+    fill_stroke(ctx, P.WHITE, P.INK, 3)
+    rounded_rect(ctx, x - r * 0.4, y - r * 0.95, r * 0.8, r * 0.35, r * 0.1)
+    fill_stroke(ctx, P.WHITE, P.INK, 3)
+    circle(ctx, x, y + r * 0.1, r * 0.5)
+    fill_stroke(ctx, P.SKY_BLUE, P.INK, 3)
+
+
+def _icon_book(ctx, x, y, r):
+    for s in (-1, 1):
+        ctx.move_to(x, y - r * 0.7)
+        ctx.curve_to(x + s * r * 0.5, y - r * 0.95, x + s * r * 1.0, y - r * 0.9, x + s * r * 1.2, y - r * 0.7)
+        ctx.line_to(x + s * r * 1.2, y + r * 0.9)
+        ctx.curve_to(x + s * r * 1.0, y + r * 0.7, x + s * r * 0.5, y + r * 0.75, x, y + r * 0.95)
+        ctx.close_path()
+        fill_stroke(ctx, P.WHITE, P.INK, 3)
+    heart(ctx, x - r * 0.6, y, r * 0.3)
+    fill_stroke(ctx, P.UI_HEART, None)
+
+
+def _icon_bag(ctx, x, y, r):
+    rounded_rect(ctx, x - r, y - r * 0.5, r * 2, r * 1.5, r * 0.3)
+    fill_stroke(ctx, P.WHITE, P.INK, 3)
+    ctx.arc(x, y - r * 0.5, r * 0.55, math.pi, 2 * math.pi)
+    set_colour(ctx, P.INK)
+    ctx.set_line_width(3.5)
+    ctx.stroke()
+    _icon_shell(ctx, x, y + r * 0.25, r * 0.5)
+
+
+def _icon_toys(ctx, x, y, r):
+    circle(ctx, x - r * 0.4, y + r * 0.25, r * 0.65)
+    fill_stroke(ctx, P.CORAL, P.INK, 3)
+    rounded_rect(ctx, x + r * 0.1, y - r * 0.7, r * 1.0, r * 1.0, r * 0.2)
+    fill_stroke(ctx, P.SUNNY, P.INK, 3)
+    star(ctx, x + r * 0.6, y - r * 0.2, r * 0.3, r * 0.13)
+    fill_stroke(ctx, P.WHITE, None)
+
+
+def _icon_gear(ctx, x, y, r):
+    for k in range(8):
+        a = k * math.pi / 4
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.rotate(a)
+        rounded_rect(ctx, -r * 0.22, -r * 1.1, r * 0.44, r * 0.5, r * 0.1)
+        ctx.restore()
+        fill_stroke(ctx, P.WHITE, P.INK, 2.5)
+    circle(ctx, x, y, r * 0.8)
+    fill_stroke(ctx, P.WHITE, P.INK, 3)
+    circle(ctx, x, y, r * 0.32)
+    fill_stroke(ctx, P.UI_BUTTON, P.INK, 3)
+
+
+def _icon_star(ctx, x, y, r):
+    star(ctx, x, y, r * 1.0, r * 0.45)
+    fill_stroke(ctx, P.SUNNY, P.INK, 3)
+
+
+def _icon_bird(ctx, x, y, r):
+    ctx.move_to(x - r, y + r * 0.2)
+    ctx.curve_to(x - r * 0.5, y + r * 0.9, x + r * 0.6, y + r * 0.8, x + r * 0.9, y - r * 0.4)
+    ctx.line_to(x + r * 1.2, y - r * 0.7)
+    ctx.line_to(x + r * 0.8, y - r * 0.75)
+    ctx.curve_to(x + r * 0.4, y - r * 1.1, x - r * 0.2, y - r * 0.6, x, y - r * 0.2)
+    ctx.curve_to(x - r * 0.5, y - r * 0.3, x - r * 0.9, y - r * 0.6, x - r * 0.9, y - r * 0.6)
+    ctx.curve_to(x - r * 1.0, y - r * 0.2, x - r * 0.8, y, x - r, y + r * 0.2)
+    ctx.close_path()
+    fill_stroke(ctx, P.WHITE, None)
+
+
+def _icon_f(ctx, x, y, r):
+    text(ctx, "f", x, y + r * 0.75, r * 2.2, P.WHITE)
+
+
+def _icon_photo(ctx, x, y, r):
+    rounded_rect(ctx, x - r, y - r * 0.8, r * 2, r * 1.6, r * 0.2)
+    fill_stroke(ctx, P.WHITE, P.INK, 3)
+    polygon(ctx, [(x - r * 0.8, y + r * 0.6), (x - r * 0.2, y - r * 0.1), (x + r * 0.2, y + r * 0.3),
+                  (x + r * 0.5, y), (x + r * 0.8, y + r * 0.6)])
+    fill_stroke(ctx, P.GRASS, None)
+    circle(ctx, x + r * 0.45, y - r * 0.4, r * 0.18)
+    fill_stroke(ctx, P.SUNNY, None)
+
+
+def _icon_arrow(direction):
+    def draw(ctx, x, y, r):
+        s = 1 if direction == "right" else -1
+        polygon(ctx, [(x - s * r * 0.5, y - r * 0.8), (x + s * r * 0.7, y), (x - s * r * 0.5, y + r * 0.8)])
+        fill_stroke(ctx, P.WHITE, None)
+    return draw
+
+
+# name: (width, height, label, colour, dark colour, icon)
+BUTTONS = {
+    "btn_ok": (220, 86, "确定", P.UI_BUTTON_OK, P.UI_BUTTON_OK_DARK, None),
+    "btn_cancel": (220, 86, "取消", P.UI_BUTTON_CANCEL, P.UI_BUTTON_CANCEL_DARK, None),
+    "btn_buy": (220, 86, "购买", P.UI_BUTTON, P.UI_BUTTON_DARK, None),
+    "btn_full": (260, 86, "换食物", P.UI_BUTTON, P.UI_BUTTON_DARK, None),
+    "btn_shop": (220, 86, "去商店", P.UI_BUTTON, P.UI_BUTTON_DARK, _icon_bag),
+    "btn_get": (150, 64, "领取", P.UI_BUTTON, P.UI_BUTTON_DARK, None),
+    "btn_all_get": (300, 90, "全部领取", P.UI_BUTTON_OK, P.UI_BUTTON_OK_DARK, None),
+    "btn_close": (76, 80, "", P.CORAL, P.darker(P.CORAL, 0.25), _icon_close),
+    "btn_send": (240, 90, "发送", P.UI_BUTTON_OK, P.UI_BUTTON_OK_DARK, None),
+    "btn_send_cancel": (240, 90, "取消", P.UI_BUTTON_CANCEL, P.UI_BUTTON_CANCEL_DARK, None),
+    "btn_twitter": (200, 76, "分享", (94, 176, 236), (60, 136, 200), _icon_bird),
+    "btn_facebook": (200, 76, "分享", (84, 112, 190), (58, 82, 150), _icon_f),
+    "btn_album": (200, 76, "相册", P.PINK, P.ROSE, _icon_photo),
+    "btn_picture": (200, 76, "图鉴", P.LAVENDER, P.PURPLE, _icon_book),
+    "btn_setting": (80, 84, "", P.UI_BUTTON, P.UI_BUTTON_DARK, _icon_gear),
+    "btn_review": (150, 64, "评价", P.SUNNY, P.ORANGE, _icon_star),
+    "btn_left": (76, 80, "", P.UI_BUTTON, P.UI_BUTTON_DARK, _icon_arrow("left")),
+    "btn_right": (76, 80, "", P.UI_BUTTON, P.UI_BUTTON_DARK, _icon_arrow("right")),
+    "btn_back": (130, 70, "返回", P.UI_BUTTON_CANCEL, P.UI_BUTTON_CANCEL_DARK, None),
+}
+
+
+def _nav_button(label, icon, pressed=False):
+    w, h = 150, 128
+    surface, ctx = canvas(w, h)
+    sink = 4 if pressed else 0
+    rounded_rect(ctx, 6, 10, w - 12, h - 14, 30)
+    fill_stroke(ctx, P.WOOD_DARK, P.INK, 3.5)
+    rounded_rect(ctx, 6, 4 + sink, w - 12, h - 18, 30)
+    fill_stroke(ctx, P.darker(P.UI_PANEL, 0.08) if pressed else P.UI_PANEL, P.INK, 3.5)
+    circle(ctx, w / 2, 48 + sink, 32)
+    fill_stroke(ctx, P.UI_BUTTON, None)
+    icon(ctx, w / 2, 48 + sink, 20)
+    text(ctx, label, w / 2, 104 + sink, 24, P.UI_TEXT)
+    return surface
+
+
+NAV = {
+    "nav_camera": ("拍照", _icon_camera),
+    "nav_album": ("图鉴", _icon_book),
+    "nav_shop": ("商店", _icon_bag),
+    "nav_toys": ("摆放", _icon_toys),
+}
+
+
+# --- panels and bars -------------------------------------------------------------------
+
+def panel(w, h, title_colour=None):
+    """A popup panel: cream paper in a wooden frame, with a soft inner line."""
+    surface, ctx = canvas(w, h)
+    rounded_rect(ctx, 4, 10, w - 8, h - 14, 34)
+    fill_stroke(ctx, P.WOOD_DARK, P.INK, 4)
+    rounded_rect(ctx, 4, 4, w - 8, h - 14, 34)
+    fill_stroke(ctx, P.UI_PANEL_EDGE, P.INK, 4)
+    rounded_rect(ctx, 18, 18, w - 36, h - 42, 24)
+    fill_stroke(ctx, P.UI_PANEL, P.INK, 3)
+    rounded_rect(ctx, 30, 30, w - 60, h - 66, 16)
+    fill_stroke(ctx, None, P.CREAM_DARK, 3)
+    for (x, y) in ((34, 34), (w - 34, 34), (34, h - 46), (w - 34, h - 46)):
+        shell(ctx, x, y, 9, P.SHELL_NORMAL, P.SHELL_NORMAL_LINE)
+    return surface
+
+
+def ribbon(w, h, colour=P.CORAL):
+    surface, ctx = canvas(w, h)
+    for s in (-1, 1):
+        x = w / 2 + s * (w / 2 - 30)
+        polygon(ctx, [(x - 30, 14), (x + 30, 14), (x + 30 + s * 16, h / 2 + 4), (x + 30, h - 4), (x - 30, h - 4)])
+        fill_stroke(ctx, P.darker(colour, 0.15), P.INK, 3.5)
+    rounded_rect(ctx, 30, 4, w - 60, h - 14, 14)
+    fill_stroke(ctx, colour, P.INK, 3.5)
+    return surface
+
+
+def bar(w, h, colour, back=False):
+    surface, ctx = canvas(w, h)
+    rounded_rect(ctx, 2, 2, w - 4, h - 4, (h - 4) / 2)
+    if back:
+        fill_stroke(ctx, P.UI_BAR_BACK, P.INK, 3)
+    else:
+        fill_stroke(ctx, colour, None)
+        rounded_rect(ctx, 10, 5, w - 20, (h - 4) * 0.3, (h - 4) * 0.15)
+        set_colour(ctx, P.WHITE, 0.4)
+        ctx.fill()
+    return surface
+
+
+def bar_frame(w, h):
+    surface, ctx = canvas(w, h)
+    rounded_rect(ctx, 2, 2, w - 4, h - 4, (h - 4) / 2)
+    fill_stroke(ctx, None, P.INK, 3.5)
+    return surface
+
+
+def frame_box(w, h, colour=P.WHITE, line=P.CREAM_DARK, radius=22):
+    surface, ctx = canvas(w, h)
+    rounded_rect(ctx, 3, 3, w - 6, h - 6, radius)
+    fill_stroke(ctx, colour, line, 4)
+    return surface
+
+
+def heart_icon(grade, size=64):
+    surface, ctx = canvas(size, size)
+    colours = {1: (P.lighter(P.UI_HEART, 0.6), 0), 2: (P.UI_HEART, 0), 3: (P.RED, 1)}
+    c, sparkle = colours[grade]
+    heart(ctx, size / 2, size / 2 + 2, size * 0.36)
+    fill_stroke(ctx, c, P.INK, 3.5)
+    ellipse(ctx, size * 0.36, size * 0.38, size * 0.06, size * 0.09)
+    set_colour(ctx, P.WHITE, 0.8)
+    ctx.fill()
+    if grade >= 2:
+        heart(ctx, size * 0.78, size * 0.24, size * 0.11)
+        fill_stroke(ctx, c, P.INK, 2)
+    if sparkle:
+        star(ctx, size * 0.2, size * 0.2, size * 0.1, size * 0.04, 4)
+        fill_stroke(ctx, P.SUNNY, P.INK, 1.5)
+    return surface
+
+
+def shell_icon(gold, size=56):
+    surface, ctx = canvas(size, size)
+    if gold:
+        shell(ctx, size / 2, size / 2, size * 0.4, P.SHELL_GOLD, P.SHELL_GOLD_LINE)
+    else:
+        shell(ctx, size / 2, size / 2, size * 0.4, P.SHELL_NORMAL, P.SHELL_NORMAL_LINE)
+    return surface
+
+
+def counter(w, h, gold):
+    """The header's pill that holds a shell count."""
+    surface, ctx = canvas(w, h)
+    rounded_rect(ctx, h * 0.4, 6, w - h * 0.4 - 4, h - 12, (h - 12) / 2)
+    fill_stroke(ctx, P.UI_PANEL, P.INK, 3.5)
+    if gold:
+        shell(ctx, h * 0.48, h / 2, h * 0.38, P.SHELL_GOLD, P.SHELL_GOLD_LINE)
+    else:
+        shell(ctx, h * 0.48, h / 2, h * 0.38, P.SHELL_NORMAL, P.SHELL_NORMAL_LINE)
+    return surface
+
+
+def header_back(w, h):
+    surface, ctx = canvas(w, h)
+    ctx.move_to(0, 0)
+    ctx.line_to(w, 0)
+    ctx.line_to(w, h - 26)
+    for i in range(16, 0, -1):
+        x0 = i * w / 16
+        ctx.curve_to(x0 - 8, h - 2, x0 - w / 16 + 8, h - 2, x0 - w / 16, h - 26)
+    ctx.close_path()
+    fill_stroke(ctx, P.SEA_NEAR, P.INK, 4)
+    rounded_rect(ctx, -10, -10, w + 20, h - 42, 20)
+    fill_stroke(ctx, P.lighter(P.SEA_NEAR, 0.25), None)
+    return surface
+
+
+def nav_back(w, h):
+    surface, ctx = canvas(w, h)
+    rounded_rect(ctx, -20, 10, w + 40, h + 20, 36)
+    fill_stroke(ctx, P.WOOD, P.INK, 4)
+    rounded_rect(ctx, -20, 22, w + 40, h, 30)
+    fill_stroke(ctx, P.WOOD_LIGHT, None)
+    set_colour(ctx, P.WOOD_DARK)
+    ctx.set_line_width(3)
+    for x in range(40, w, 80):
+        ctx.move_to(x, 30)
+        ctx.line_to(x, h)
+    ctx.stroke()
+    return surface
+
+
+def banner_back(w, h):
+    surface, ctx = canvas(w, h)
+    ctx.rectangle(0, 0, w, h)
+    fill_stroke(ctx, P.CREAM, None)
+    set_colour(ctx, P.CREAM_DARK)
+    ctx.set_line_width(4)
+    ctx.move_to(0, 2)
+    ctx.line_to(w, 2)
+    ctx.stroke()
+    for x in range(20, w, 40):
+        shell(ctx, x, h / 2, 7, P.CREAM_DARK, P.CREAM_DARK)
+    return surface
+
+
+def balloon(part, size=110):
+    """The shell balloon's two parts: 0 the balloon with its string, 1 the shell riding it."""
+    surface, ctx = canvas(size, int(size * 1.3))
+    cx = size / 2
+    if part == 0:
+        ctx.move_to(cx, size * 0.9)
+        ctx.curve_to(cx - 10, size * 1.05, cx + 10, size * 1.15, cx, size * 1.28)
+        set_colour(ctx, P.INK)
+        ctx.set_line_width(3)
+        ctx.stroke()
+        ellipse(ctx, cx, size * 0.48, size * 0.42, size * 0.44)
+        fill_stroke(ctx, P.WHITE, P.INK, 4)
+        polygon(ctx, [(cx - 8, size * 0.9), (cx + 8, size * 0.9), (cx, size * 0.84)])
+        fill_stroke(ctx, P.WHITE, P.INK, 3)
+        ellipse(ctx, cx - size * 0.18, size * 0.28, size * 0.06, size * 0.1)
+        set_colour(ctx, P.SKY_BLUE, 0.5)
+        ctx.fill()
+    else:
+        shell(ctx, cx, size * 0.5, size * 0.26, P.SHELL_GOLD, P.SHELL_GOLD_LINE)
+        star(ctx, cx + size * 0.28, size * 0.22, size * 0.07, size * 0.03, 4)
+        fill_stroke(ctx, P.SUNNY, P.INK, 1.5)
+        star(ctx, cx - size * 0.3, size * 0.7, size * 0.05, size * 0.02, 4)
+        fill_stroke(ctx, P.SUNNY, P.INK, 1.5)
+    return surface
+
+
+def tv_icon(size=110):
+    surface, ctx = canvas(size, size)
+    rounded_rect(ctx, 8, 22, size - 16, size - 34, 18)
+    fill_stroke(ctx, P.CORAL, P.INK, 4)
+    rounded_rect(ctx, 18, 32, size - 36, size - 54, 10)
+    fill_stroke(ctx, P.SKY_LOW, P.INK, 3)
+    for s in (-1, 1):
+        ctx.move_to(size / 2, 24)
+        ctx.line_to(size / 2 + s * 20, 4)
+    set_colour(ctx, P.INK)
+    ctx.set_line_width(4)
+    ctx.stroke()
+    for s in (-1, 1):
+        rounded_rect(ctx, size / 2 + s * 30 - 6, size - 14, 12, 10, 3)
+        fill_stroke(ctx, P.WOOD_DARK, P.INK, 2.5)
+    return surface
+
+
+def mov_play(size=50):
+    surface, ctx = canvas(size, size)
+    polygon(ctx, [(size * 0.3, size * 0.18), (size * 0.82, size * 0.5), (size * 0.3, size * 0.82)])
+    fill_stroke(ctx, P.RED, P.INK, 3)
+    return surface
+
+
+def mov_count(size=54):
+    surface, ctx = canvas(size, size)
+    circle(ctx, size / 2, size / 2, size * 0.42)
+    fill_stroke(ctx, P.WHITE, P.INK, 3.5)
+    set_colour(ctx, P.INK)
+    ctx.set_line_width(3.5)
+    ctx.move_to(size / 2, size / 2)
+    ctx.line_to(size / 2, size * 0.24)
+    ctx.move_to(size / 2, size / 2)
+    ctx.line_to(size * 0.7, size * 0.58)
+    ctx.stroke()
+    return surface
+
+
+def speech(w, h, label=None, colour=P.WHITE):
+    """A rounded speech bubble with its tail pointing down."""
+    surface, ctx = canvas(w, h)
+    rounded_rect(ctx, 4, 4, w - 8, h - 26, 24)
+    fill_stroke(ctx, colour, P.INK, 3.5)
+    polygon(ctx, [(w / 2 - 14, h - 24), (w / 2 + 14, h - 24), (w / 2, h - 4)])
+    fill_stroke(ctx, colour, P.INK, 3.5)
+    polygon(ctx, [(w / 2 - 12, h - 26), (w / 2 + 12, h - 26), (w / 2, h - 8)])
+    fill_stroke(ctx, colour, None)
+    if label:
+        text(ctx, label, w / 2, (h - 22) / 2 + 10, 26, P.RED)
+    return surface
+
+
+def arrow(size=100):
+    surface, ctx = canvas(size, size)
+    polygon(ctx, [(size * 0.32, 6), (size * 0.68, 6), (size * 0.68, size * 0.5), (size * 0.9, size * 0.5),
+                  (size * 0.5, size - 6), (size * 0.1, size * 0.5), (size * 0.32, size * 0.5)])
+    fill_stroke(ctx, P.CORAL, P.INK, 4)
+    rounded_rect(ctx, size * 0.4, 14, size * 0.1, size * 0.3, 4)
+    set_colour(ctx, P.WHITE, 0.6)
+    ctx.fill()
+    return surface
+
+
+def checkbox(on, size=72):
+    surface, ctx = canvas(size, size)
+    rounded_rect(ctx, 4, 4, size - 8, size - 8, 14)
+    fill_stroke(ctx, P.WHITE, P.INK, 4)
+    if on:
+        set_colour(ctx, P.UI_BUTTON_OK_DARK)
+        ctx.set_line_width(10)
+        ctx.move_to(size * 0.22, size * 0.52)
+        ctx.line_to(size * 0.42, size * 0.72)
+        ctx.line_to(size * 0.8, size * 0.28)
+        ctx.stroke()
+    return surface
+
+
+def logo(w=420, h=120):
+    surface, ctx = canvas(w, h)
+    rounded_rect(ctx, 4, 20, w - 8, h - 28, 36)
+    fill_stroke(ctx, P.SEA_NEAR, P.INK, 4)
+    creature_art.draw(ctx, 1001, 64, h - 10, 100, "happy")
+    text(ctx, "祖鲁瓦的海边露台", w / 2 + 44, h / 2 + 22, 40, P.WHITE, outline=P.INK, outline_w=6)
+    return surface
+
+
+def loading_wave(w=640, h=160):
+    surface, ctx = canvas(w, h)
+    for k, c in enumerate((P.SEA_FAR, P.SEA_NEAR, P.SEA_DEEP)):
+        y = 40 + k * 40
+        ctx.move_to(0, y)
+        for i in range(8):
+            x0 = i * w / 8
+            ctx.curve_to(x0 + w / 32, y - 18, x0 + 3 * w / 32, y - 18, x0 + w / 8, y)
+        ctx.line_to(w, h)
+        ctx.line_to(0, h)
+        ctx.close_path()
+        fill_stroke(ctx, c, None)
+    return surface
+
+
+def loading_creature(pose, size=200):
+    surface, ctx = canvas(size, size)
+    creature_art.draw(ctx, 1001, size / 2, size - 10, size * 0.9, pose)
+    return surface
+
+
+def photo_frame(w, h):
+    """The white frame around the share dialog's picture."""
+    surface, ctx = canvas(w, h)
+    rounded_rect(ctx, 3, 3, w - 6, h - 6, 12)
+    fill_stroke(ctx, P.WHITE, P.INK, 3)
+    ctx.rectangle(18, 18, w - 36, h - 36)
+    fill_stroke(ctx, P.SKY_LOW, P.CREAM_DARK, 2)
+    return surface
+
+
+def text_field(w, h):
+    surface, ctx = canvas(w, h)
+    rounded_rect(ctx, 3, 3, w - 6, h - 6, 16)
+    fill_stroke(ctx, P.WHITE, P.CREAM_DARK, 4)
+    return surface
+
+
+def sold_out(w=130, h=130):
+    surface, ctx = canvas(w, h)
+    ctx.save()
+    ctx.translate(w / 2, h / 2)
+    ctx.rotate(-0.3)
+    rounded_rect(ctx, -w * 0.46, -22, w * 0.92, 44, 10)
+    fill_stroke(ctx, P.UI_TEXT_WARN, P.INK, 3)
+    text(ctx, "卖完了", 0, 10, 26, P.WHITE)
+    ctx.restore()
+    return surface
+
+
+def dim_layer(size=8):
+    surface, ctx = canvas(size, size)
+    ctx.rectangle(0, 0, size, size)
+    fill_stroke(ctx, P.WHITE, None)
+    return surface
+
+
+# Every picture of the UI kit: file name (in res/UI/) -> function making its surface.
+PICTURES = {}
+for _name, (_w, _h, _label, _c, _d, _icon) in BUTTONS.items():
+    PICTURES[_name + ".png"] = (lambda w=_w, h=_h, l=_label, c=_c, d=_d, i=_icon: _button(w, h, l, c, d, i))
+    PICTURES[_name + "_pressed.png"] = (lambda w=_w, h=_h, l=_label, c=_c, d=_d, i=_icon: _button(w, h, l, c, d, i, True))
+    PICTURES[_name + "_disabled.png"] = (lambda w=_w, h=_h, l=_label, c=_c, d=_d, i=_icon: _dimmed(_button(w, h, l, c, d, i)))
+for _name, (_label, _icon) in NAV.items():
+    PICTURES[_name + ".png"] = (lambda l=_label, i=_icon: _nav_button(l, i))
+    PICTURES[_name + "_pressed.png"] = (lambda l=_label, i=_icon: _nav_button(l, i, True))
+    PICTURES[_name + "_disabled.png"] = (lambda l=_label, i=_icon: _dimmed(_nav_button(l, i)))
+
+PANELS = {
+    # name: (width, height) in design units
+    "panel_common": (560, 420),
+    "panel_food_001": (560, 560),
+    "panel_food_002": (600, 620),
+    "panel_character": (600, 800),
+    "panel_treasure": (600, 780),
+    "panel_shellget": (600, 920),
+    "panel_item": (560, 600),
+    "panel_picture": (600, 820),
+    "panel_tutorial": (560, 260),
+    "panel_share": (800, 940),
+    "panel_loading": (480, 150),
+}
+for _name, (_w, _h) in PANELS.items():
+    PICTURES[_name + ".png"] = (lambda w=_w, h=_h: panel(w, h))
+
+PICTURES.update({
+    "ribbon_title.png": lambda: ribbon(380, 80),
+    "ribbon_title_gold.png": lambda: ribbon(380, 80, P.SUNNY),
+    "bar_back.png": lambda: bar(360, 40, None, back=True),
+    "bar_love.png": lambda: bar(360, 40, P.UI_HEART),
+    "bar_food.png": lambda: bar(360, 40, P.ORANGE),
+    "bar_frame.png": lambda: bar_frame(360, 40),
+    "bar_small_back.png": lambda: bar(150, 24, None, back=True),
+    "bar_small_food.png": lambda: bar(150, 24, P.ORANGE),
+    "heart_001.png": lambda: heart_icon(1),
+    "heart_002.png": lambda: heart_icon(2),
+    "heart_003.png": lambda: heart_icon(3),
+    "love_heart.png": lambda: heart_icon(2, 56),
+    "shell_normal.png": lambda: shell_icon(False),
+    "shell_gold.png": lambda: shell_icon(True),
+    "counter_normal.png": lambda: counter(230, 64, False),
+    "counter_gold.png": lambda: counter(230, 64, True),
+    "header_back.png": lambda: header_back(640, 150),
+    "nav_back.png": lambda: nav_back(640, 150),
+    "banner_back.png": lambda: banner_back(640, 100),
+    "balloon_0.png": lambda: balloon(0),
+    "balloon_1.png": lambda: balloon(1),
+    "tv_icon.png": lambda: tv_icon(),
+    "mov_play.png": lambda: mov_play(),
+    "mov_count.png": lambda: mov_count(),
+    "mov_pop.png": lambda: speech(150, 64, "免费贝壳!"),
+    "mov_pop_count.png": lambda: speech(150, 64),
+    "speech_big.png": lambda: speech(520, 220),
+    "arrow.png": lambda: arrow(),
+    "check_off.png": lambda: checkbox(False),
+    "check_on.png": lambda: checkbox(True),
+    "logo.png": lambda: logo(480, 120),
+    "loading_wave.png": lambda: loading_wave(),
+    "loading_0.png": lambda: loading_creature("idle"),
+    "loading_1.png": lambda: loading_creature("happy"),
+    "photo_frame.png": lambda: photo_frame(560, 400),
+    "text_field.png": lambda: text_field(640, 180),
+    "frame_row.png": lambda: frame_box(270, 190),
+    "frame_chara.png": lambda: frame_box(300, 300, P.lighter(P.SKY_LOW, 0.2), P.CREAM_DARK, 150),
+    "frame_item.png": lambda: frame_box(200, 200, P.WHITE, P.CREAM_DARK, 30),
+    "frame_text.png": lambda: frame_box(440, 150, P.CREAM, P.CREAM_DARK, 18),
+    "scroll_back.png": lambda: frame_box(560, 640, P.CREAM, P.CREAM_DARK, 20),
+    "sold_out.png": lambda: sold_out(),
+    "white.png": lambda: dim_layer(),
+})
+
+
+def build(names, ui_dir):
+    for name in names:
+        made = PICTURES[name]()
+        save_png(made, os.path.join(ui_dir, name))
