@@ -85,6 +85,9 @@ def run_foods(res, rows):
         pictures.food_picture(kind, os.path.join(img, "thumb_" + row["file_path"] + ".png"), True)
         pictures.food_picture(kind, os.path.join(img, "empty_" + row["file_path"] + ".png"), False)
         pictures.food_picture(kind, os.path.join(img, "thumb_food" + row["id"] + ".png"), True, size=160)
+        pictures.sold_out_food(kind, os.path.join(img, "soldout_food" + row["id"] + ".png"))
+    for j in range(2):
+        pictures.mother_eating(j, os.path.join(res, "img", "food_mother_%d.png" % j))
 
 
 def run_treasures(res, rows):
@@ -160,13 +163,13 @@ def jobs_for(res, master_path):
                             + ["Toy/%s/%d.png" % (d, t - 1001) for t in tags]))
         toys = {int(r["id"]): r for r in m.toys}
         jobs.append(Job("specials", TOY_ART, run_specials, (res, toys), []))
-        jobs.append(Job("foods", ART + src("pictures.py"), run_foods, (res, m.foods),
+        jobs.append(Job("foods", CREATURE_ART + src("pictures.py", "ui.py"), run_foods, (res, m.foods),
                         ["img/thumb_%s.png" % r["file_path"] for r in m.foods]))
         jobs.append(Job("treasures", ART + src("pictures.py", "treasure_art.py", "creatures.py"), run_treasures,
                         (res, m.treasures), [r["file_path"] for r in m.treasures]))
         jobs.append(Job("expansions", ART + src("pictures.py", "background.py"), run_expansions,
                         (res, m.expansions), ["UI/" + r["file_path"] for r in m.expansions]))
-    jobs.append(Job("scenes", scenes.sources(), run_scenes, (res, master_path), []))
+    jobs.append(Job("scenes", scenes.sources(), run_scenes, (res, master_path), ["main.csb"]))
     return jobs
 
 

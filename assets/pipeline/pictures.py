@@ -283,6 +283,27 @@ def food_picture(kind, path, full, size=200):
     save_png(surface, path)
 
 
+def sold_out_food(kind, path, size=160):
+    """The food choice's picture of a food that has run out: the bowl faded, stamped."""
+    surface, ctx = canvas(size, int(size * 0.7))
+    _bowl(ctx, size / 2, size * 0.7 - 6, size * 0.92, kind, True)
+    img = to_image(surface)
+    from PIL import ImageEnhance
+    faded = ImageEnhance.Color(img.convert("RGB")).enhance(0.2).convert("RGBA")
+    faded.putalpha(img.getchannel("A").point(lambda a: int(a * 0.6)))
+    from . import ui
+    stamp = to_image(ui.sold_out(int(size * 0.8), int(size * 0.6)))
+    faded.paste(stamp, ((faded.width - stamp.width) // 2, (faded.height - stamp.height) // 2), stamp)
+    save_png(faded, path)
+
+
+def mother_eating(j, path, size=150):
+    """The mother at the food bowl: two frames, head down eating and chewing happily."""
+    surface, ctx = canvas(size, size)
+    creature_art.draw(ctx, 1009, size / 2, size - 6, size * 0.8, ("blink", "happy")[j])
+    save_png(surface, path)
+
+
 def treasure_picture(row, path, size=200):
     surface, ctx = canvas(size, size)
     treasure_art.draw(ctx, row["name"], int(row["blubby_tag"]), size / 2, size / 2, size * 0.4)

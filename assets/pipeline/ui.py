@@ -508,6 +508,37 @@ def sold_out(w=130, h=130):
     return surface
 
 
+def clear(w, h):
+    """A see-through picture: the touch area of a button drawn by its children."""
+    surface, _ = canvas(w, h)
+    return surface
+
+
+def shadow(w=120, h=30):
+    surface, ctx = canvas(w, h)
+    ellipse(ctx, w / 2, h / 2, w / 2 - 2, h / 2 - 2)
+    set_colour(ctx, P.INK, 0.18)
+    ctx.fill()
+    return surface
+
+
+def sunburst(size=520):
+    surface, ctx = canvas(size, size)
+    c = size / 2
+    for k in range(16):
+        a = k * math.pi / 8
+        ctx.move_to(c, c)
+        ctx.arc(c, c, c - 4, a, a + math.pi / 16)
+        ctx.close_path()
+        set_colour(ctx, P.SUNNY, 0.35)
+        ctx.fill()
+    for r, a in ((c * 0.55, 0.35), (c * 0.35, 0.5)):
+        circle(ctx, c, c, r)
+        set_colour(ctx, P.WHITE, a)
+        ctx.fill()
+    return surface
+
+
 def dim_layer(size=8):
     surface, ctx = canvas(size, size)
     ctx.rectangle(0, 0, size, size)
@@ -587,6 +618,11 @@ PICTURES.update({
     "scroll_back.png": lambda: frame_box(560, 640, P.CREAM, P.CREAM_DARK, 20),
     "sold_out.png": lambda: sold_out(),
     "white.png": lambda: dim_layer(),
+    "balloon_hit.png": lambda: clear(110, 143),
+    "balloon_hit_pressed.png": lambda: clear(110, 143),
+    "balloon_hit_disabled.png": lambda: clear(110, 143),
+    "shadow.png": lambda: shadow(),
+    "sunburst.png": lambda: sunburst(),
 })
 
 

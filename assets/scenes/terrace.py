@@ -1,0 +1,140 @@
+"""The terrace screen's files: navigation and header, the video button, the banner backing,
+the loading screen, the tutorial message and arrow, the food bowl and the creature base."""
+
+from pipeline import palette as P
+from pipeline.scenefile import (Scene, bar, button, image, label, layout, nested, node, sprite,
+                                text)
+
+
+def main_csb():
+    s = Scene("main.csb")
+    nav = s.root.add(node("navigation", (0, 100), (640, 150)))
+    nav.add(sprite("navigation_back", "UI/nav_back.png", (320, 75)))
+    for x, name, pic in ((83, "button_camera", "nav_camera"), (241, "button_album", "nav_album"),
+                         (399, "button_shop", "nav_shop"), (557, "button_toys", "nav_toys")):
+        nav.add(button(name, pic, (x, 78)))
+    s.root.add(nested("header", "main_header.csb", (320, 1136), (640, 150), anchor=(0.5, 1)))
+    s.timeline.ends_at(0)
+    return s
+
+
+def main_header_csb():
+    s = Scene("main_header.csb", size=(640, 150))
+    r = s.root
+    r.add(sprite("header_back", "UI/header_back.png", (320, 75)))
+    r.add(sprite("counter_normal", "UI/counter_normal.png", (135, 100)))
+    r.add(label("number_001", "600", (165, 100)))
+    r.add(sprite("counter_gold", "UI/counter_gold.png", (375, 100)))
+    r.add(label("number_002", "60", (405, 100)))
+    r.add(button("button_setting", "btn_setting", (588, 100)))
+    r.add(nested("ProjectNode_1", "tv_icon.csb", (82, -62), (130, 130), anchor=(0.5, 0.5)))
+    r.add(button("review_button", "btn_review", (82, -160)))
+    balloon = r.add(button("button_balloon", "balloon_hit", (578, -92)))
+    balloon.add(sprite("button_shell_balloon_001_0_1", "UI/balloon_0.png", (55, 71)))
+    balloon.add(sprite("button_shell_balloon_001_1_2", "UI/balloon_1.png", (55, 96)))
+    # frame 0: the balloon at rest; 5 to 35: it bobs and the gold shell glints (looped)
+    t = s.timeline
+    b0, b1 = "button_balloon/button_shell_balloon_001_0_1", "button_balloon/button_shell_balloon_001_1_2"
+    t.keys(b0, "position", [(0, (55, 71)), (5, (55, 71)), (20, (55, 81)), (35, (55, 71))])
+    t.keys(b1, "position", [(0, (55, 96)), (5, (55, 96)), (20, (55, 108)), (35, (55, 96))])
+    t.keys(b1, "rotation", [(0, 0), (5, 0), (12, -10), (28, 10), (35, 0)])
+    t.keys(b1, "scale", [(0, 1.0), (5, 1.0), (20, 1.12), (35, 1.0)])
+    return s
+
+
+def tv_icon_csb():
+    s = Scene("tv_icon.csb", size=(130, 130))
+    r = s.root
+    r.add(sprite("tv", "UI/tv_icon.png", (65, 58)))
+    r.add(sprite("mov_play", "UI/mov_play.png", (65, 56)))
+    r.add(sprite("mov_count", "UI/mov_count.png", (65, 56), visible=False))
+    pop = r.add(node("mov_pop", (65, 122), (150, 64), anchor=(0.5, 0.5)))
+    pop.add(sprite("mov_pop_1", "UI/mov_pop_count.png", (75, 32)))
+    pop.add(sprite("mov_pop_0", "UI/mov_pop.png", (75, 32)))
+    pop.add(label("BitmapFontLabel_3", "60", (75, 42), font="number_small", colour=P.RED, visible=False))
+    t = s.timeline
+    t.keys("tv", "rotation", [(0, 0), (15, -5), (45, 5), (60, 0)])
+    t.keys("mov_pop", "scale", [(0, 1.0), (30, 1.08), (60, 1.0)])
+    return s
+
+
+def banner_back_csb():
+    s = Scene("banner_back.csb", size=(640, 100))
+    s.root.add(sprite("banner_back", "UI/banner_back.png", (320, 50)))
+    s.timeline.ends_at(0)
+    return s
+
+
+def loading_csb():
+    s = Scene("loading.csb")
+    r = s.root
+    r.add(layout("back", (0, 0), (640, 1136), colour=P.SKY_LOW))
+    r.add(sprite("wave", "UI/loading_wave.png", (320, 80)))
+    r.add(sprite("logo", "UI/logo.png", (320, 860)))
+    r.add(sprite("shadow", "UI/shadow.png", (320, 512)))
+    r.add(sprite("chara_0", "UI/loading_0.png", (320, 610)))
+    r.add(sprite("chara_1", "UI/loading_1.png", (320, 610), visible=False))
+    r.add(text("loading_text", "加载中…", (320, 450), 34))
+    # shown by the game while it cannot reach the master-data server and tries again
+    r.add(text("offline_message", "无法连接到服务器，正在重新连接…", (320, 370), 26, P.UI_TEXT_WARN,
+               area=(540, 90), visible=False))
+    t = s.timeline
+    for name in ("chara_0", "chara_1"):
+        t.keys(name, "position", [(0, (320, 610)), (15, (320, 650)), (30, (320, 610)), (45, (320, 630)), (59, (320, 610))])
+    t.keys("chara_0", "visible", [(0, True), (15, False), (30, True), (45, False)])
+    t.keys("chara_1", "visible", [(0, False), (15, True), (30, False), (45, True)])
+    t.keys("shadow", "scale", [(0, 1.0), (15, 0.8), (30, 1.0), (45, 0.9), (59, 1.0)])
+    return s
+
+
+def tutorial_popup_csb():
+    s = Scene("tutorial_popup.csb")
+    panel = s.root.add(node("Panel", (40, 852), (560, 260), anchor=(0, 0.5)))
+    panel.add(sprite("bubble", "UI/speech_big.png", (300, 130)))
+    panel.add(sprite("guide", "UI/loading_0.png", (40, 40), scale=0.55))
+    panel.add(text("Text", "", (300, 150), 26, area=(440, 160)))
+    t = s.timeline
+    t.pop_in("Panel", 0, 15)
+    t.keys("Panel", "scale", [(30, 1.0), (72, 1.025), (115, 1.0)])
+    t.keys("Panel", "opacity", [(30, 255), (115, 255)])
+    t.pop_out("Panel", 130, 145)
+    return s
+
+
+def tutorial_arrow_csb():
+    s = Scene("tutorial_arrow.csb", size=(100, 100), anchor=(0.5, 0))
+    s.root.add(sprite("arrow", "UI/arrow.png", (50, 60)))
+    s.timeline.keys("arrow", "position", [(0, (50, 60)), (20, (50, 90)), (40, (50, 60))])
+    return s
+
+
+def blubby_csb():
+    s = Scene("blubby.csb", size=(120, 30))
+    s.root.add(sprite("shadow", "UI/shadow.png", (60, 15)))
+    s.timeline.keys("shadow", "scale", [(0, 1.0), (30, 0.85), (60, 1.0)])
+    return s
+
+
+def main_food_csb(env):
+    full, empty = "img/transparent_image.png", "img/transparent_image.png"
+    if env.master and env.master.foods:
+        fp = env.master.foods[0]["file_path"]
+        full, empty = "img/thumb_%s.png" % fp, "img/empty_%s.png" % fp
+    s = Scene("main_food_001.csb", size=(0, 0))
+    r = s.root
+    r.add(image("food_imege1_001", full, (-50, 0)))
+    r.add(image("food_imege1_002", empty, (-50, 0), visible=False))
+    r.add(sprite("food_bar_back", "UI/bar_small_back.png", (-50, 92)))
+    r.add(bar("food_bar", "UI/bar_small_food.png", (-50, 92)))
+    r.add(label("number", "100", (48, 92), font="number_small"))
+    mother = r.add(node("chara_0", (45, -70), visible=False))
+    mother.add(image("chara_0_0", "img/food_mother_0.png", (0, 0), anchor=(0.5, 0)))
+    mother.add(image("chara_0_1", "img/food_mother_1.png", (0, 0), anchor=(0.5, 0), visible=False))
+    mother.add(layout("Panel_0", (-65, 0), (130, 140), touch=True))
+    s.timeline.ends_at(0)
+    return s
+
+
+def scenes(env):
+    return [main_csb(), main_header_csb(), tv_icon_csb(), banner_back_csb(), loading_csb(),
+            tutorial_popup_csb(), tutorial_arrow_csb(), blubby_csb(), main_food_csb(env)]
