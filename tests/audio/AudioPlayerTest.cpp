@@ -2,6 +2,8 @@
 // state behave the same whether a sound device exists or not.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -160,6 +162,23 @@ INSTANTIATE_TEST_SUITE_P(Backends, AudioContract,
                          ::testing::Values(Backend{"silent", [] { return std::unique_ptr<AudioPlayer>(new engine::SilentAudioPlayer()); }},
                                            Backend{"mixer", makeMixer}),
                          [](const ::testing::TestParamInfo<Backend>& info) { return info.param.name; });
+
+// A spent id must never reach the effect that took its voice over.
+TEST(MixerAudio, EndedEffectsIdNeverControlsTheNextEffectOnItsVoice) {
+    testsupport::TempDir dir;
+    std::string blip = makeTone(dir, "blip.mp3", 0.05);
+    std::string hum = makeTone(dir, "hum.mp3", 1.0);
+    auto mixer = makeMixer();
+    ASSERT_NE(mixer, nullptr);
+    int first = mixer->playEffect(blip, false, 1, 0, 1);
+    ASSERT_GT(first, 0);
+    for (int i = 0; i < 200 && mixer->isEffectPlaying(first); ++i) SDL_Delay(10);  // the device plays in real time
+    ASSERT_FALSE(mixer->isEffectPlaying(first)) << "a short effect ends by itself";
+    int second = mixer->playEffect(hum, true, 1, 0, 1);
+    mixer->stopEffect(first);
+    mixer->pauseEffect(first);
+    EXPECT_TRUE(mixer->isEffectPlaying(second));
+}
 
 // --- choosing the backend -----------------------------------------------------------------
 

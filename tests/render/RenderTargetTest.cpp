@@ -169,3 +169,31 @@ TEST_F(SavedPictures, ScreenCaptureWritesTheNextFrameAsDrawn) {
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 110, 210), Color4B(0, 0, 0, 255))) << "the frame after the request, card hidden";
     SDL_FreeSurface(png);
 }
+
+TEST_F(SavedPictures, ScreenCaptureHasOnePixelPerDesignUnitWhateverTheWindowScale) {
+    // A window drawn at twice the design size (a HiDPI screen): the photo keeps design units,
+    // so a crop laid out in design units cuts the same part.
+    auto surface = engine::OffscreenSurface::create(640, 1136);
+    engine::SdlCanvas canvas(surface->renderer());
+    canvas.setFixedViewport(engine::Viewport::exact(engine::Size(320, 568), 2.0f));
+    canvas.setFrameEndHandler([](engine::SdlCanvas& c) { ScreenCapture::shared().frameDrawn(c); });
+    ScreenCapture::shared().setScreen(&canvas);
+    RefPtr<Node> root = Node::create();
+    root->addChild(card());
+    ScreenCapture::shared().capture("screenshot.png", [this](bool ok, const std::string& path) {
+        saved = ok;
+        written = path;
+    });
+    canvas.beginFrame(engine::Size(320, 568));
+    root->visit(canvas, engine::DrawState());
+    canvas.endFrame();
+    MainThreadQueue::shared().drain();
+    ASSERT_TRUE(saved);
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(written.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 320);
+    EXPECT_EQ(png->h, 568);
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 115, 210), kRed, 8)) << "the card where the layout put it";
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 95, 210), Color4B(0, 0, 0, 255), 8)) << "and not beside it";
+    SDL_FreeSurface(png);
+}
