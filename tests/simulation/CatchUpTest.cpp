@@ -73,6 +73,12 @@ TEST_F(CatchUp, FoodLevelFromTheTimeItWasPutOut) {
     // An empty bowl is never refilled by the clock.
     schedule->getAndInsertFieldData();
     EXPECT_EQ(sim.status("food_rest"), "0");
+
+    // A food that lasts no time at all is simply gone (instead of a division by zero).
+    FoodDAO::getInstance()->updateData("food_empty_time = 0", "food_tag = 3001");
+    sim.serveFood(3001, 100, 5);
+    schedule->getAndInsertFieldData();
+    EXPECT_EQ(sim.status("food_rest"), "0");
 }
 
 TEST_F(CatchUp, AWindowStillShownGoesOn) {

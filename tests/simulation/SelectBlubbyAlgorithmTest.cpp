@@ -305,3 +305,23 @@ TEST_F(Selection, StayTimesOfTheServedFood) {
     EXPECT_TRUE(near(seen[25], 6000, 2.0 / 60));
     EXPECT_TRUE(near(seen[45], 6000, 1.0 / 60));
 }
+
+// Master data outside its limits must not stop the planning run: a stay draw of "at least 0"
+// minutes (modulo 0, or a window of 0 minutes that never ends the loop), more attempts than
+// slots, a toy or food that has no row.
+TEST_F(Selection, MasterDataBeyondItsLimitsStaysHarmless) {
+    sim.addCreature(creature(1));
+    sim.addToy(toy(1).attempts(7));
+    sim.addFood(food(1).stays(0, 0));
+    sim.addFood(food(2));
+    sim.ready();
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(select->selectStayTimeMin(), 1);
+    EXPECT_EQ(window(2001), std::vector<int>(5, 1001));
+    EXPECT_EQ(window(2099), std::vector<int>(5, 0));
+    EXPECT_EQ(window(2001, 0, 12, 3099), std::vector<int>(5, 0));
+
+    sim.serveFood(3001, 10);   // 12 minutes of food in windows of 1 minute
+    sim.putToy(0, 2001);
+    DataManager::getInstance()->ExecuteBlubbyAlgorithm();
+    EXPECT_EQ(sim.store.value("select count(*) || ',' || sum(stay_minute_time) from userSchedule"), "12,12");
+}
