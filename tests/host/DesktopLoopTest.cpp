@@ -142,6 +142,17 @@ TEST_F(DesktopLoopTest, ScriptStopsAtTheFirstStepThatCannotBeDone) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "/shots/never.png"));
 }
 
+TEST_F(DesktopLoopTest, NodesOffTheScreenCannotBeTapped) {
+    engine::DesktopLoop loop;
+    loop.setEveryPass([this](double) {
+        if (app.button) app.button->setPosition(700, 200);  // scrolled out to the right
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(loop.runScript(script("tap button\n"), dir.path() + "/shots"), 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("off the screen"), std::string::npos) << err;
+}
+
 TEST_F(DesktopLoopTest, HiddenNodesCannotBeTapped) {
     engine::DesktopLoop loop;
     loop.setEveryPass([this](double) {

@@ -116,6 +116,12 @@ bool DesktopLoop::runStep(const ScriptStep& step, std::string& error) {
         Vec2 at;
         if (step.kind == Kind::tapNode) {
             if (!nodeCentre(step.name, at, error)) return false;
+            const Size& screen = runner.getDesignSize();
+            if (at.x < 0 || at.y < 0 || at.x > screen.width || at.y > screen.height) {
+                error = "node '" + step.name + "' is off the screen (its middle is at " + std::to_string(static_cast<int>(at.x)) +
+                        ", " + std::to_string(static_cast<int>(at.y)) + ")";
+                return false;
+            }
         } else {
             at = Vec2(step.numbers[0], step.numbers[1]);
         }

@@ -30,7 +30,9 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlCanvas::~SdlCanvas() {
     for (auto& p : pictures_) SDL_DestroyTexture(p.second.texture);
     for (auto& l : lines_) SDL_DestroyTexture(l.second.texture);
-    for (auto& f : fonts_) TTF_CloseFont(f.second);
+    for (auto& f : fonts_) {
+        if (f.second.font) TTF_CloseFont(f.second.font);
+    }
 }
 
 // --- frame --------------------------------------------------------------------------------
@@ -214,11 +216,13 @@ void SdlCanvas::drawPieces(SDL_Texture* texture, const ClipPolygon& polygon, con
 TTF_Font* SdlCanvas::fontFor(const std::string& file, int pixelSize) {
     auto key = std::make_pair(file, pixelSize);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, 0);
-    if (!font) Log::missing("canvas", file, std::string("font cannot be opened: ") + TTF_GetError());
-    fonts_[key] = font;  // a font that failed is not tried again every frame
-    return font;
+    if (it == fonts_.end()) {
+        TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, 0);
+        if (!font) Log::missing("canvas", file, std::string("font cannot be opened: ") + TTF_GetError());
+        it = fonts_.emplace(key, OpenFont{font, 0}).first;  // a font that failed is not tried again every frame
+    }
+    it->second.lastFrame = frame_;
+    return it->second.font;
 }
 
 SdlCanvas::Cached* SdlCanvas::lineFor(const std::string& fontFile, int pixelSize, const std::string& line) {
@@ -334,6 +338,15 @@ void SdlCanvas::evictUnused() {
     };
     sweep(pictures_, kKeepPicturesFrames, true);
     sweep(lines_, kKeepTextFrames, false);
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        bool failed = it->second.font == nullptr;  // kept, so a missing font is reported once
+        if (!failed && frame_ - it->second.lastFrame > kKeepTextFrames) {
+            TTF_CloseFont(it->second.font);
+            it = fonts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 } // namespace engine

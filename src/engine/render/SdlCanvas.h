@@ -84,7 +84,11 @@ private:
     StencilClipper stencils_;
     std::map<const void*, Cached> pictures_;   // by the token each picture carries
     std::map<TextKey, Cached> lines_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;    // null: the file could not be opened (not tried again)
+        uint64_t lastFrame = 0;
+    };
+    std::map<std::pair<std::string, int>, OpenFont> fonts_;  // by file and pixel size; a zooming popup opens many
     uint64_t frame_ = 0;
 };
 
