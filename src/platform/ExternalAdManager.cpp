@@ -1,5 +1,7 @@
 #include "platform/ExternalAdManager.h"
 
+#include "app/EnumList.h"
+#include "data/UserStatusDAO.h"
 #include "platform/ApppAppPlayPlugin.h"
 #include "platform/JavaNames.h"
 #include "platform/NendModule.h"
@@ -26,6 +28,10 @@ void ExternalAdManager::allHide() {
 }
 
 void ExternalAdManager::showNendBanner() { NendModule::showNADView(); }
+
+void ExternalAdManager::showInerstitial() {
+    if (UserStatusDAO::getInstance()->isFinishTutorial(EnumList::kTutorialTerraceEnd)) NendModule::showNADInterstitialView();
+}
 
 void ExternalAdManager::showKabeAd() {
     ApppAppPlayPlugin::show(platform::JavaNames::appActivityDotted(), PlatformSettings::get("amoad_wall_id"),

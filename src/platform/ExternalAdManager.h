@@ -9,6 +9,7 @@ public:
     void allLoad();          // logo scene: banner, interstitial (portrait), then everything hidden
     void allHide();          // banner hidden, interstitial dismissed
     void showNendBanner();   // on entering the terrace, catalogue, shop, toy choice or camera
+    void showInerstitial();  // the interstitial, once the terrace tutorial has ended
     void showKabeAd();       // the offer wall
 
 private:
