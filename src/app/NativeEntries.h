@@ -13,5 +13,9 @@ public:
 
     // --- main thread ---
     static void cbShare();                                   // the share present becomes available (0 -> 1 only)
-    static void savedImage(const std::string& result);       // dispatches "savedImage" with the result text
+    static void savedImage(const std::string& result);       // dispatches kSavedImageEvent
+
+    // The custom event of a finished gallery save; its user data is the result text, a
+    // NUL-terminated const char* valid while the listeners run.
+    static constexpr const char* kSavedImageEvent = "savedImage";
 };

@@ -1,0 +1,132 @@
+#include "app/AppDelegate.h"
+
+#include "app/BgCalcScene.h"
+#include "app/LogoScene.h"
+#include "data/UserSettingDAO.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Canvas.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/device/KeyValueStore.h"
+#include "engine/resources/FileUtils.h"
+#include "platform/ApppPlayVideoAdSDKPlugin.h"
+#include "platform/CommonNativeBridge.h"
+#include "platform/FoxPlugin.h"
+#include "platform/GrowthPush.h"
+#include "platform/JavaNames.h"
+#include "platform/NativeLauncher.h"
+#include "platform/PlatformSettings.h"
+#include "simulation/DataManager.h"
+#include "simulation/UserShellDAO.h"
+
+#include <cstdio>
+
+using platform::PlatformSettings;
+
+const char* const AppDelegate::kSearchPaths[] = {"res",       "res/Toy",           "res/UI",
+                                                 "res/Object", "res/Object/Blubby", "res/Object/Camera"};
+
+namespace {
+
+engine::KeyValueStore& store() { return engine::KeyValueStore::shared(); }
+
+bool logoShowing() {
+    engine::Scene* running = engine::SceneRunner::shared().getRunningScene();
+    return (running && running->getTag() == LogoScene::kSceneTag) || LogoScene::isStarting();
+}
+
+} // namespace
+
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate() { ApppPlayVideoAdSDKPlugin::unregisterDelegate(this); }
+
+void AppDelegate::initSDK() {
+    ApppPlayVideoAdSDKPlugin::initVideoAd(platform::JavaNames::appActivityDotted(),
+                                          PlatformSettings::get("amoad_video_id"),
+                                          PlatformSettings::get("amoad_video_key"), this);
+    FoxPlugin::sendConversion(PlatformSettings::get("fox_conversion_address"));
+    FoxPlugin::sendStartSession();
+    GrowthPush::initialize(PlatformSettings::get("growthpush_application_id"),
+                           PlatformSettings::get("growthpush_credential"), 2, true);
+    GrowthPush::registerDeviceToken(PlatformSettings::get("growthpush_sender_id"));
+    GrowthPush::trackEvent("Launch");
+    GrowthPush::setDeviceTags();
+    GrowthPush::clearBadge();
+}
+
+void AppDelegate::initSuccess() { ApppPlayVideoAdSDKPlugin::prepareAdDelegate(this); }
+
+bool AppDelegate::didFinishLaunching() {
+    initSDK();
+
+    engine::SceneRunner& runner = engine::SceneRunner::shared();
+    runner.setFrameInterval(1.0f / 60.0f);
+
+    DataManager* data = DataManager::getInstance();
+    const StoreStatus status = data->initialize();
+    if (!status.ok()) {
+        // The player's file is left exactly as it is; saying why is all that can be done.
+        std::fprintf(stderr, "zururiva: the game data cannot be opened: %s\n", status.message.c_str());
+        return false;
+    }
+    data->copyDB2Data();
+    data->copyDB2Field();
+
+    CommonNativeBridge::cancelLocalNotification(CommonNativeBridge::kTagComeBack);
+    CommonNativeBridge::cancelLocalNotification(CommonNativeBridge::kTagFood);
+
+    std::vector<std::string> paths(std::begin(kSearchPaths), std::end(kSearchPaths));
+    engine::FileUtils::shared().setSearchPaths(paths);
+
+    if (store().getBoolForKey(kFoxFlag, false)) runner.runWithScene(LogoScene::createScene());
+    return true;
+}
+
+void AppDelegate::didEnterBackground() {
+    if (!store().getBoolForKey(kFoxFlag, false) || logoShowing()) return;
+    engine::SceneRunner::shared().stopFrameLoop();
+
+    // A catch-up scene still waiting for its transition counts the visits first.
+    BgCalcScene::catchUpIfWaiting();
+    DataManager::getInstance()->ExecuteBlubbyAlgorithm();
+
+    engine::AudioPlayer::shared().pauseBackgroundMusic();
+    engine::AudioPlayer::shared().stopAllEffects();
+
+    CommonNativeBridge::localNotification(CommonNativeBridge::kTagComeBack);
+    if (UserSettingDAO::getInstance()->getNotificationMode() != 0)
+        CommonNativeBridge::localNotification(CommonNativeBridge::kTagFood);
+}
+
+void AppDelegate::willEnterForeground() {
+    NativeLauncher::deleteKeyboard();
+    NativeLauncher::setTextFieldVisible(false);
+    CommonNativeBridge::removeIndicator();
+
+    engine::SceneRunner& runner = engine::SceneRunner::shared();
+    if (!store().getBoolForKey(kFoxFlag, false)) {
+        runner.startFrameLoop();
+        if (engine::Canvas* canvas = runner.getCanvas()) runner.drawFrame(*canvas);   // a phone shows the last frame at once
+        runner.runWithScene(LogoScene::createScene());
+        store().setBoolForKey(kFoxFlag, true);
+        return;
+    }
+
+    runner.startFrameLoop();
+    FoxPlugin::sendStartSession();
+    CommonNativeBridge::cancelLocalNotification(CommonNativeBridge::kTagComeBack);
+    CommonNativeBridge::cancelLocalNotification(CommonNativeBridge::kTagFood);
+
+    // While the logo scene starts the game, its own chain runs the catch-up and the switch.
+    const bool videoWaits = UserShellDAO::getInstance()->isGotShowMoviePresentShell() == 1 ||
+                            DataManager::getInstance()->isMoviePlaying;
+    if (!videoWaits && !logoShowing()) {
+        runner.replaceScene(BgCalcScene::createScene());
+        runner.events().removeAllListeners();
+    }
+
+    engine::AudioPlayer::shared().resumeBackgroundMusic();
+    engine::AudioPlayer::shared().resumeAllEffects();
+    runner.purgeCachedData();
+}

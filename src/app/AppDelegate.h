@@ -1,0 +1,32 @@
+#pragma once
+// The application object: what the game does before the window exists, when the launch has
+// finished, when the app goes to the background and when it comes back. It also receives the
+// rewarded-video plug-in's set-up results.
+//
+// First launch: no scene starts; the install tracker takes the player out of the app, and the
+// first return shows the logo scene and sets "foxFlag". From then on a trip to the background
+// plans the visits and schedules the reminders, and a return plays the plan forward behind the
+// catch-up scene, except while the logo scene is still starting the game or a video reward is
+// pending or playing.
+
+#include "engine/app/ApplicationDelegate.h"
+#include "platform/VideoAdDelegate.h"
+
+class AppDelegate : public engine::ApplicationDelegate, public VideoAdDelegate {
+public:
+    AppDelegate();
+    ~AppDelegate() override;
+
+    // --- lifecycle ---
+    bool didFinishLaunching() override;         // plug-ins, data, reminders cancelled, paths, the first scene
+    void didEnterBackground() override;         // planning run, music paused, reminders scheduled
+    void willEnterForeground() override;        // keyboard and indicator gone, catch-up scene
+
+    void initSDK();                              // video ads, install tracking, push, in this order
+
+    // --- video plug-in set-up results ---
+    void initSuccess() override;                 // asks for the prepare results, to this object
+
+    static const char* const kSearchPaths[];     // resource search paths, in order
+    static constexpr const char* kFoxFlag = "foxFlag";
+};

@@ -1,0 +1,75 @@
+#include "app/BgCalcScene.h"
+
+#include "app/SceneManager.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/scenefile/SceneFileLoader.h"
+#include "engine/scenefile/Timeline.h"
+#include "simulation/DataManager.h"
+#include "simulation/UserScheduleDAO.h"
+
+BgCalcScene* BgCalcScene::waiting_ = nullptr;
+
+engine::Scene* BgCalcScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+BgCalcScene* BgCalcScene::create() {
+    auto* layer = new BgCalcScene();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+BgCalcScene::BgCalcScene() { waiting_ = this; }
+
+BgCalcScene::~BgCalcScene() {
+    if (waiting_ == this) waiting_ = nullptr;
+}
+
+void BgCalcScene::onEnter() {
+    engine::Layer::onEnter();
+    addLoadingScreen(this);
+}
+
+void BgCalcScene::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    catchUp();
+    engine::SceneRunner::shared().events().removeAllListeners();
+    SceneManager::switchManager(EnumList::kSceneTerrace);
+}
+
+void BgCalcScene::catchUp() {
+    if (caughtUp_) return;
+    caughtUp_ = true;
+    if (waiting_ == this) waiting_ = nullptr;
+    UserScheduleDAO::getInstance()->getAndInsertFieldData();
+    DataManager::getInstance()->updateVisitTime();
+}
+
+void BgCalcScene::catchUpIfWaiting() {
+    if (waiting_) waiting_->catchUp();
+}
+
+void BgCalcScene::addLoadingScreen(engine::Layer* layer) {
+    if (layer->getChildByTag(1)) return;
+    engine::Node* screen = engine::SceneFileLoader::load(kLoadingFile);
+    if (!screen) return;
+    const engine::Size win = engine::SceneRunner::shared().getWinSize();
+    screen->setName("sceneBackground");
+    screen->setPosition(engine::Vec2(0, 0));
+    const float width = screen->getContentSize().width;
+    if (width > 0) screen->setScale(win.width / width);
+    screen->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    screen->setPosition(engine::Vec2(win.width * 0.5f, win.height));
+    layer->addChild(screen, 1, 1);
+    if (engine::Timeline* timeline = engine::SceneFileLoader::createTimeline(kLoadingFile)) {
+        screen->runAction(timeline);
+        timeline->playFrom(0, true);
+    }
+}

@@ -1,0 +1,82 @@
+#include "app/LogoScene.h"
+
+#include "app/BgCalcScene.h"
+#include "app/DeveloperSeed.h"
+#include "app/SceneManager.h"
+#include "data/ApiAccessor.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/ui/Text.h"
+#include "platform/ExternalAdManager.h"
+#include "simulation/DataManager.h"
+
+LogoScene* LogoScene::starting_ = nullptr;
+
+engine::Scene* LogoScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->setTag(kSceneTag);
+    scene->addChild(create());
+    return scene;
+}
+
+LogoScene* LogoScene::create() {
+    auto* layer = new LogoScene();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+LogoScene::~LogoScene() {
+    if (starting_ == this) starting_ = nullptr;
+}
+
+bool LogoScene::isStarting() { return starting_ != nullptr; }
+
+void LogoScene::onEnter() {
+    engine::Layer::onEnter();
+    BgCalcScene::addLoadingScreen(this);
+    starting_ = this;
+
+    // How the chain ends is the application's: the data manager calls back when the master data
+    // is in place, or when there is none to be had.
+    DataManager* data = DataManager::getInstance();
+    data->masterDataReady = [](bool) {
+        if (starting_ == nullptr) return;   // the logo went away: nothing left to start
+        starting_ = nullptr;                // the chain ends once
+        if (DeveloperSeed::takeRequest()) DeveloperSeed::apply();
+        SceneManager::switchManager(EnumList::kSceneTerrace);
+    };
+    data->masterDataMissing = [] {
+        if (starting_) starting_->showOffline();
+    };
+    requestVersionDocument();
+    ExternalAdManager::getInstance()->allLoad();
+}
+
+void LogoScene::requestVersionDocument() {
+    ApiAccessor::getInstance()->getMasterJson(
+        ApiAccessor::versionDocumentUrl().c_str(), engine::HttpRequest::Method::Get, this,
+        [](engine::HttpClient* client, engine::HttpResponse* response) {
+            DataManager::getInstance()->setInitialMasterData(client, response);
+        });
+}
+
+void LogoScene::showOffline() {
+    const engine::Size win = engine::SceneRunner::shared().getWinSize();
+    auto* message = static_cast<engine::Text*>(getChildByName("offline"));
+    if (!message) {
+        message = engine::Text::create(kOfflineMessage, "", 30);
+        message->setName("offline");
+        message->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        message->setPosition(engine::Vec2(win.width * 0.5f, win.height * 0.2f));
+        addChild(message, 2);
+    }
+    message->setVisible(true);
+    scheduleOnce([this](float) {
+        if (auto* m = getChildByName("offline")) m->setVisible(false);
+        requestVersionDocument();
+    }, kRetrySeconds, "offlineRetry");
+}

@@ -1,0 +1,121 @@
+#include "app/PlaceholderScene.h"
+
+#include "app/SceneManager.h"
+#include "data/UserStatusDAO.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "simulation/DataManager.h"
+#include "simulation/UserShellDAO.h"
+
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+const Color3B kSea{46, 120, 160};
+const Color3B kSand{246, 226, 180};
+
+Text* label(const std::string& s, float size, const Vec2& at) {
+    Text* t = Text::create(s, "", size);
+    t->setAnchorPoint(Vec2(0.5f, 0.5f));
+    t->setPosition(at);
+    return t;
+}
+
+} // namespace
+
+Scene* PlaceholderScene::createScene(const std::string& screenName) {
+    Scene* scene = Scene::create();
+    scene->addChild(create(screenName));
+    return scene;
+}
+
+PlaceholderScene* PlaceholderScene::create(const std::string& screenName) {
+    auto* layer = new PlaceholderScene();
+    layer->screenName_ = screenName;
+    layer->setName(screenName);
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+void PlaceholderScene::onEnter() {
+    Layer::onEnter();
+    if (background_) return;   // entered again after a fade: built already
+    const Size win = SceneRunner::shared().getWinSize();
+    Layout* background = Layout::create();
+    background_ = background;
+    background->setName("sceneBackground");
+    background->setContentSize(win);
+    background->setBackgroundColorType(Layout::Background::solid);
+    background->setBackgroundColor(kSand);
+    addChild(background, 1, 1);
+
+    background->addChild(label(screenName_, 44, Vec2(win.width / 2, win.height - 90)));
+    if (screenName_ != "TerraceScene") {
+        background->addChild(label("这个画面还在制作中", 30, Vec2(win.width / 2, win.height - 160)));
+        addButton("回到露台", EnumList::kSceneTerrace, Vec2(win.width / 2, win.height / 2));
+        return;
+    }
+    const std::pair<const char*, int> screens[] = {
+        {"拍照", EnumList::kSceneCamera}, {"图鉴", EnumList::kSceneBlubbyList}, {"商店", EnumList::kSceneShop},
+        {"相册", EnumList::kSceneAlbum},  {"摆放", EnumList::kScenePutSelect}, {"设定", EnumList::kSceneSetting},
+    };
+    int i = 0;
+    for (const auto& [title, id] : screens) {   // two columns at the bottom
+        addButton(title, id, Vec2(win.width * (i % 2 == 0 ? 0.28f : 0.72f), 330.0f - 100.0f * (i / 2)));
+        ++i;
+    }
+    addTerraceSummary(win.height - 150);
+}
+
+void PlaceholderScene::addButton(const std::string& title, int sceneId, const Vec2& at) {
+    Layout* button = Layout::create();
+    button->setName("button_" + std::to_string(sceneId));
+    button->setContentSize(Size(260, 80));
+    button->setAnchorPoint(Vec2(0.5f, 0.5f));
+    button->setPosition(at);
+    button->setBackgroundColorType(Layout::Background::solid);
+    button->setBackgroundColor(kSea);
+    button->setTouchEnabled(true);
+    button->addChild(label(title, 30, Vec2(130, 40)));
+    button->addTouchEventListener([sceneId](Node*, TouchEventType type) {
+        if (type != TouchEventType::ended) return;
+        SceneRunner::shared().events().removeAllListeners();
+        SceneManager::switchManager(static_cast<EnumList::tSceneManager>(sceneId));
+    });
+    background_->addChild(button);
+}
+
+void PlaceholderScene::addTerraceSummary(float top) {
+    const Size win = SceneRunner::shared().getWinSize();
+    Node* background = background_;
+    auto* status = UserStatusDAO::getInstance();
+    std::ostringstream head;
+    head << "贝壳 " << status->getOneDataById(1, "normal_shell") << "   金贝壳 " << status->getOneDataById(1, "gold_shell") << "   礼物 "
+         << UserShellDAO::getInstance()->countAllData();
+    Text* shells = label(head.str(), 28, Vec2(win.width / 2, top));
+    shells->setName("summary_shells");
+    background->addChild(shells);
+
+    const auto& field = DataManager::getInstance()->fieldData;
+    float y = top - 50;
+    for (int place = 0; place < DataManager::kPlaceCount; ++place) {
+        const auto& p = field[place];
+        if (p.toy_tag == 0) continue;
+        std::ostringstream line;
+        line << "位置 " << place << "  玩具 " << p.toy_tag << "  来客";
+        for (int tag : p.blubby_ids)
+            if (tag) line << " " << tag;
+        Text* t = label(line.str(), 24, Vec2(win.width / 2, y));
+        t->setName("summary_place_" + std::to_string(place));
+        background->addChild(t);
+        y -= 36;
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A plainly named stand-in for a screen that is not built yet: its name, a line saying so, and a
+// button back to the terrace (scene 2). The terrace's stand-in instead leads to every other
+// screen and lists what the player has: shells, waiting gifts and each place's toy and visitors,
+// so that the catch-up can be watched before the terrace itself exists.
+
+#include "engine/core/Layer.h"
+#include "engine/math/Vec2.h"
+
+#include <string>
+
+namespace engine { class Scene; }
+
+class PlaceholderScene : public engine::Layer {
+public:
+    static engine::Scene* createScene(const std::string& screenName);   // a scene holding one such layer
+    static PlaceholderScene* create(const std::string& screenName);
+
+    const std::string& getScreenName() const { return screenName_; }
+    void onEnter() override;
+
+private:
+    PlaceholderScene() = default;
+    void addButton(const std::string& title, int sceneId, const engine::Vec2& at);
+    void addTerraceSummary(float top);
+
+    std::string screenName_;
+    engine::Node* background_ = nullptr;   // "sceneBackground", a child of this layer
+};

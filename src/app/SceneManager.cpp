@@ -1,0 +1,50 @@
+#include "app/SceneManager.h"
+
+#include "app/BgCalcScene.h"
+#include "app/PlaceholderScene.h"
+#include "data/UserStatusDAO.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
+#include "platform/GoogleAnalyticsTracker.h"
+
+namespace {
+
+bool finished(EnumList::tFinishTutorial progress) { return UserStatusDAO::getInstance()->isFinishTutorial(progress); }
+
+// Screens still being built open a placeholder of their name, with a way back to the terrace.
+engine::Scene* screen(const char* name) { return PlaceholderScene::createScene(name); }
+
+} // namespace
+
+engine::Scene* SceneManager::createScene(EnumList::tSceneManager id, std::string& screenName) {
+    using namespace EnumList;
+    switch (id) {
+    case kSceneTerrace:
+        screenName = finished(kTutorialTerraceEnd) ? "TerraceScene" : "TutorialTerraceScene";
+        return screen(screenName.c_str());
+    case kSceneCamera: screenName = "CameraScene"; return screen("CameraScene");
+    case kSceneBlubbyList: screenName = "BlubbyScene"; return screen("BlubbyListScene");
+    case kSceneShop: screenName = "ShopScene"; return screen("ShopScene");
+    case kSceneAlbum:
+        screenName = finished(kTutorialAlbumEnd) ? "AlbumScene" : "TutorialAlbumScene";
+        return screen(screenName.c_str());
+    case kScenePut: screenName = "PutScene"; return screen("PutScene");
+    case kScenePutSelect: screenName = "PutSelectScene"; return screen("PutSelectScene");
+    case kSceneBgCalc: screenName = "BgCalcScene"; return BgCalcScene::createScene();
+    case kSceneSetting: screenName = "SettingScene"; return screen("SettingScene");
+    case kSceneTutorialTerrace: screenName = "TutorialTerraceScene"; return screen("TutorialTerraceScene");
+    case kSceneTutorialShop: screenName = "TutorialShopScene"; return screen("TutorialShopScene");
+    case kSceneTutorialPut: screenName = "TutorialPutScene"; return screen("TutorialPutScene");
+    case kSceneCredit: screenName = "CreditScene"; return screen("CreditScene");
+    }
+    screenName.clear();
+    return nullptr;
+}
+
+void SceneManager::switchManager(EnumList::tSceneManager id) {
+    std::string screenName;
+    engine::Scene* scene = createScene(id, screenName);
+    if (!scene) return;
+    GoogleAnalyticsTracker::sendScreen(screenName.c_str());
+    engine::SceneRunner::shared().replaceSceneWithFade(scene, kFadeSeconds);
+}
