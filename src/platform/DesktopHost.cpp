@@ -38,7 +38,7 @@ void DesktopHost::startTrip(const std::string& reason, double seconds, std::func
         };
         return;
     }
-    log_.record("tripOut", {reason});
+    log_.record("host.tripOut", {reason});
     trip_ = Trip{true, false, seconds, std::move(afterReturn)};
 }
 
@@ -50,7 +50,7 @@ void DesktopHost::endTrip() {
     }
     auto afterReturn = std::move(trip_.afterReturn);
     trip_ = Trip{};
-    log_.record("tripBack");
+    log_.record("host.tripBack");
     if (foreground_) foreground_();
     if (afterReturn) afterReturn();
 }
@@ -223,7 +223,7 @@ void DesktopHost::closeVideoEarly() {
 void DesktopHost::endVideo(const std::string& outcome) {
     ads_.videoPlaying = false;
     ads_.videoSecondsLeft = 0;
-    log_.record("videoEnded", {outcome});
+    log_.record("host.videoEnded", {outcome});
     // Back in the game first, then the plug-in's report, as on a phone.
     trip_.afterReturn = [outcome] {
         if (outcome == "completed") {
@@ -247,7 +247,7 @@ void DesktopHost::wallShow(const std::string& activityClass, const std::string& 
 void DesktopHost::closeOfferWall() {
     if (!ads_.wallVisible) return;
     ads_.wallVisible = false;
-    log_.record("offerWallClosed");
+    log_.record("host.offerWallClosed");
 }
 
 // --- banner and interstitial ---
@@ -288,7 +288,7 @@ void DesktopHost::nendDismissInterstitial() {
 void DesktopHost::closeInterstitial() {
     if (!ads_.interstitialVisible) return;
     ads_.interstitialVisible = false;
-    log_.record("interstitialClosed");
+    log_.record("host.interstitialClosed");
 }
 
 // --- tracking and push ---
@@ -296,12 +296,14 @@ void DesktopHost::closeInterstitial() {
 void DesktopHost::foxSendConversion(const std::string& address) {
     log_.record("sendConversion", {address});
     // The tracker opens its address outside the app once, on the first launch after install.
-    const std::string marker = folder_ + "/fox-conversion-sent";
+    const std::string marker = conversionMarker(folder_);
     std::error_code ec;
     if (std::filesystem::exists(marker, ec)) return;
     DesktopFiles::writeText(marker, std::to_string(engine::Clock::now()) + "\n");
     startTrip("conversion", kTripSeconds, nullptr);
 }
+
+std::string DesktopHost::conversionMarker(const std::string& folder) { return folder + "/fox-conversion-sent"; }
 
 void DesktopHost::foxSendStartSession() { log_.record("sendStartSession"); }
 

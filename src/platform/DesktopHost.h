@@ -1,6 +1,6 @@
 #pragma once
 // The desktop stand-in for the phone's Java side and the vendors' plug-ins. Every call is
-// written to the call log; what a phone would show is kept as state the host's overlays draw
+// written to the call log (with the host's own events, named "host.*"); what a phone would show is kept as state the host's overlays draw
 // (indicator, text field, banner, interstitial, offer wall, video). The gallery copy, the posts
 // and the browser work for real inside the writable folder; their results come back on the
 // main thread, as the phone delivers them.
@@ -95,6 +95,7 @@ public:
     void pushSetDeviceTags() override;
     void pushClearBadge() override;
 
+    static std::string conversionMarker(const std::string& folder);  // there once the first conversion took the player out
     static constexpr double kTripSeconds = 1.0;   // how long the browser, a post or the conversion keeps the app out
 
 private:

@@ -32,7 +32,7 @@ std::vector<DesktopNotifications::Pending> DesktopNotifications::showDue(int64_t
             shown.push_back(it->second);
             std::printf("notice: %s\n", it->second.text.c_str());
             std::fflush(stdout);
-            log_.record("notificationShown", {it->second.text, it->second.tag});
+            log_.record("host.notificationShown", {it->second.text, it->second.tag});
             it = pending_.erase(it);
         } else {
             ++it;
