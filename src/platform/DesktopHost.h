@@ -1,7 +1,8 @@
 #pragma once
 // The desktop stand-in for the phone's Java side and the vendors' plug-ins. Every call is
-// written to the call log (with the host's own events, named "host.*"); what a phone would show is kept as state the host's overlays draw
-// (indicator, text field, banner, interstitial, offer wall, video). The gallery copy, the posts
+// written to the call log (with the host's own events, named "host.*"); what a phone would
+// show is kept as state the host's overlays draw (indicator, text field, banner, interstitial,
+// offer wall, video). The gallery copy, the posts
 // and the browser work for real inside the writable folder; their results come back on the
 // main thread, as the phone delivers them.
 //
