@@ -18,6 +18,7 @@ engine::Scene* BgCalcScene::createScene() {
 
 BgCalcScene* BgCalcScene::create() {
     auto* layer = new BgCalcScene();
+    layer->setName("BgCalcScene");
     if (!layer->init()) {
         delete layer;
         return nullptr;

@@ -21,6 +21,7 @@ engine::Scene* LogoScene::createScene() {
 
 LogoScene* LogoScene::create() {
     auto* layer = new LogoScene();
+    layer->setName("LogoScene");
     if (!layer->init()) {
         delete layer;
         return nullptr;

@@ -121,7 +121,8 @@ public:
 
 private:
     // The built resources when the asset pipeline has made them; otherwise a stand-in of the
-    // one scene file the start-up shows, so the shell can be played before the art exists.
+    // one scene file the start-up shows and of the music, so the shell can be played before
+    // the art exists.
     void useResources() {
         const std::string built = std::string(ZURURIVA_BINARY_DIR);
         if (std::filesystem::exists(built + "/res/loading.csb")) {
@@ -135,6 +136,9 @@ private:
     {"type": "Text", "name": "loading_text", "position": [320, 568], "text": "加载中"}]},
   "timeline": {"lastFrame": 30, "tracks": [{"node": "loading_text", "property": "opacity",
     "keys": [{"frame": 0, "value": 255}, {"frame": 15, "value": 80}, {"frame": 30, "value": 255}]}]}})";
+        // The silent player plays only files that are there.
+        std::filesystem::create_directories(root + "/res/sound/bgm");
+        std::ofstream(root + "/res/sound/bgm/bgm_main_01_bpmdown.mp3") << "ID3";
         engine::FileUtils::shared().setResourceRoot(root);
     }
 };

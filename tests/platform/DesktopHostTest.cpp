@@ -5,6 +5,8 @@
 
 #include "app/NativeEntries.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/events/Event.h"
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/DesktopHost.h"
@@ -82,11 +84,17 @@ TEST_F(DesktopHostTest, NotificationsKeepOneEntryPerTagUntilCancelledOrDue) {
 }
 
 TEST_F(DesktopHostTest, GalleryCopiesUnderItsOwnNamesThenAnswersOnTheMainThread) {
-    // savedImage's own work is the engine event; here the queue shows what arrives and when.
+    std::vector<std::string> answers;
+    engine::SceneRunner::shared().events().addCustomListener(
+        NativeEntries::kSavedImageEvent,
+        [&](engine::CustomEvent* e) { answers.push_back(static_cast<const char*>(e->getUserData())); });
     host.onSaveImageToPhotos(picture("shot's \"1\".PNG"));
     host.onSaveImageToPhotos(dir.file("missing.png"));
-    auto& queue = engine::MainThreadQueue::shared();
-    EXPECT_EQ(queue.drain(), 2);
+    EXPECT_TRUE(answers.empty()) << "answers come on the main thread's next pass";
+    engine::MainThreadQueue::shared().drain();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], "success");
+    EXPECT_EQ(answers[1].rfind("failure", 0), 0u) << answers[1];
 
     const auto copies = filesIn("gallery");
     ASSERT_EQ(copies.size(), 1u);

@@ -4,6 +4,9 @@
 #include "JavaVm.h"
 
 #include "app/NativeEntries.h"
+#include "data/UserStatusDAO.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/events/Event.h"
 #include "engine/core/MainThreadQueue.h"
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
 #include "platform/CommonNativeBridge.h"
@@ -14,6 +17,8 @@
 #include "platform/NativeLauncher.h"
 #include "platform/NendModule.h"
 #include "platform/PlatformServices.h"
+
+#include "support/GameStore.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -190,11 +195,31 @@ TEST_F(JniBridge, VideoResultsFromAJavaThreadReachTheirReceiverOnTheMainThreadOn
     ApppPlayVideoAdSDKPlugin::reset();
 }
 
-TEST_F(JniBridge, NativeEntriesHandTheirWorkToTheMainThreadQueueFromAnyThread) {
+TEST_F(JniBridge, AFinishedShareMakesTheTodaysPresentAvailableOnTheMainThreadOnly) {
+    testsupport::GameStore store;
+    ASSERT_TRUE(store.start().ok());
     auto& queue = engine::MainThreadQueue::shared();
-    vm().call(kActivity, "cbShare", "()V");
     vm().call(kActivity, "cbShareFromThread", "()V");
+    EXPECT_EQ(store.value("select is_shared_today from userStatus"), "0") << "nothing before the queue runs";
+    queue.drain();
+    EXPECT_EQ(store.value("select is_shared_today from userStatus"), "1");
+
+    // Collected today (2): a second share does not bring it back.
+    UserStatusDAO::getInstance()->updateData("is_shared_today = 2", "id = 1");
+    vm().call(kActivity, "cbShare", "()V");
+    queue.drain();
+    EXPECT_EQ(store.value("select is_shared_today from userStatus"), "2");
+}
+
+TEST_F(JniBridge, AFinishedGallerySaveDispatchesItsResultTextAlsoForNull) {
+    std::vector<std::string> results;
+    engine::SceneRunner::shared().events().addCustomListener(
+        NativeEntries::kSavedImageEvent,
+        [&](engine::CustomEvent* e) { results.push_back(static_cast<const char*>(e->getUserData())); });
     vm().callWithText(kActivity, "savedImageFromThread", "success");
     vm().callWithNull(kActivity, "savedImage");
-    EXPECT_EQ(queue.drain(), 4);
+    vm().callWithText(kActivity, "savedImage", "存储空间不足 💾");
+    EXPECT_TRUE(results.empty());
+    engine::MainThreadQueue::shared().drain();
+    EXPECT_EQ(results, (std::vector<std::string>{"success", "", "存储空间不足 💾"}));
 }
