@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -200,6 +201,14 @@ TEST_F(DesktopLoopTest, WindowTurnsMouseMinimiseAndKeysIntoTheGame) {
         e.key.keysym.sym = k;
         push(e);
     };
+    auto text = [&](const char* typed) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = SDL_GetWindowID(window);
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", typed);
+        push(e);
+    };
+    long long clockBefore = engine::Clock::offsetSeconds();
     loop.setEveryPass([&](double) {
         ++pass;
         window = loop.window()->window();
@@ -210,6 +219,8 @@ TEST_F(DesktopLoopTest, WindowTurnsMouseMinimiseAndKeysIntoTheGame) {
         case 7: windowEvent(SDL_WINDOWEVENT_MINIMIZED); break;  // reported twice, one trip
         case 9: windowEvent(SDL_WINDOWEVENT_RESTORED); break;
         case 11: key(SDLK_F12); break;
+        case 12: key(SDLK_BACKQUOTE); text("`"); break;            // the developer console
+        case 13: text("clock 2"); text("h"); key(SDLK_RETURN); break;
         case 14: {
             SDL_Event q{};
             q.type = SDL_QUIT;
@@ -228,4 +239,6 @@ TEST_F(DesktopLoopTest, WindowTurnsMouseMinimiseAndKeysIntoTheGame) {
     int pictures = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path())) pictures += e.path().extension() == ".png";
     EXPECT_EQ(pictures, 1) << "F12 wrote one screenshot into the writable folder";
+    EXPECT_EQ(engine::Clock::offsetSeconds() - clockBefore, 2 * 3600) << "the console moved the clock";
+    EXPECT_NE(out.find("zururiva console: clock 2h"), std::string::npos) << out;
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/device/Clock.h"
+#include "engine/host/DeveloperConsole.h"
 #include "engine/render/OffscreenSurface.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/ScreenCapture.h"
@@ -31,10 +32,6 @@ constexpr int kMirrorFinger = 1;
 Vec2 lerp(const Vec2& a, const Vec2& b, float t) { return a + (b - a) * t; }
 
 } // namespace
-
-struct DesktopLoop::Offscreen {
-    std::unique_ptr<OffscreenSurface> surface;
-};
 
 DesktopLoop::DesktopLoop() = default;
 
@@ -94,7 +91,7 @@ bool DesktopLoop::saveShot(const std::string& name, std::string& error) {
     std::string file = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0 ? name : name + ".png";
     if (offscreen_) {
         std::string path = shotsDir_ + "/" + file;
-        if (!offscreen_->surface->savePng(path)) {
+        if (!offscreen_->savePng(path)) {
             error = "cannot write " + path;
             return false;
         }
@@ -197,10 +194,9 @@ int DesktopLoop::runScript(const std::vector<ScriptStep>& steps, const std::stri
     }
     SceneRunner& runner = SceneRunner::shared();
     const Size& design = runner.getDesignSize();
-    offscreen_ = std::make_unique<Offscreen>();
-    offscreen_->surface = OffscreenSurface::create(static_cast<int>(design.width), static_cast<int>(design.height));
-    if (!offscreen_->surface) return 1;
-    canvas_ = std::make_unique<SdlCanvas>(offscreen_->surface->renderer());
+    offscreen_ = OffscreenSurface::create(static_cast<int>(design.width), static_cast<int>(design.height));
+    if (!offscreen_) return 1;
+    canvas_ = std::make_unique<SdlCanvas>(offscreen_->renderer());
     canvas_->setFixedViewport(Viewport::exact(design, 1.0f));
     canvas_->setFrameEndHandler([](SdlCanvas& c) { ScreenCapture::shared().frameDrawn(c); });
     ScreenCapture::shared().setScreen(canvas_.get());
@@ -223,27 +219,41 @@ int DesktopLoop::runScript(const std::vector<ScriptStep>& steps, const std::stri
 
 // --- the window ---------------------------------------------------------------------------
 
-void DesktopLoop::handleConsoleKey(int key) {
-    if (key == SDLK_ESCAPE) {
-        consoleOpen_ = false;
-    } else if (key == SDLK_BACKSPACE) {
-        if (!consoleLine_.empty()) consoleLine_.pop_back();
-    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-        std::vector<ScriptStep> steps;
-        std::string error;
-        if (HeadlessScript::parse(consoleLine_, steps, error)) {
-            for (const ScriptStep& s : steps) {
-                if (!runStep(s, error)) break;
-                error.clear();
-            }
-        }
-        std::printf("zururiva console: %s%s%s\n", consoleLine_.c_str(), error.empty() ? "" : ": ", error.c_str());
-        std::fflush(stdout);
-        consoleLine_.clear();
-        consoleOpen_ = false;
+std::string DesktopLoop::runLine(const std::string& line) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    if (!HeadlessScript::parse(line, steps, error)) return error;
+    for (const ScriptStep& s : steps) {
+        if (!runStep(s, error)) return error;
     }
-    if (!consoleOpen_) SDL_StopTextInput();
-    SDL_SetWindowTitle(window_->window(), consoleOpen_ ? ("console> " + consoleLine_).c_str() : "My Game");
+    return "";
+}
+
+// The mouse is finger 0; with Ctrl held when it goes down, finger 1 mirrors it around the
+// middle of the screen, so dragging away from the middle spreads two fingers apart.
+void DesktopLoop::handleMouse(const SDL_Event& e) {
+    SceneRunner& runner = SceneRunner::shared();
+    auto mirror = [&runner](const Vec2& at) {
+        const Size& d = runner.getDesignSize();
+        return Vec2(d.width - at.x, d.height - at.y);
+    };
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+        Vec2 at = window_->toWorld(e.button.x, e.button.y);
+        mouseDown_ = true;
+        mirrored_ = (SDL_GetModState() & KMOD_CTRL) != 0;
+        runner.touchBegan(kMouseFinger, at);
+        if (mirrored_) runner.touchBegan(kMirrorFinger, mirror(at));
+    } else if (e.type == SDL_MOUSEMOTION && mouseDown_) {
+        Vec2 at = window_->toWorld(e.motion.x, e.motion.y);
+        runner.touchMoved(kMouseFinger, at);
+        if (mirrored_) runner.touchMoved(kMirrorFinger, mirror(at));
+    } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+        Vec2 at = window_->toWorld(e.button.x, e.button.y);
+        mouseDown_ = false;
+        runner.touchEnded(kMouseFinger, at);
+        if (mirrored_) runner.touchEnded(kMirrorFinger, mirror(at));
+        mirrored_ = false;
+    }
 }
 
 int DesktopLoop::runWindow(const WindowOptions& options) {
@@ -252,7 +262,6 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
         std::fprintf(stderr, "zururiva: no display to open a window on (try --headless --script FILE --shots DIR)\n");
         return 2;
     }
-    SDL_StopTextInput();
     canvas_ = std::make_unique<SdlCanvas>(window_->renderer());
     canvas_->setFrameEndHandler([this](SdlCanvas& c) {
         ScreenCapture::shared().frameDrawn(c);
@@ -266,16 +275,12 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
         return 1;
     }
 
-    bool mouseDown = false, mirrored = false;
-    // The second finger mirrors the mouse around the middle of the screen.
-    auto mirror = [&runner](const Vec2& at) {
-        const Size& d = runner.getDesignSize();
-        return Vec2(d.width - at.x, d.height - at.y);
-    };
+    DeveloperConsole console(window_->window(), options.title, [this](const std::string& line) { return runLine(line); });
     Uint64 last = SDL_GetPerformanceCounter();
     for (bool quit = false; !quit;) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (console.handle(e)) continue;
             switch (e.type) {
             case SDL_QUIT:
                 quit = true;
@@ -285,48 +290,12 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button != SDL_BUTTON_LEFT || mouseDown) break;
-                {
-                    Vec2 at = window_->toWorld(e.button.x, e.button.y);
-                    mouseDown = true;
-                    mirrored = (SDL_GetModState() & KMOD_CTRL) != 0;
-                    runner.touchBegan(kMouseFinger, at);
-                    if (mirrored) runner.touchBegan(kMirrorFinger, mirror(at));
-                }
-                break;
             case SDL_MOUSEMOTION:
-                if (!mouseDown) break;
-                {
-                    Vec2 at = window_->toWorld(e.motion.x, e.motion.y);
-                    runner.touchMoved(kMouseFinger, at);
-                    if (mirrored) runner.touchMoved(kMirrorFinger, mirror(at));
-                }
-                break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
-                {
-                    Vec2 at = window_->toWorld(e.button.x, e.button.y);
-                    mouseDown = false;
-                    runner.touchEnded(kMouseFinger, at);
-                    if (mirrored) runner.touchEnded(kMirrorFinger, mirror(at));
-                    mirrored = false;
-                }
-                break;
-            case SDL_TEXTINPUT:
-                if (consoleOpen_ && std::string(e.text.text) != "`") {
-                    consoleLine_ += e.text.text;
-                    SDL_SetWindowTitle(window_->window(), ("console> " + consoleLine_).c_str());
-                }
+                handleMouse(e);
                 break;
             case SDL_KEYDOWN:
-                if (consoleOpen_) {
-                    handleConsoleKey(e.key.keysym.sym);
-                } else if (e.key.keysym.sym == SDLK_BACKQUOTE) {
-                    consoleOpen_ = true;
-                    consoleLine_.clear();
-                    SDL_StartTextInput();
-                    SDL_SetWindowTitle(window_->window(), "console> ");
-                } else if (e.key.keysym.sym == SDLK_F12) {
+                if (e.key.keysym.sym == SDLK_F12) {
                     std::string ignored;
                     saveShot("screen-" + std::to_string(Clock::now()), ignored);
                 }

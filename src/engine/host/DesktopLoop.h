@@ -8,8 +8,7 @@
 //   - the mouse is one finger; with Ctrl held, a second finger mirrors it around the middle
 //     of the screen (pinching);
 //   - minimising the window is the trip to the background, restoring it the way back;
-//   - ` (backquote) opens the developer console: type a script line ("clock 5h", "tap name",
-//     "shot here") and press Enter; Escape closes it. What is typed shows in the title bar;
+//   - ` (backquote) opens the developer console (see DeveloperConsole);
 //   - F12 saves a screenshot in the writable folder (its path is printed).
 // Headless: the script's steps run frame by frame (1/60 s each) on an off-screen picture of
 // the design size; `shot` writes the frame as drawn into the shots folder.
@@ -23,8 +22,11 @@
 #include "engine/math/Vec2.h"
 #include "engine/render/SdlWindow.h"
 
+union SDL_Event;
+
 namespace engine {
 
+class OffscreenSurface;
 class SdlCanvas;
 
 class DesktopLoop {
@@ -50,16 +52,16 @@ private:
     bool nodeCentre(const std::string& pattern, Vec2& where, std::string& error) const;
     bool saveShot(const std::string& name, std::string& error);
     void pump(double seconds);                  // the per-pass work and one frame of that length
-    void handleConsoleKey(int key);
+    void handleMouse(const SDL_Event& e);      // the mouse as one or two fingers
+    std::string runLine(const std::string& line);  // a console line; "" or what went wrong
 
     std::string shotsDir_;
     std::function<void(double)> everyPass_;
     std::unique_ptr<SdlCanvas> canvas_;
-    struct Offscreen;
-    std::unique_ptr<Offscreen> offscreen_;
+    std::unique_ptr<OffscreenSurface> offscreen_;
     std::unique_ptr<SdlWindow> window_;
-    bool consoleOpen_ = false;
-    std::string consoleLine_;
+    bool mouseDown_ = false;
+    bool mirrored_ = false;
 };
 
 } // namespace engine
