@@ -1,5 +1,6 @@
 // The data store's costs, each next to its baseline measured in the same run:
-//   - one key derivation (open, key, first page, close): what no start-up can avoid;
+//   - one key derivation (open, key, first page, close): what a start-up with the passphrase
+//     cannot avoid, and a start with the derived key kept from an earlier start skips;
 //   - start-up (initialize, copyDB2Data, copyDB2Field) on an empty folder and on an existing
 //     database, ours and the literal form (open, key, work, close for every operation);
 //   - single-row updates, one and 1000 in a row, next to the same updates made directly on one
@@ -128,6 +129,8 @@ std::string makeExistingDatabase() {
         for (int i = 0; i < 40; ++i) UserPhotoDAO::getInstance()->saveImage(1001 + i % 31, "photo" + std::to_string(i) + ".png");
         return std::vector<double>{};
     });
+    // The first start on the existing file keeps the derived key, as the game's second launch does.
+    inChild([] { return std::vector<double>{timedStartUp(false)}; });
     return folder;
 }
 

@@ -148,18 +148,18 @@ const std::string& Settings::databaseKey() {
     const std::string fresh = generateKey();
     if (fresh.empty()) {
         keyError_ = "no random source for a new database key";
-    } else if (storeGeneratedKey(fresh)) {
+    } else if (keyError_ = store("db_key", fresh); keyError_.empty()) {
         key_ = fresh;
-        fileValues_.emplace_back("db_key", fresh);
     }
     return key_;
 }
 
 const std::string& Settings::keyError() const { return keyError_; }
 
-// Adds the key to the settings file without losing a line of it: the new content is written to
-// a temporary file that only the owner can read, flushed, then renamed over the old one.
-bool Settings::storeGeneratedKey(const std::string& key) {
+// Writes name = value into the settings file without losing a line of it (a line already naming
+// the setting is replaced): the new content goes to a temporary file that only the owner can
+// read, is flushed, then renamed over the old one.
+std::string Settings::store(const std::string& name, const std::string& value) {
     const std::string path = settingsFilePath();
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
@@ -168,32 +168,34 @@ bool Settings::storeGeneratedKey(const std::string& key) {
     std::string content;
     {
         std::ifstream in(path, std::ios::binary);
-        std::ostringstream old;
-        old << in.rdbuf();
-        content = old.str();
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::string text = trim(line);
+            const auto eq = text.find('=');
+            if (eq != std::string::npos && text[0] != '#' && trim(text.substr(0, eq)) == name) continue;
+            content += line + "\n";
+        }
     }
-    if (!content.empty() && content.back() != '\n') content += '\n';
     if (content.empty()) content = "# Zururiva settings. Keep this file private: it holds the database key.\n";
-    content += "db_key = " + key + "\n";
+    content += name + " = " + value + "\n";
 
     const std::string temp = path + ".new";
     unlink(temp.c_str());
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        keyError_ = "cannot write the settings file " + path + ": " + std::strerror(errno);
-        return false;
-    }
+    if (fd < 0) return "cannot write the settings file " + path + ": " + std::strerror(errno);
     const bool written = fchmod(fd, S_IRUSR | S_IWUSR) == 0 && writeAll(fd, content) && fsync(fd) == 0;
     const int savedErrno = errno;
     close(fd);
     if (!written || rename(temp.c_str(), path.c_str()) != 0) {
-        keyError_ = "cannot write the settings file " + path + ": " + std::strerror(written ? errno : savedErrno);
+        const std::string error = "cannot write the settings file " + path + ": " + std::strerror(written ? errno : savedErrno);
         unlink(temp.c_str());
-        return false;
+        return error;
     }
     if (const int dirFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
         fsync(dirFd);
         close(dirFd);
     }
-    return true;
+    for (auto it = fileValues_.begin(); it != fileValues_.end();) it = it->first == name ? fileValues_.erase(it) : it + 1;
+    fileValues_.emplace_back(name, value);
+    return std::string();
 }

@@ -32,13 +32,16 @@ public:
     const std::string& databaseKey();
     const std::string& keyError() const;  // why no key could be stored, for the start-up screen; empty when fine
 
+    // Writes a setting into the settings file (owner-only, replaced atomically; other lines kept).
+    // Empty on success, else why not. The environment still overrides it.
+    std::string store(const std::string& name, const std::string& value);
+
     void reload();                        // reads the environment and the file again (tests)
 
 private:
     Settings();
     void load();
     std::string fileValue(const std::string& name) const;
-    bool storeGeneratedKey(const std::string& key);
 
     std::string dataDir_;                 // resolved once per load
     std::vector<std::pair<std::string, std::string>> fileValues_;  // in file order

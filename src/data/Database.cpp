@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "data/CrashHook.h"
+#include "data/KeyCache.h"
 
 #include <filesystem>
 
@@ -52,14 +53,11 @@ int Database::open(const std::string& path, const std::string& key, sqlite3** db
     return SQLITE_OK;
 }
 
-// Opens and keys the file once, then proves it can be read: the schema with the key, then
-// every page. A wrong key or a damaged file fails here, before anything could write to it.
-int Database::openKept(const std::string& path, const std::string& key) {
-    keptPath_ = path;
-    std::error_code ec;
-    const auto folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+namespace {
 
+// Opens and keys the file, then proves it can be read: the schema with the key, then every
+// page. A wrong key or a damaged file fails here, before anything could write to it.
+int openAndCheck(const std::string& path, const std::string& key, sqlite3** out) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_key(db, key.data(), static_cast<int>(key.size()));
@@ -77,6 +75,41 @@ int Database::openKept(const std::string& path, const std::string& key) {
     }
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
+        db = nullptr;
+    }
+    *out = db;
+    return rc;
+}
+
+int derivationRounds(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    int rounds = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA kdf_iter;", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+        rounds = sqlite3_column_int(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+    return rounds;
+}
+
+} // namespace
+
+// Opens the file once for the process: with the derived key kept from an earlier start when it
+// still fits, else with the passphrase (and then keeps the derived key for the next start).
+int Database::openKept(const std::string& path, const std::string& key) {
+    keptPath_ = path;
+    std::error_code ec;
+    const auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+
+    sqlite3* db = nullptr;
+    int rc = SQLITE_NOTADB;
+    const std::string raw = KeyCache::rawKeyFor(path, key);
+    if (!raw.empty()) rc = openAndCheck(path, raw, &db);
+    if (rc != SQLITE_OK) {
+        rc = openAndCheck(path, key, &db);
+        if (rc == SQLITE_OK) KeyCache::remember(path, key, derivationRounds(db));
+    }
+    if (rc != SQLITE_OK) {
         status_ = rc;
         statusText_ = describeOpenFailure(rc, path);
         return rc;

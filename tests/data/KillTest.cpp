@@ -31,6 +31,7 @@ protected:
                       if (!baseline.start().ok()) _exit(2);
                       smallmaster::importAll();
                   }), 0);
+        ASSERT_EQ(testsupport::runInChild([this] { _exit(baseline.start().ok() ? 0 : 2); }), 0);
         ASSERT_EQ(baseline.value("select count(*) from toy"), "4");
     }
 
@@ -41,6 +42,9 @@ protected:
         for (int n = 1; n < 200; ++n) {
             testsupport::GameStore run;   // its own folder, this process's settings point there
             if (std::filesystem::exists(baseline.dbPath())) std::filesystem::copy_file(baseline.dbPath(), run.dbPath());
+            if (std::filesystem::exists(baseline.dir.file("zururiva.conf"))) {   // with the derived key it keeps
+                std::filesystem::copy_file(baseline.dir.file("zururiva.conf"), run.dir.file("zururiva.conf"));
+            }
             const int status = testsupport::runInChild([&] {
                 if (!run.start().ok()) _exit(2);
                 CrashHook::armAt(n);
