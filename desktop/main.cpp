@@ -1,6 +1,7 @@
 // The desktop game: a window, or with --headless a scripted run that saves screenshots.
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/host/DesktopLoop.h"
 #include "engine/host/HeadlessScript.h"
+#include "platform/DesktopGame.h"
 
 namespace {
 
@@ -25,12 +27,14 @@ int usage(const char* problem) {
 
 int main(int argc, char** argv) {
     bool headless = false;
+    bool demo = false;
+    bool seed = false;
     std::string script, shots;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--headless") headless = true;
-        else if (a == "--demo") continue;  // the demo is all there is until the game's shell plugs in
-        else if (a == "--seed") std::fprintf(stderr, "zururiva: the demo has no developer seed, going on without\n");
+        else if (a == "--demo") demo = true;
+        else if (a == "--seed") seed = true;
         else if (a == "--script" && i + 1 < argc) script = argv[++i];
         else if (a == "--shots" && i + 1 < argc) shots = argv[++i];
         else if (a == "--help" || a == "-h") return usage(nullptr);
@@ -38,9 +42,15 @@ int main(int argc, char** argv) {
     }
     if (headless && (script.empty() || shots.empty())) return usage("--headless needs --script FILE and --shots DIR");
 
-    DemoApplication demo(ZURURIVA_DESKTOP_DIR "/demo/demo.csb");
-    engine::Application::shared().setDelegate(&demo);
     engine::DesktopLoop loop;
+    DemoApplication demoApp(ZURURIVA_DESKTOP_DIR "/demo/demo.csb");
+    std::unique_ptr<platform::DesktopGame> game;
+    if (demo) {
+        if (seed) std::fprintf(stderr, "zururiva: the demo has no developer seed, going on without\n");
+        engine::Application::shared().setDelegate(&demoApp);
+    } else {
+        game = std::make_unique<platform::DesktopGame>(loop, seed);
+    }
     if (!headless) return loop.runWindow(engine::WindowOptions());
 
     std::vector<engine::ScriptStep> steps;

@@ -58,7 +58,8 @@ void BgCalcScene::catchUpIfWaiting() {
 }
 
 void BgCalcScene::addLoadingScreen(engine::Layer* layer) {
-    if (layer->getChildByTag(1)) return;
+    for (engine::Node* child : layer->getChildren())
+        if (child->getTag() == 1) return;   // entered again: it is there already
     engine::Node* screen = engine::SceneFileLoader::load(kLoadingFile);
     if (!screen) return;
     const engine::Size win = engine::SceneRunner::shared().getWinSize();

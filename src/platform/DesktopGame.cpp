@@ -1,0 +1,23 @@
+#include "platform/DesktopGame.h"
+
+#include "app/DeveloperSeed.h"
+#include "engine/app/Application.h"
+#include "engine/host/DesktopLoop.h"
+#include "platform/PlatformServices.h"
+
+namespace platform {
+
+DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed) : host_(std::make_shared<DesktopHost>()) {
+    PlatformServices::useDesktopHost(host_);
+    host_->setLifecycle([&loop] { loop.enterBackground(); }, [&loop] { loop.enterForeground(); });
+    loop.setEveryPass([host = host_.get()](double seconds) { host->update(seconds); });
+    if (seed) DeveloperSeed::requestAtStart();
+    engine::Application::shared().setDelegate(&app_);
+}
+
+DesktopGame::~DesktopGame() {
+    engine::Application::shared().setDelegate(nullptr);
+    PlatformServices::reset();
+}
+
+} // namespace platform
