@@ -1,14 +1,19 @@
 // Frames per second of the software renderer drawing a tree the size of a full terrace at
 // 640 x 1136: the wide background, 14 toys with five visitors each, balloons, the header with
 // its texts and buttons, and a clipped list. The baseline is an empty frame (clear and read
-// back nothing) in the same run.
+// back nothing) in the same run. The same is measured on the shipped pictures and scene files
+// when res/ is built (render_fps_shipped_art).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Targets.h"
 #include "engine/base/RefPtr.h"
@@ -18,6 +23,8 @@
 #include "engine/render/OffscreenSurface.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/scenefile/SceneFileLoader.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
@@ -117,6 +124,50 @@ RefPtr<Node> terrace() {
     return root;
 }
 
+// The shipped art: the background at level 4's width, 14 toy scene files with five creature
+// pictures each, and the main screen's file on top. Null when res/ is not built.
+RefPtr<Node> shippedTerrace() {
+    const char* rootEnv = std::getenv("ZURURIVA_RES_DIR");
+    std::string root = rootEnv ? rootEnv : ZURURIVA_BINARY_DIR;
+    std::filesystem::path toys = std::filesystem::path(root) / "res" / "Toy";
+    if (!std::filesystem::is_directory(toys)) return nullptr;
+    engine::FileUtils::shared().setResourceRoot(root);
+    engine::FileUtils::shared().setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
+    std::vector<std::string> toyFiles;
+    for (const auto& e : std::filesystem::directory_iterator(toys)) {
+        if (e.path().extension() == ".csb") toyFiles.push_back(e.path().filename().string());
+    }
+    std::sort(toyFiles.begin(), toyFiles.end());
+    if (toyFiles.size() > 14) toyFiles.resize(14);
+
+    RefPtr<Node> rootNode = Node::create();
+    Node* ground = Node::create();
+    ground->setScale(640.0f / 960.0f);
+    rootNode->addChild(ground);
+    Sprite* background = Sprite::create("img/background.jpg");
+    if (!background) return nullptr;
+    background->setAnchorPoint(Vec2(0, 0));
+    ground->addChild(background);
+    for (size_t i = 0; i < toyFiles.size(); ++i) {
+        Node* toy = engine::SceneFileLoader::load(toyFiles[i]);
+        if (!toy) continue;
+        float x = 150 + (i % 7) * 380.0f, y = 420 + (i / 7) * 520.0f;
+        toy->setPosition(x, y);
+        ground->addChild(toy);
+        for (int k = 0; k < 5; ++k) {
+            char name[64];
+            std::snprintf(name, sizeof name, "thumb_blubby_%03d.png", static_cast<int>(1 + (i * 5 + k) % 30));
+            if (Sprite* c = Sprite::create(name)) {
+                c->setScale(0.5f);
+                c->setPosition(x - 100 + k * 50.0f, y + 60);
+                ground->addChild(c);
+            }
+        }
+    }
+    if (Node* main = engine::SceneFileLoader::load("main.csb")) rootNode->addChild(main);
+    return rootNode;
+}
+
 struct Frame {
     std::unique_ptr<engine::OffscreenSurface> surface = engine::OffscreenSurface::create(640, 1136);
     engine::SdlCanvas canvas{surface->renderer()};
@@ -155,5 +206,16 @@ void BM_RenderTerrace(benchmark::State& state) {
     bench::reportTarget("render_fps", fps, "fps", "target >= 60");
 }
 BENCHMARK(BM_RenderTerrace)->Unit(benchmark::kMillisecond);
+
+void BM_RenderShippedTerrace(benchmark::State& state) {
+    RefPtr<Node> root = shippedTerrace();
+    if (!root) {
+        state.SkipWithError("res/ is not built");
+        return;
+    }
+    double fps = framesPerSecond(state, root);
+    bench::reportTarget("render_fps_shipped_art", fps, "fps", "target >= 60");
+}
+BENCHMARK(BM_RenderShippedTerrace)->Unit(benchmark::kMillisecond);
 
 } // namespace
