@@ -90,9 +90,9 @@ def popup_treasure_get(env):
     r = s.root
     # the share card's backdrop, shown by the game only when it renders the card
     r.add(layout("panel", (CX - 300, CY - 390), (600, 780), colour=P.SEA_NEAR, visible=False))
-    r.add(node("panel_0", (CX, CY + 130), (520, 520), anchor=(0.5, 0.5))).add(
-        sprite("sunburst", "UI/sunburst.png", (260, 260)))
     r.add(sprite("back", "UI/panel_treasure.png", (CX, CY)))
+    r.add(node("panel_0", (CX + 130, CY + 130), (520, 520), anchor=(0.5, 0.5), scale=0.7)).add(
+        sprite("sunburst", "UI/sunburst.png", (260, 260)))
     r.add(sprite("title_back", "UI/ribbon_title_gold.png", (CX, CY + 382)))
     r.add(text("title", "获得宝物!", (CX, CY + 386), 32, P.WHITE))
     r.add(sprite("chara_nomal", env.creature_thumb(1001), (CX - 140, CY + 110), scale=0.8))
@@ -135,11 +135,11 @@ def popup_food_001(env):
     p.add(sprite("food_back", "UI/frame_chara.png", (w / 2, 370), scale=0.8))
     p.add(sprite("food_imege", full, (w / 2, 365)))
     p.add(text("name_text", "", (w / 2, 235), 30))
-    p.add(sprite("food_bar_back", "UI/bar_back.png", (w / 2 - 30, 175)))
-    p.add(bar("food_bar", "UI/bar_food.png", (w / 2 - 30, 175)))
-    p.add(sprite("food_bar_frame", "UI/bar_frame.png", (w / 2 - 30, 175)))
-    p.add(label("number", "100", (w - 78, 176), anchor=(1, 0.5)))
-    p.add(text("percent", "%", (w - 62, 176), 30, anchor=(0.5, 0.5)))
+    p.add(sprite("food_bar_back", "UI/bar_back.png", (w / 2 - 50, 175), scale=(0.9, 1.0)))
+    p.add(bar("food_bar", "UI/bar_food.png", (w / 2 - 50, 175), scale=(0.9, 1.0)))
+    p.add(sprite("food_bar_frame", "UI/bar_frame.png", (w / 2 - 50, 175), scale=(0.9, 1.0)))
+    p.add(label("number", "100", (w - 66, 176), anchor=(1, 0.5)))
+    p.add(text("percent", "%", (w - 50, 176), 30, anchor=(0.5, 0.5)))
     p.add(button("button_cancell", "btn_cancel", (150, 80)))
     p.add(button("button_full", "btn_full", (410, 80)))
     return s
@@ -178,7 +178,7 @@ def popup_shellget_frame(env):
         half = s.root.add(node("contents_%d" % k, (k * 280, 0), (280, 200)))
         half.add(sprite("frame", "UI/frame_row.png", (140, 100)))
         half.add(sprite("chara", "img/transparent_image.png", (70, 118), scale=0.42))
-        half.add(sprite("toy", "img/transparent_image.png", (62, 44), scale=0.35))
+        half.add(sprite("toy", "img/transparent_image.png", (64, 44), scale=0.42))
         half.add(text("name_text", "", (195, 160), 20, area=(150, 30)))
         half.add(sprite("shell_normal", "UI/shell_normal.png", (160, 108), scale=0.75))
         half.add(sprite("shell_gold", "UI/shell_gold.png", (160, 108), scale=0.75, visible=False))
