@@ -3,6 +3,8 @@
 #include "app/SceneManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/scenefile/SceneFileLoader.h"
+#include "engine/scenefile/Timeline.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserScheduleDAO.h"
 
@@ -32,12 +34,12 @@ BgCalcScene::~BgCalcScene() {
 }
 
 void BgCalcScene::onEnter() {
-    BaseScene::onEnter();
+    engine::Layer::onEnter();
     addLoadingScreen(this);
 }
 
 void BgCalcScene::onEnterTransitionDidFinish() {
-    BaseScene::onEnterTransitionDidFinish();
+    engine::Layer::onEnterTransitionDidFinish();
     catchUp();
     engine::SceneRunner::shared().events().removeAllListeners();
     SceneManager::switchManager(EnumList::kSceneTerrace);
@@ -55,10 +57,10 @@ void BgCalcScene::catchUpIfWaiting() {
     if (waiting_) waiting_->catchUp();
 }
 
-void BgCalcScene::addLoadingScreen(BaseScene* layer) {
+void BgCalcScene::addLoadingScreen(engine::Layer* layer) {
     for (engine::Node* child : layer->getChildren())
         if (child->getTag() == 1) return;   // entered again: it is there already
-    engine::Node* screen = BaseScene::getCsbNode(kLoadingFile, engine::Vec2(0, 0));
+    engine::Node* screen = engine::SceneFileLoader::load(kLoadingFile);
     if (!screen) return;
     const engine::Size win = engine::SceneRunner::shared().getWinSize();
     screen->setName("sceneBackground");
@@ -68,5 +70,8 @@ void BgCalcScene::addLoadingScreen(BaseScene* layer) {
     screen->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
     screen->setPosition(engine::Vec2(win.width * 0.5f, win.height));
     layer->addChild(screen, 1, 1);
-    layer->playCsbAnimation(kLoadingFile, screen, true, 0);
+    if (engine::Timeline* timeline = engine::SceneFileLoader::createTimeline(kLoadingFile)) {
+        screen->runAction(timeline);
+        timeline->playFrom(0, true);
+    }
 }

@@ -37,7 +37,7 @@ LogoScene::~LogoScene() {
 bool LogoScene::isStarting() { return starting_ != nullptr; }
 
 void LogoScene::onEnter() {
-    BaseScene::onEnter();
+    engine::Layer::onEnter();
     BgCalcScene::addLoadingScreen(this);
     starting_ = this;
 

@@ -1,0 +1,31 @@
+#include "terrace/GameObject.h"
+
+#include "app/BaseScene.h"
+#include "engine/core/Sprite.h"
+
+GameObject* GameObject::create() {
+    GameObject* object = new GameObject();
+    if (!object->init()) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+engine::Node* GameObject::addSprite(const char* file, const engine::Vec2& position) {
+    engine::Sprite* sprite = engine::Sprite::create(file);
+    if (!sprite) return nullptr;
+    sprite->setPosition(position);
+    addChild(sprite);
+    picture_ = sprite;
+    return sprite;
+}
+
+engine::Node* GameObject::addCsb(const std::string& file, const engine::Vec2& position) {
+    engine::Node* node = BaseScene::getCsbNode(file, position);
+    if (!node) return nullptr;
+    addChild(node);
+    picture_ = node;
+    return node;
+}

@@ -1,0 +1,132 @@
+// The popups the terrace builds at entry, opening them, and the album tutorial's hint.
+
+#include "terrace/TerraceScene.h"
+
+#include "app/SoundManager.h"
+#include "data/ParameterDAO.h"
+#include "data/BlubbyDAO.h"
+#include "data/UserBlubbyDAO.h"
+#include "data/UserStatusDAO.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/ui/Layout.h"
+#include "simulation/DataManager.h"
+#include "simulation/UserShellDAO.h"
+#include "terrace/Popup.h"
+#include "terrace/RemoveToyPopup.h"
+#include "terrace/WidgetUtils.h"
+
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kPopupDelay = 0.1f;   // popups open just after the tap's own effect
+
+} // namespace
+
+void TerraceScene::createPopup() {
+    removeToyPopup = RemoveToyPopup::create();
+    if (removeToyPopup) {
+        removeToyPopup->initialize("toyRemovePopup", "popup_common.csb");
+        removeToyPopup->setEvent();
+        addChild(removeToyPopup, kPopupZ, kRemoveToyPopup);
+    }
+
+    Node* play = Popup::create()->createPopupForPlayWithBlubby();
+    WidgetUtils::bind(Popup::findBelow(play, "Panel", "button_picture"),
+                      [this](Node* s, TouchEventType t) { onTouchBlubbyListButton(s, t); });
+    WidgetUtils::bind(Popup::findBelow(play, "Panel", "button_album"),
+                      [this](Node* s, TouchEventType t) { onTouchAlbumButton(s, t); });
+    addChild(play, kPopupZ, kPlayWithBlubbyPopup);
+
+    Node* feed1 = Popup::create()->createPopupForFeed1();
+    WidgetUtils::bind(Popup::findBelow(feed1, "Panel", "button_full"),
+                      [this](Node* s, TouchEventType t) { tapOkButtonOnFeedPopup1(s, t); });
+    addChild(feed1, kPopupZ, kFeed1Popup);
+
+    Node* feed2 = Popup::create()->createPopupForFeed2();
+    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_001"), "Food1", 3001);
+    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_002"), "Food2", 3002);
+    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_003"), "Food3", 3003);
+    WidgetUtils::bind(Popup::findBelow(feed2, "Panel", "button_shop"),
+                      [this](Node* s, TouchEventType t) { onTouchShopButton(s, t); });
+    addChild(feed2, kPopupZ, kFeed2Popup);
+
+    Node* feed3 = Popup::create()->createPopupForFeed3();
+    WidgetUtils::bind(Popup::findBelow(feed3, "Panel", "button_ok"), [this](Node* s, TouchEventType t) { feed(s, t); });
+    addChild(feed3, kPopupZ, kFeed3Popup);
+
+    addChild(Popup::create()->createPopupForGetTreasure(), kPopupZ, kGetTreasurePopup);
+    addChild(Popup::create()->createPopupForMovie(), kPopupZ, kMoviePopup);
+    if (UserShellDAO::getInstance()->isGotReviewPresentShell() != 2)
+        addChild(Popup::create()->createPopupForReview(), kPopupZ, kReviewPopup);
+    addChild(Popup::create()->createPopupForDidMovie(), kPopupZ, kDidMoviePopup);
+}
+
+void TerraceScene::addTapPanelToFood(Node* icon, const char* name, int tag) {
+    if (!icon) return;
+    engine::Layout* area = createPanel(icon, name);
+    area->setTag(tag);
+    icon->addChild(area);
+    WidgetUtils::bind(area, [this](Node* s, TouchEventType t) { tapOkButtonOnFeedPopup2(s, t); });
+}
+
+void TerraceScene::showPopupLater(int tag, const std::string& file, int endFrame, bool popupSound) {
+    scheduleOnce([this, tag, file, endFrame, popupSound](float) {
+        Node* layer = popupByTag(tag);
+        if (!layer) return;
+        layer->setVisible(true);
+        if (Node* popup = Popup::popupNodeOf(layer)) playCsbAnimation(file, popup, 0, endFrame, false, nullptr);
+        if (popupSound) SoundManager::getInstance()->playSE(SoundManager::kPopup);
+        displayPopup();
+    }, kPopupDelay, "openPopup" + std::to_string(tag));
+}
+
+// --- the album tutorial's hint ----------------------------------------------------------------
+
+void TerraceScene::showAlbumHint() {
+    DataManager* manager = DataManager::getInstance();
+    const int creature = manager->selectedBlubbyId;
+    // Without the creature's rows there is no popup to point into: the album shows the tutorial itself.
+    const std::string id = std::to_string(creature - 1000);
+    if (BlubbyDAO::getInstance()->countDataByCondition({"id"}, {id}) == 0 ||
+        UserBlubbyDAO::getInstance()->countDataByCondition({"blubby_id"}, {std::to_string(creature)}) == 0)
+        return;
+
+    Node* stand = Node::create();
+    stand->setTag(creature);
+    touchDeltaX = touchDeltaY = 0;
+    tapBlubby(stand, TouchEventType::ended);
+
+    const engine::Size win = engine::SceneRunner::shared().getWinSize();
+    Node* message = Popup::create()->createPopupForTutorialPopup();
+    addChild(message, 10000, kAlbumHintTag);
+    Node* panel = Popup::findBelow(message, nullptr, "Panel");
+    WidgetUtils::setText(panel ? panel->findDescendant("Text") : nullptr,
+                         ParameterDAO::getInstance()->params.for_album_tutorial_text2);
+    if (panel) {
+        panel->setAnchorPoint(Vec2(0, 0.5f));
+        panel->setPositionY(0.75f * win.height);
+        playCsbAnimation("tutorial_popup.csb", panel, 0, 15, false, [panel] {
+            BaseScene::playCsbAnimation("tutorial_popup.csb", panel, 30, 115, true, nullptr);
+        });
+    }
+    message->setVisible(true);
+    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialToAlbum);
+    manager->albumTutorialStep = 2;
+}
+
+void TerraceScene::dismissAlbumHint() {
+    Node* message = optionalChild(kAlbumHintTag);
+    if (optionalChild(kAlbumArrowTag)) return;   // already on its way out
+    Node* panel = message ? Popup::findBelow(message, nullptr, "Panel") : nullptr;
+    if (!panel) return;
+    panel->stopAllActions();
+    playCsbAnimation("tutorial_popup.csb", panel, 130, 145, false, [message] { message->setVisible(false); });
+    Node* album = Popup::findBelow(popupByTag(kPlayWithBlubbyPopup), "Panel", "button_album");
+    Node* arrow = getCsbNode("tutorial_arrow.csb", Vec2());
+    if (!arrow || !album) return;
+    arrow->setPosition(album->convertToWorldSpaceAR(Vec2()));
+    addChild(arrow, 100000, kAlbumArrowTag);
+    playCsbAnimation("tutorial_arrow.csb", arrow, true, 0);
+}

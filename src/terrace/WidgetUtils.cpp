@@ -1,0 +1,48 @@
+#include "terrace/WidgetUtils.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Sprite.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/ui/BitmapFontLabel.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+using engine::Node;
+
+void WidgetUtils::setText(Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::BitmapFontLabel*>(node)) label->setString(text);
+    else if (auto* plain = dynamic_cast<engine::Text*>(node)) plain->setString(text);
+}
+
+void WidgetUtils::setPercent(Node* node, float percent) {
+    if (auto* bar = dynamic_cast<engine::LoadingBar*>(node)) bar->setPercent(percent);
+}
+
+void WidgetUtils::setTouchable(Node* node, bool on) {
+    if (auto* widget = dynamic_cast<engine::Widget*>(node)) widget->setTouchEnabled(on);
+}
+
+void WidgetUtils::bind(Node* node, Handler handler) {
+    if (auto* widget = dynamic_cast<engine::Widget*>(node)) widget->addTouchEventListener(std::move(handler));
+}
+
+bool WidgetUtils::showPicture(Node* node, const std::string& file) {
+    if (auto* image = dynamic_cast<engine::ImageView*>(node)) return image->loadTexture(file);
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) return sprite->setTexture(file);
+    return false;
+}
+
+bool WidgetUtils::showUntrustedPicture(Node* node, const std::string& file) {
+    if (!node) return false;
+    if (engine::FileUtils::shared().fullPathForUntrustedName(file).empty()) {
+        engine::Log::error("terrace", "picture '" + file + "'", "refused: not a file inside the resource roots");
+        return false;
+    }
+    return showPicture(node, file);
+}
+
+void WidgetUtils::setLabelColor(Node* node, int r, int g, int b) {
+    if (node) node->setColor(engine::Color3B(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)));
+}

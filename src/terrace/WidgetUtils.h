@@ -1,0 +1,27 @@
+#pragma once
+// Small operations the terrace's screens do on nodes of their scene files, whatever widget the
+// file made of them: texts, numbers, percentages, pictures and touch. A node that is missing or
+// of another kind is passed over.
+//
+// Pictures named by downloaded data (creature, toy and food files of the master rows) go through
+// showUntrustedPicture: the name must stay inside the resource roots, otherwise nothing is shown.
+
+#include "engine/ui/TouchEventType.h"
+
+#include <functional>
+#include <string>
+
+namespace engine { class Node; }
+
+class WidgetUtils {
+public:
+    using Handler = std::function<void(engine::Node*, engine::TouchEventType)>;
+
+    static void setText(engine::Node* node, const std::string& text);      // a text or bitmap-font label
+    static void setPercent(engine::Node* node, float percent);             // a loading bar
+    static void setTouchable(engine::Node* node, bool on);                 // a widget's touch
+    static void bind(engine::Node* node, Handler handler);                 // a widget's handler (replaces the earlier one)
+    static bool showPicture(engine::Node* node, const std::string& file);  // an image view or sprite shows a file of ours
+    static bool showUntrustedPicture(engine::Node* node, const std::string& file);  // the same for a downloaded name
+    static void setLabelColor(engine::Node* node, int r, int g, int b);   // a label's colour
+};

@@ -1,0 +1,102 @@
+#pragma once
+// The terrace with the game's own files (the res/ folder the build makes) and the shipped
+// master data: a player past every tutorial, with a toy on every place, visitors on them,
+// the mother at the bowl and gifts waiting.
+//
+//     RealTerrace game;                    // store, master data, res/ and the search paths
+//     game.fillTerrace();                  // 14 toys, visitors, food, gifts
+//     TerraceScene* terrace = game.enter();
+
+#include "data/ParameterDAO.h"
+#include "data/ToyDAO.h"
+#include "data/UserFoodDAO.h"
+#include "data/UserStatusDAO.h"
+#include "engine/audio/SilentAudioPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/base/ReleasePool.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/scenefile/SceneFileLoader.h"
+#include "platform/DesktopHost.h"
+#include "platform/ExternalAdManager.h"
+#include "platform/PlatformServices.h"
+#include "simulation/DataManager.h"
+#include "simulation/UserShellDAO.h"
+#include "support/GameStore.h"
+#include "support/MasterDocument.h"
+#include "terrace/TerraceScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace terracetest {
+
+class RealTerrace {
+public:
+    RealTerrace() {
+        started = store.start().ok() && DataManager::getInstance()->importMasterData(testsupport::MasterDocument::shippedText());
+        ParameterDAO::getInstance()->setParam();
+        UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialAlbumEnd);
+        host = std::make_shared<platform::DesktopHost>(store.dir.path());
+        platform::PlatformServices::useDesktopHost(host);
+        engine::AudioPlayer::install(std::make_unique<engine::SilentAudioPlayer>());
+        auto& files = engine::FileUtils::shared();
+        files.setResourceRoot(ZURURIVA_BINARY_DIR);
+        files.setWritablePath(store.dir.path());
+        files.setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
+        engine::SceneFileLoader::clearCache();
+        engine::SceneRunner::shared().startFrameLoop();
+    }
+    ~RealTerrace() {
+        engine::SceneRunner::shared().end();
+        engine::SceneRunner::shared().events().removeAllListeners();
+        engine::ReleasePool::shared().drain();
+        platform::PlatformServices::reset();
+        engine::AudioPlayer::install(nullptr);
+    }
+
+    // A toy on every place (big toys on the first place of their pairs), as many visitors as each
+    // toy has spots, the mother at the bowl, a few gifts waiting.
+    void fillTerrace() {
+        static const int toys[DataManager::kPlaceCount] = {2012, 0, 2008, 2001, 2017, 2003, 2004, 0, 2021, 2007, 0, 2013, 2015, 0};
+        static const int fillers[] = {2002, 2006, 2009, 2010};   // on the second places of the pairs nothing is drawn
+        auto& field = DataManager::getInstance()->fieldData;
+        int creature = 1001, filler = 0;
+        for (int place = 0; place < DataManager::kPlaceCount; ++place) {
+            int toy = toys[place];
+            if (toy == 0) toy = fillers[filler++];
+            field[place].toy_tag = toy;
+            const int spots = ToyDAO::getInstance()->intOf(
+                ToyDAO::getInstance()->getDataByCondition({"toy_tag"}, {std::to_string(toy)}), "exist_blubby_num");
+            for (int s = 0; s < spots && s < DataManager::kSlotCount; ++s) {
+                if (creature == 1009 || creature == 1026) ++creature;   // the mother eats; the twins have their sofas
+                if (creature > 1031) creature = 1001;
+                field[place].blubby_ids[s] = creature++;
+            }
+        }
+        field[9].blubby_ids[0] = 1024;    // the maid at her juice stand
+        field[6].blubby_ids[0] = 1030;    // the gentleman at his tea set
+        field[12].blubby_ids[0] = 1009;   // the mother comes to the bowl
+        for (int i = 0; i < 5; ++i) UserShellDAO::getInstance()->setShell(1001 + i, 2 + i, i % 2, i < 3 ? 2001 + i : 3001);
+        UserStatusDAO::getInstance()->updateData("food_rest = 60", "id = 1");
+        UserFoodDAO::getInstance()->updateData("have_num = 3", "id = 2");
+    }
+    void setLevel(int level) { UserStatusDAO::getInstance()->updateData("expansion_level = " + std::to_string(level), "id = 1"); }
+
+    TerraceScene* enter() {
+        engine::SceneRunner::shared().runWithScene(TerraceScene::createScene());
+        frames(2);
+        return TerraceScene::getRunningTerrace();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine::SceneRunner::shared().step(1.0f / 60.0f);
+    }
+
+    testsupport::GameStore store;
+    std::shared_ptr<platform::DesktopHost> host;
+    bool started = false;
+};
+
+} // namespace terracetest
