@@ -2,6 +2,7 @@
 
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
+#include "terrace/TerraceScene.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
@@ -20,7 +21,11 @@ engine::Scene* SceneManager::createScene(EnumList::tSceneManager id, std::string
     using namespace EnumList;
     switch (id) {
     case kSceneTerrace:
-        screenName = finished(kTutorialTerraceEnd) ? "TerraceScene" : "TutorialTerraceScene";
+        if (finished(kTutorialTerraceEnd)) {
+            screenName = "TerraceScene";
+            return TerraceScene::createScene();
+        }
+        screenName = "TutorialTerraceScene";
         return screen(screenName.c_str());
     case kSceneCamera: screenName = "CameraScene"; return screen("CameraScene");
     case kSceneBlubbyList: screenName = "BlubbyScene"; return screen("BlubbyListScene");
