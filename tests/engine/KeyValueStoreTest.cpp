@@ -46,6 +46,9 @@ TEST_F(KeyValues, ADamagedFileReadsAsEmptyAndIsKeptAside) {
     KeyValueStore& s = KeyValueStore::shared();
     write("keyvalue.json", "{\"foxFlag\": tr");
     EXPECT_FALSE(s.getBoolForKey("foxFlag", false));
+    write("keyvalue.json", "{\"n\": 1E999999}");  // a number the parser cannot hold throws inside it
+    s.reload();
+    EXPECT_EQ(s.getIntegerForKey("n", 3), 3);
     EXPECT_TRUE(std::ifstream(s.filePath() + ".damaged").good());
     s.setBoolForKey("foxFlag", true);
     s.reload();

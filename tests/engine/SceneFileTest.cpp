@@ -100,6 +100,14 @@ TEST_F(SceneFiles, MalformedFilesGiveNullAndSayWhereAndWhat) {
     }
 }
 
+TEST_F(SceneFiles, ANumberBeyondADoubleIsAnErrorNotACrash) {
+    // the fuzzer's first find: the JSON parser throws on such a number in some builds
+    Log::setFailureHandler(nullptr);
+    std::string error;
+    EXPECT_EQ(SceneFileLoader::loadFromText(R"({"root": {"rotation": 111111E111111111139}})", "big.csb", error), nullptr);
+    EXPECT_NE(error, "");
+}
+
 TEST_F(SceneFiles, AMissingFileIsAFailureInTestsUnlessOptional) {
     Log::setFailureHandler(nullptr);
     int before = Log::failureCount();

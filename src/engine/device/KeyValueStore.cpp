@@ -35,7 +35,12 @@ void KeyValueStore::load() {
     std::ostringstream ss;
     ss << in.rdbuf();
     picojson::value root;
-    std::string err = picojson::parse(root, ss.str());
+    std::string err;
+    try {
+        err = picojson::parse(root, ss.str());
+    } catch (const std::exception& e) {  // the parser throws on numbers too large for a double
+        err = e.what();
+    }
     if (!err.empty() || !root.is<picojson::object>()) {
         Log::error("key-value store", path, "damaged; starting empty (kept as keyvalue.json.damaged)");
         std::rename(path.c_str(), (path + ".damaged").c_str());

@@ -23,8 +23,9 @@ struct FontMetrics {
 
 // opened fonts by file and pixel size, kept for the process
 FontMetrics metricsFor(const std::string& file, float size) {
-    static std::map<std::pair<std::string, int>, FontMetrics> fonts;
-    static std::set<std::string> reported;
+    // kept to the end of the process (never destroyed, so fonts stay valid for late labels)
+    static auto& fonts = *new std::map<std::pair<std::string, int>, FontMetrics>();
+    static auto& reported = *new std::set<std::string>();
     int px = std::max(1, static_cast<int>(std::lround(size)));
     auto key = std::make_pair(file, px);
     auto it = fonts.find(key);

@@ -433,7 +433,12 @@ std::shared_ptr<TimelineData> readTimeline(const picojson::value& v, const std::
 
 std::shared_ptr<Document> parseDocument(const std::string& json, const std::string& name, std::string& error) {
     auto doc = std::make_shared<Document>();
-    std::string parseError = picojson::parse(doc->root, json);
+    std::string parseError;
+    try {
+        parseError = picojson::parse(doc->root, json);
+    } catch (const std::exception& e) {  // the parser throws on numbers too large for a double
+        parseError = e.what();
+    }
     if (!parseError.empty()) {
         std::string msg = parseError;
         while (!msg.empty() && (msg.back() == '\n' || msg.back() == '\r')) msg.pop_back();

@@ -13,8 +13,7 @@ constexpr int kMaxRunsPerFrame = 100;
 void Scheduler::schedule(Callback cb, const void* owner, float interval, unsigned repeat, float delay,
                          const std::string& key) {
     unschedule(key, owner);
-    Entry e{owner, key, std::move(cb), std::max(0.0f, interval), repeat, std::max(0.0f, delay)};
-    e.delayed = e.delay > 0.0f;
+    Entry e{owner, key, std::move(cb), std::max(0.0f, interval), repeat, std::max(0.0f, delay), 0.0f, delay > 0.0f};
     entries_.push_back(std::move(e));
 }
 
