@@ -154,7 +154,7 @@ void BM_StartupChain(benchmark::State& state) {
         chains.push_back(figures[0]);
         state.SetIterationTime(figures[0] / 1000.0);
         state.PauseTiming();
-        derivations.push_back(keyDerivationMs(folder.file("blubby.db")));
+        for (int i = 0; i < 3; ++i) derivations.push_back(keyDerivationMs(folder.file("blubby.db")));
         state.ResumeTiming();
     }
     const double chain = median(chains);
@@ -165,6 +165,7 @@ void BM_StartupChain(benchmark::State& state) {
     bench::reportTarget("startup_chain_ms", chain, "ms", limit);
     bench::reportTarget("startup_chain_overhead_ms", chain - derivation, "ms", "target <= 60");
 }
-BENCHMARK(BM_StartupChain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+// Medians of many short runs: these machines are shared and a single figure is noise.
+BENCHMARK(BM_StartupChain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace

@@ -160,9 +160,13 @@ void DataManager::continueWithStoredMasterData() {
         if (masterDataMissing) masterDataMissing();
         return;
     }
-    updateVisitTime();
-    ParameterDAO::getInstance()->setParam();
-    UserScheduleDAO::getInstance()->getAndInsertFieldData();
+    {
+        Transaction tail;   // the start's writes land together: one commit instead of one each
+        updateVisitTime();
+        ParameterDAO::getInstance()->setParam();
+        UserScheduleDAO::getInstance()->getAndInsertFieldData();
+        tail.commit();
+    }
     if (masterDataReady) masterDataReady(false);
 }
 
@@ -177,10 +181,14 @@ void DataManager::setMasterData(engine::HttpClient* client, engine::HttpResponse
         if (masterDataMissing) masterDataMissing();
         return;
     }
-    ParameterDAO::getInstance()->setParam();
-    updateVisitTime();
-    UserScheduleDAO::getInstance()->getAndInsertFieldData();
-    ExpandionDAO::getInstance()->setExpansionPrice();
+    {
+        Transaction tail;
+        ParameterDAO::getInstance()->setParam();
+        updateVisitTime();
+        UserScheduleDAO::getInstance()->getAndInsertFieldData();
+        ExpandionDAO::getInstance()->setExpansionPrice();
+        tail.commit();
+    }
     if (masterDataReady) masterDataReady(true);
 }
 
