@@ -230,6 +230,32 @@ def _marks(ctx, kind, cx, cy, hw, hh, colour, lw, s):
         fill_stroke(ctx, (70, 120, 200), P.INK, lw * 0.7)
         heart(ctx, cx, cy + hh * 0.55, s * 0.035)
         fill_stroke(ctx, P.RED, None)
+    elif kind == "bubbles":
+        for (dx, dy, r) in ((-0.6, -0.4, 0.05), (0.62, -0.3, 0.04), (0.5, 0.3, 0.03), (-0.7, 0.2, 0.035)):
+            circle(ctx, cx + dx * hw, cy + dy * hh, r * s)
+            fill_stroke(ctx, P.WHITE, P.lighter(colour, 0.2), lw * 0.5, 0.85)
+            circle(ctx, cx + dx * hw - r * s * 0.3, cy + dy * hh - r * s * 0.3, r * s * 0.25)
+            fill_stroke(ctx, P.WHITE, None)
+    elif kind == "fluff":
+        # tufts of fur on the top and the sides
+        for (dx, dy) in ((-0.25, -1.0), (0.0, -1.05), (0.25, -1.0), (-0.98, 0.0), (0.98, 0.0)):
+            circle(ctx, cx + dx * hw, cy + dy * hh, s * 0.045)
+            fill_stroke(ctx, colour, None)
+        set_colour(ctx, P.INK_SOFT)
+        ctx.set_line_width(lw * 0.6)
+        for dx in (-0.12, 0.0, 0.12):
+            ctx.move_to(cx + dx * s, cy - hh * 0.95)
+            ctx.line_to(cx + dx * s * 1.3, cy - hh * 0.82)
+        ctx.stroke()
+    elif kind == "sprinkles":
+        for i, (dx, dy, a) in enumerate(((-0.6, -0.5, 0.5), (-0.2, -0.75, -0.4), (0.3, -0.7, 0.9), (0.65, -0.35, -0.2),
+                                         (-0.75, 0.05, 1.2), (0.7, 0.15, 0.3))):
+            ctx.save()
+            ctx.translate(cx + dx * hw, cy + dy * hh)
+            ctx.rotate(a)
+            rounded_rect(ctx, -s * 0.025, -s * 0.008, s * 0.05, s * 0.016, s * 0.008)
+            ctx.restore()
+            fill_stroke(ctx, (P.ROSE, P.SKY_BLUE, P.SUNNY, P.MINT, P.LAVENDER, P.ORANGE)[i], None)
     elif kind == "clouds":
         for (dx, dy, r) in ((-0.6, -0.45, 0.05), (0.62, -0.35, 0.045)):
             for k in (-1, 0, 1):
@@ -254,6 +280,46 @@ def _accessory(ctx, kind, cx, cy, top, hw, hh, lw, s, colour):
         rounded_rect(ctx, -s * 0.015, -s * 0.19, s * 0.03, s * 0.07, s * 0.01)
         fill_stroke(ctx, (120, 76, 44), P.INK, lw * 0.7)
         ctx.restore()
+    elif kind == "feather":
+        ctx.save()
+        ctx.translate(cx + hw * 0.35, top + s * 0.02)
+        ctx.rotate(0.5)
+        ellipse(ctx, 0, -s * 0.07, s * 0.03, s * 0.08)
+        ctx.restore()
+        fill_stroke(ctx, P.CORAL, P.INK, lw * 0.8)
+    elif kind == "waveclip":
+        ctx.save()
+        ctx.translate(cx + hw * 0.45, top + s * 0.07)
+        ctx.move_to(-s * 0.05, 0)
+        ctx.curve_to(-s * 0.04, -s * 0.06, s * 0.04, -s * 0.06, s * 0.05, -s * 0.01)
+        ctx.curve_to(s * 0.02, -s * 0.03, 0, -s * 0.01, s * 0.01, s * 0.01)
+        ctx.close_path()
+        ctx.restore()
+        fill_stroke(ctx, P.WHITE, P.INK, lw * 0.8)
+    elif kind == "nightcap":
+        ctx.move_to(cx - hw * 0.7, top + s * 0.06)
+        ctx.curve_to(cx - hw * 0.5, top - s * 0.12, cx + hw * 0.4, top - s * 0.16, cx + hw * 0.95, top + s * 0.02)
+        ctx.curve_to(cx + hw * 0.5, top - s * 0.02, cx + hw * 0.3, top + s * 0.02, cx + hw * 0.7, top + s * 0.08)
+        ctx.close_path()
+        fill_stroke(ctx, P.SKY_BLUE, P.INK, lw)
+        rounded_rect(ctx, cx - hw * 0.75, top + s * 0.03, hw * 1.5, s * 0.05, s * 0.025)
+        fill_stroke(ctx, P.WHITE, P.INK, lw * 0.8)
+        circle(ctx, cx + hw * 0.98, top + s * 0.05, s * 0.035)
+        fill_stroke(ctx, P.WHITE, P.INK, lw * 0.8)
+        for k, (dx, dy) in enumerate(((0.55, -0.9), (0.75, -1.1))):
+            text_z(ctx, cx + hw * (0.9 + k * 0.2), top - s * (0.06 + k * 0.06), s * (0.05 + k * 0.015), lw)
+    elif kind == "cone":
+        # the ice cream's wafer cone hat, tip up, with a cherry
+        polygon(ctx, [(cx - hw * 0.38, top + s * 0.07), (cx + hw * 0.38, top + s * 0.07), (cx, top - s * 0.14)])
+        fill_stroke(ctx, (236, 186, 112), P.INK, lw)
+        set_colour(ctx, P.darker((236, 186, 112), 0.25))
+        ctx.set_line_width(lw * 0.5)
+        for d in (-0.15, 0.0, 0.15):
+            ctx.move_to(cx + hw * d - s * 0.03, top + s * 0.06)
+            ctx.line_to(cx + hw * d + s * 0.03, top - s * 0.05)
+        ctx.stroke()
+        circle(ctx, cx, top - s * 0.15, s * 0.03)
+        fill_stroke(ctx, P.RED, P.INK, lw * 0.8)
     elif kind == "starclip":
         star(ctx, cx + hw * 0.5, top + s * 0.08, s * 0.06, s * 0.028)
         fill_stroke(ctx, P.SUNNY, P.INK, lw * 0.8)
@@ -455,6 +521,17 @@ def _accessory(ctx, kind, cx, cy, top, hw, hh, lw, s, colour):
                 ctx.move_to(cx + sx * s * 0.07, cy + s * 0.035 + dy * s)
                 ctx.line_to(cx + sx * s * 0.17, cy + s * 0.03 + dy * s * 2)
         ctx.stroke()
+
+
+def text_z(ctx, x, y, size, lw):
+    """A little "z" of sleep."""
+    set_colour(ctx, P.NAVY)
+    ctx.set_line_width(lw * 0.8)
+    ctx.move_to(x - size / 2, y - size / 2)
+    ctx.line_to(x + size / 2, y - size / 2)
+    ctx.line_to(x - size / 2, y + size / 2)
+    ctx.line_to(x + size / 2, y + size / 2)
+    ctx.stroke()
 
 
 def _flower(ctx, x, y, r, petal, centre, lw):
