@@ -92,7 +92,7 @@ def tutorial_popup_csb():
     panel = s.root.add(node("Panel", (40, 852), (560, 260), anchor=(0, 0.5)))
     panel.add(sprite("bubble", "UI/speech_big.png", (300, 130)))
     panel.add(sprite("guide", "UI/loading_0.png", (40, 40), scale=0.55))
-    panel.add(text("Text", "", (300, 150), 26, area=(440, 160)))
+    panel.add(text("Text", "", (300, 150), 25, area=(470, 160)))
     t = s.timeline
     t.pop_in("Panel", 0, 15)
     t.keys("Panel", "scale", [(30, 1.0), (72, 1.025), (115, 1.0)])

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
 #include <cstdlib>
 #include <string>
 
@@ -58,6 +63,31 @@ TEST_F(ShippedAssets, EveryShippedSceneFileBuildsAndItsTracksFindTheirNodes) {
     auto problems = checker.checkEveryShippedSceneFile(&names);
     EXPECT_TRUE(problems.empty()) << report(problems);
     EXPECT_GT(names.size(), 60u);
+}
+
+// Decoded to the mixer's format (16-bit, 44.1 kHz, stereo): at least a minute long, and the
+// loop point (the first and the last milliseconds) is quiet, so the join never clicks.
+TEST_F(ShippedAssets, TheMusicLastsAMinuteAndLoopsWithoutAClick) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    std::string path = engine::FileUtils::shared().fullPathForFilename("res/sound/bgm/bgm_main_01_bpmdown.mp3");
+    Mix_Chunk* music = Mix_LoadWAV(path.c_str());
+    ASSERT_NE(music, nullptr) << Mix_GetError();
+    const auto* samples = reinterpret_cast<const Sint16*>(music->abuf);
+    size_t count = music->alen / sizeof(Sint16);
+    EXPECT_GE(count / 2.0 / 44100.0, 60.0);
+    auto loudest = [&](size_t from, size_t to) {
+        int m = 0;
+        for (size_t i = from; i < to && i < count; ++i) m = std::max(m, std::abs(static_cast<int>(samples[i])));
+        return m;
+    };
+    const size_t edge = 2 * 44;   // one millisecond of both channels
+    EXPECT_LT(loudest(0, edge), 32767 / 50) << "the music starts on a loud sample";
+    EXPECT_LT(loudest(count - edge, count), 32767 / 50) << "the music ends on a loud sample";
+    EXPECT_GT(loudest(count / 4, count / 2), 32767 / 8) << "the music is too quiet to hear";
+    Mix_FreeChunk(music);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // --- the checker itself, on fixtures with one fault each ------------------------------------

@@ -312,6 +312,23 @@ TEST_F(AssetShots, EveryPopupAtItsFinishedFrame) {
     }
 }
 
+TEST_F(AssetShots, TheLoadingScreen) {
+    engine::Node* screen = engine::Node::create();
+    startScene()->addChild(screen);
+    engine::Node* loading = engine::SceneFileLoader::load("loading.csb");
+    ASSERT_NE(loading, nullptr);
+    // as the loading scene places it: width-fitted, hanging from the top centre
+    loading->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    loading->setScale(kW / loading->getContentSize().width);
+    loading->setPosition(kW * 0.5f, kH);
+    screen->addChild(loading);
+    showFrame("loading.csb", loading, 20);
+    SDL_Surface* shot = shoot(screen, "loading");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(transparentPixels(shot), 0);
+    SDL_FreeSurface(shot);
+}
+
 TEST_F(AssetShots, TheShareDialog) {
     engine::Node* screen = terrace(0, kLevelZero);
     engine::Node* share = engine::SceneFileLoader::load("common_share_alert.csb");
