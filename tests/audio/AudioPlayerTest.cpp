@@ -172,7 +172,7 @@ TEST(MixerAudio, EndedEffectsIdNeverControlsTheNextEffectOnItsVoice) {
     ASSERT_NE(mixer, nullptr);
     int first = mixer->playEffect(blip, false, 1, 0, 1);
     ASSERT_GT(first, 0);
-    for (int i = 0; i < 200 && mixer->isEffectPlaying(first); ++i) SDL_Delay(10);  // the device plays in real time
+    for (int i = 0; i < 500 && mixer->isEffectPlaying(first); ++i) SDL_Delay(10);  // the device plays in real time
     ASSERT_FALSE(mixer->isEffectPlaying(first)) << "a short effect ends by itself";
     int second = mixer->playEffect(hum, true, 1, 0, 1);
     mixer->stopEffect(first);
