@@ -234,8 +234,11 @@ TEST(GameSounds, EveryShippedSoundDecodes) {
         if (entry.path().extension() != ".mp3") continue;
         ++count;
         std::string path = entry.path().string();
-        bool isMusic = path.find("/bgm/") != std::string::npos;
-        EXPECT_TRUE(isMusic ? mixer->preloadBackgroundMusic(path) : mixer->preloadEffect(path)) << path;
+        EXPECT_TRUE(mixer->preloadEffect(path)) << path << " decodes to its end";
+        if (path.find("/bgm/") != std::string::npos) {
+            EXPECT_TRUE(mixer->preloadBackgroundMusic(path)) << path << " opens as music";
+        }
+        mixer->unloadEffect(path);
     }
     EXPECT_GT(count, 0) << "the sound folder holds no MP3 files";
 }

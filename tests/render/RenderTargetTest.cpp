@@ -84,6 +84,36 @@ TEST_F(SavedPictures, RenderTargetSavesAPngWithAlphaAndReportsOnTheMainThread) {
     SDL_FreeSurface(png);
 }
 
+TEST_F(SavedPictures, HalfTransparentPartsKeepTheirColourInTheSavedPicture) {
+    // A share card's soft edges: half-transparent red over nothing must stay red, not darken.
+    Sprite* faint = Sprite::create(rendertest::writeSolid(dir.file("faint.png"), 10, 10, Color4B(255, 0, 0, 128)));
+    faint->setAnchorPoint(Vec2(0, 0));
+    RefPtr<Node> tree = Node::create();
+    tree->addChild(faint);
+    Sprite* glass = Sprite::create(rendertest::writeSolid(dir.file("glass.png"), 10, 10, Color4B(0, 0, 255, 128)));
+    glass->setAnchorPoint(Vec2(0, 0));
+    glass->setPosition(5, 0);  // overlaps the red one on x 5..10
+    tree->addChild(glass);
+    RefPtr<RenderTarget> target = RenderTarget::create(20, 10);
+    target->draw(tree);
+    std::string path = dir.file("soft.png");
+    ASSERT_TRUE(target->savePixelsTo(path));
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(png, nullptr);
+    struct Case { int x; Color4B want; const char* what; };
+    const Case cases[] = {
+        {2, Color4B(255, 0, 0, 128), "red alone"},
+        {7, Color4B(85, 0, 170, 192), "blue over red: both colours, more opaque"},
+        {12, Color4B(0, 0, 255, 128), "blue alone"},
+        {17, Color4B(0, 0, 0, 0), "nothing"},
+    };
+    for (const Case& c : cases) {
+        Color4B got = rendertest::pixelAt(png, c.x, 5);
+        EXPECT_TRUE(rendertest::near(got, c.want, 4)) << c.what << ": " << rendertest::describe(got);
+    }
+    SDL_FreeSurface(png);
+}
+
 TEST_F(SavedPictures, RenderTargetScalesAndDrawsTreesOutsideTheScene) {
     RefPtr<Node> parent = Node::create();
     parent->setPosition(50, 50);

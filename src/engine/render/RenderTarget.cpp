@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Node.h"
@@ -50,11 +52,33 @@ void RenderTarget::setScale(float pixelsPerUnit) {
     canvas_->setFixedViewport(Viewport::exact(world, scale_));
 }
 
+// Drawing over a transparent picture leaves colours multiplied by their alpha (what blending
+// onto nothing gives), so the picture is kept that way throughout and divided back when saved:
+// half-transparent edges of a card keep their colour instead of turning dark.
 void RenderTarget::clear(const Color4B& color) {
     SDL_Renderer* r = surface_->renderer();
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
+    SDL_SetRenderDrawColor(r, static_cast<Uint8>(color.r * color.a / 255), static_cast<Uint8>(color.g * color.a / 255),
+                           static_cast<Uint8>(color.b * color.a / 255), color.a);
     SDL_RenderClear(r);
+}
+
+SDL_Surface* RenderTarget::straightAlphaCopy() const {
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface_->surface(), SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!copy) return nullptr;
+    SDL_LockSurface(copy);
+    for (int y = 0; y < copy->h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+        for (int x = 0; x < copy->w; ++x) {
+            Uint32 p = row[x];
+            Uint32 a = p >> 24;
+            if (a == 0 || a == 255) continue;
+            auto channel = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+            row[x] = (a << 24) | (channel((p >> 16) & 0xff) << 16) | (channel((p >> 8) & 0xff) << 8) | channel(p & 0xff);
+        }
+    }
+    SDL_UnlockSurface(copy);
+    return copy;
 }
 
 void RenderTarget::draw(Node* tree) {
@@ -71,11 +95,16 @@ void RenderTarget::draw(Node* tree) {
     canvas_->endFrame();
 }
 
-bool RenderTarget::savePixelsTo(const std::string& fullPath) const { return surface_->savePng(fullPath); }
+bool RenderTarget::savePixelsTo(const std::string& fullPath) const {
+    SDL_Surface* picture = straightAlphaCopy();
+    bool saved = PngFile::save(picture, fullPath);
+    if (picture) SDL_FreeSurface(picture);
+    return saved;
+}
 
 bool RenderTarget::saveToFile(const std::string& fileName, Done done, Node* owner) {
     std::string path = PngFile::writablePath(fileName);
-    bool saved = !path.empty() && surface_->savePng(path);
+    bool saved = !path.empty() && savePixelsTo(path);
     std::function<void()> report = [done, saved, path] {
         if (done) done(saved, path);
     };

@@ -20,6 +20,8 @@
 #include "engine/math/Color4B.h"
 #include "engine/math/Vec2.h"
 
+struct SDL_Surface;
+
 namespace engine {
 
 class Node;
@@ -47,6 +49,7 @@ public:
 
 private:
     RenderTarget() = default;
+    SDL_Surface* straightAlphaCopy() const;   // the picture with its colours divided back by alpha
     std::unique_ptr<OffscreenSurface> surface_;
     std::unique_ptr<SdlCanvas> canvas_;
     Vec2 origin_;
