@@ -3,8 +3,6 @@
 #include "app/SceneManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
-#include "engine/scenefile/SceneFileLoader.h"
-#include "engine/scenefile/Timeline.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserScheduleDAO.h"
 
@@ -34,12 +32,12 @@ BgCalcScene::~BgCalcScene() {
 }
 
 void BgCalcScene::onEnter() {
-    engine::Layer::onEnter();
+    BaseScene::onEnter();
     addLoadingScreen(this);
 }
 
 void BgCalcScene::onEnterTransitionDidFinish() {
-    engine::Layer::onEnterTransitionDidFinish();
+    BaseScene::onEnterTransitionDidFinish();
     catchUp();
     engine::SceneRunner::shared().events().removeAllListeners();
     SceneManager::switchManager(EnumList::kSceneTerrace);
@@ -57,10 +55,10 @@ void BgCalcScene::catchUpIfWaiting() {
     if (waiting_) waiting_->catchUp();
 }
 
-void BgCalcScene::addLoadingScreen(engine::Layer* layer) {
+void BgCalcScene::addLoadingScreen(BaseScene* layer) {
     for (engine::Node* child : layer->getChildren())
         if (child->getTag() == 1) return;   // entered again: it is there already
-    engine::Node* screen = engine::SceneFileLoader::load(kLoadingFile);
+    engine::Node* screen = BaseScene::getCsbNode(kLoadingFile, engine::Vec2(0, 0));
     if (!screen) return;
     const engine::Size win = engine::SceneRunner::shared().getWinSize();
     screen->setName("sceneBackground");
@@ -70,8 +68,5 @@ void BgCalcScene::addLoadingScreen(engine::Layer* layer) {
     screen->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
     screen->setPosition(engine::Vec2(win.width * 0.5f, win.height));
     layer->addChild(screen, 1, 1);
-    if (engine::Timeline* timeline = engine::SceneFileLoader::createTimeline(kLoadingFile)) {
-        screen->runAction(timeline);
-        timeline->playFrom(0, true);
-    }
+    layer->playCsbAnimation(kLoadingFile, screen, true, 0);
 }

@@ -4,11 +4,11 @@
 // its current visitors), the visit time, then the terrace. Its loading screen is also the logo
 // scene's.
 
-#include "engine/core/Layer.h"
+#include "app/BaseScene.h"
 
 namespace engine { class Scene; }
 
-class BgCalcScene : public engine::Layer {
+class BgCalcScene : public BaseScene {
 public:
     static engine::Scene* createScene();        // a new scene holding one BgCalcScene layer
     static BgCalcScene* create();
@@ -22,7 +22,7 @@ public:
     static void catchUpIfWaiting();
 
     // "loading.csb" width-fitted and hung from the top centre, z 1, tag 1, looping.
-    static void addLoadingScreen(engine::Layer* layer);
+    static void addLoadingScreen(BaseScene* layer);
     static constexpr const char* kLoadingFile = "loading.csb";
 
 private:

@@ -37,7 +37,7 @@ LogoScene::~LogoScene() {
 bool LogoScene::isStarting() { return starting_ != nullptr; }
 
 void LogoScene::onEnter() {
-    engine::Layer::onEnter();
+    BaseScene::onEnter();
     BgCalcScene::addLoadingScreen(this);
     starting_ = this;
 

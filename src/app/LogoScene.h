@@ -3,11 +3,11 @@
 // terrace (or its tutorial). Its scene carries tag 1, by which the app knows the logo shows.
 // Offline with no master data stored yet, it says so and tries again.
 
-#include "engine/core/Layer.h"
+#include "app/BaseScene.h"
 
 namespace engine { class Scene; }
 
-class LogoScene : public engine::Layer {
+class LogoScene : public BaseScene {
 public:
     static engine::Scene* createScene();   // a new scene (tag 1) holding one LogoScene layer
     static LogoScene* create();

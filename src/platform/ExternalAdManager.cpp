@@ -1,7 +1,10 @@
 #include "platform/ExternalAdManager.h"
 
+#include "app/BaseScene.h"
 #include "app/EnumList.h"
+#include "app/SoundManager.h"
 #include "data/UserStatusDAO.h"
+#include "engine/ui/Widget.h"
 #include "platform/ApppAppPlayPlugin.h"
 #include "platform/JavaNames.h"
 #include "platform/NendModule.h"
@@ -36,4 +39,14 @@ void ExternalAdManager::showInerstitial() {
 void ExternalAdManager::showKabeAd() {
     ApppAppPlayPlugin::show(platform::JavaNames::appActivityDotted(), PlatformSettings::get("amoad_wall_id"),
                             PlatformSettings::get("amoad_wall_key"), "UIInterfaceOrientationPortrait");
+}
+
+void ExternalAdManager::addKabeAdEvent(engine::Node* node, const std::string& name) {
+    auto* button = dynamic_cast<engine::Widget*>(BaseScene::findNodeByName(name, node));
+    if (!button) return;
+    button->addTouchEventListener([this](engine::Node*, engine::TouchEventType type) {
+        if (type != engine::TouchEventType::ended) return;
+        SoundManager::getInstance()->playSE(SoundManager::kTap);
+        showKabeAd();
+    });
 }

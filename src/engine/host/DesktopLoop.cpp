@@ -51,6 +51,11 @@ void DesktopLoop::enterForeground() {
     if (inBackground()) Application::shared().enterForeground();
 }
 
+void DesktopLoop::setCommand(const std::string& word, std::function<std::string()> run) {
+    HeadlessScript::addCommand(word);
+    commands_[word] = std::move(run);
+}
+
 bool DesktopLoop::inBackground() const { return Application::shared().isInBackground(); }
 
 void DesktopLoop::pump(double seconds) {
@@ -177,6 +182,11 @@ bool DesktopLoop::runStep(const ScriptStep& step, std::string& error) {
     case Kind::expect: {
         Vec2 ignored;
         return nodeCentre(step.name, ignored, error);
+    }
+    case Kind::command: {
+        auto found = commands_.find(step.name);
+        error = found == commands_.end() ? "no command '" + step.name + "'" : found->second();
+        return error.empty();
     }
     }
     return true;

@@ -14,6 +14,7 @@
 // the design size; `shot` writes the frame as drawn into the shots folder.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ public:
 
     // --- shared by window, script and console ---
     void setEveryPass(std::function<void(double seconds)> work) { everyPass_ = std::move(work); }  // each pass of the loop, also in the background
+    void setCommand(const std::string& word, std::function<std::string()> run);  // a script and console word; run gives "" or what went wrong
     void enterBackground();                     // the app leaves (frame loop stops in the app's handler)
     void enterForeground();                     // the app comes back
     bool inBackground() const;
@@ -57,6 +59,7 @@ private:
 
     std::string shotsDir_;
     std::function<void(double)> everyPass_;
+    std::map<std::string, std::function<std::string()>> commands_;
     std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<OffscreenSurface> offscreen_;
     std::unique_ptr<SdlWindow> window_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace engine {
@@ -59,7 +60,15 @@ bool safeName(const std::string& name) {
     return true;
 }
 
+// Words the program added.
+std::set<std::string>& commands() {
+    static std::set<std::string> words;
+    return words;
+}
+
 } // namespace
+
+void HeadlessScript::addCommand(const std::string& word) { commands().insert(word); }
 
 bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
     std::vector<ScriptStep> out;
@@ -115,6 +124,10 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
             s.kind = ScriptStep::Kind::expect;
             if (w.size() != 2) return fail("expect needs a node name");
             s.name = w[1];
+        } else if (commands().count(cmd)) {
+            if (w.size() != 1) return fail(cmd + " takes nothing more");
+            s.kind = ScriptStep::Kind::command;
+            s.name = cmd;
         } else {
             return fail("unknown command '" + cmd + "'");
         }

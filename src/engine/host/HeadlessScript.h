@@ -12,6 +12,8 @@
 //   clock TIME                moves the game clock forward: "3600", "90m", "5h", "2d"
 //   shot NAME                 saves the frame as drawn now to SHOTS/NAME.png
 //   expect NAME               stops the run with an error unless a visible node NAME exists
+//   WORD                      a command the program added (DesktopLoop::setCommand), e.g. the
+//                             game's "seed"
 //
 // Frames are 1/60 s. A script that cannot be read is refused as a whole, naming the line.
 
@@ -21,10 +23,10 @@
 namespace engine {
 
 struct ScriptStep {
-    enum class Kind { tapNode, tapPoint, drag, pinch, wait, background, foreground, clock, shot, expect };
+    enum class Kind { tapNode, tapPoint, drag, pinch, wait, background, foreground, clock, shot, expect, command };
     Kind kind = Kind::wait;
     int line = 0;                  // 1-based line in the file
-    std::string name;              // node pattern (tapNode, expect) or picture name (shot)
+    std::string name;              // node pattern (tapNode, expect), picture name (shot) or the command's word
     std::vector<float> numbers;    // positions and distances in design units
     double seconds = 0;            // wait, drag, pinch: duration; clock: seconds forward
     int frames = -1;               // wait given in frames ("30f"), else -1
@@ -34,6 +36,7 @@ class HeadlessScript {
 public:
     static bool parse(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);  // false: error names the line
     static bool load(const std::string& path, std::vector<ScriptStep>& steps, std::string& error);   // reads and parses a file
+    static void addCommand(const std::string& word);   // parse accepts the bare word from now on
 };
 
 } // namespace engine

@@ -1,0 +1,85 @@
+// The zururiva executable itself, headless under a script, against the local master server:
+// the seeded player's terrace, a trip of five game hours, and the visitors and shells it brings.
+
+#include "support/GameStore.h"
+#include "support/MasterServer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class HeadlessPlay : public ::testing::Test {
+protected:
+    // Runs the game with the script; its exit status.
+    int play(const std::string& script, const std::vector<std::string>& options = {}) {
+        const std::string scriptFile = store.dir.file("script.txt");
+        std::ofstream(scriptFile) << script;
+        std::vector<std::string> env = {
+            "ZURURIVA_DATA_DIR=" + store.dir.path(), std::string("ZURURIVA_DB_KEY=") + testsupport::kTestDbKey,
+            "ZURURIVA_MASTER_HOST=" + server.url(), "ZURURIVA_CONTENT_HOST=" + server.url(),
+            std::string("ZURURIVA_RES_DIR=") + ZURURIVA_BINARY_DIR, "ZURURIVA_DESKTOP_BROWSER=off",
+            "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "HOME=" + store.dir.path()};
+        std::vector<std::string> args = {std::string(ZURURIVA_BINARY_DIR) + "/zururiva"};
+        args.insert(args.end(), options.begin(), options.end());
+        for (const char* a : {"--headless", "--script"}) args.push_back(a);
+        args.push_back(scriptFile);
+        args.push_back("--shots");
+        args.push_back(shots());
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::vector<char*> argv, envp;
+            for (auto& a : args) argv.push_back(a.data());
+            for (auto& e : env) envp.push_back(e.data());
+            argv.push_back(nullptr);
+            envp.push_back(nullptr);
+            execve(argv[0], argv.data(), envp.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string shots() const { return store.dir.file("shots"); }
+    std::string picture(const std::string& name) const {
+        std::ifstream in(shots() + "/" + name + ".png", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    int placesWithVisitors() const {
+        return std::atoi(store.value("select count(*) from userField where blubby_ids != '0,0,0,0,0'").c_str());
+    }
+
+    testsupport::GameStore store;
+    testsupport::MasterServer server;
+};
+
+} // namespace
+
+TEST_F(HeadlessPlay, FiveHoursAwayBringVisitorsAndShellsToTheSeededTerrace) {
+    ASSERT_EQ(play("wait 3s\n"
+                   "shot 01-terrace\n"
+                   "background\n"
+                   "clock 5h\n"
+                   "foreground\n"
+                   "wait 2s\n"
+                   "shot 02-back\n",
+                   {"--seed"}),
+              0);
+    EXPECT_EQ(store.value("select tutorial_flag from userStatus"), "8");
+    EXPECT_GT(placesWithVisitors(), 0);
+    EXPECT_GT(std::atoi(store.value("select count(*) from userShell").c_str()), 0);
+    const std::string before = picture("01-terrace"), after = picture("02-back");
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(after.empty());
+    EXPECT_NE(before, after) << "the terrace shows what the five hours brought";
+}
+
+TEST_F(HeadlessPlay, TheSeedIsAlsoAScriptCommand) {
+    ASSERT_EQ(play("wait 3s\nseed\nwait 1s\nshot seeded\n"), 0);
+    EXPECT_EQ(store.value("select tutorial_flag from userStatus"), "8");
+    EXPECT_EQ(store.value("select count(*) from userField where toy_tag != 0"), "3");
+    EXPECT_FALSE(picture("seeded").empty());
+}
