@@ -77,7 +77,15 @@ protected:
     // one toy at a place with its visitors, as the terrace draws them
     void addToy(engine::Node* terrace, int toyId, int place, const std::vector<int>& visitors, int frame) {
         const auto& row = toys.at(toyId);
-        std::string file = field(row, "file_path") + ".csb";
+        // the pairs drawn with files of their own, chosen by the first visitor
+        static const std::map<std::pair<int, int>, std::string> specials = {
+            {{1, 1031}, "toy_ball_ashika.csb"}, {{2, 1012}, "toy_rope_boxer.csb"},
+            {{4, 1030}, "toy_teaset_gentleman_1.csb"}, {{5, 1030}, "toy_teaset_gentleman_0.csb"},
+            {{7, 1024}, "toy_juce_0_maid.csb"}, {{15, 1020}, "toy_slide_legend.csb"},
+            {{20, 1018}, "toy_supring_prince.csb"}, {{24, 1026}, "toy_sofa_2_twin.csb"},
+            {{25, 1026}, "toy_sofa_4_twin.csb"}, {{26, 1026}, "toy_sofa_1_twin.csb"}, {{27, 1026}, "toy_sofa_3_twin.csb"}};
+        auto special = visitors.empty() ? specials.end() : specials.find({toyId, visitors[0]});
+        std::string file = special != specials.end() ? special->second : field(row, "file_path") + ".csb";
         engine::Node* toy = engine::SceneFileLoader::load(file);
         ASSERT_NE(toy, nullptr) << file;
         bool big = field(row, "size") == "2";
@@ -104,7 +112,12 @@ protected:
             c->setVisible(visitors.empty() ? c->getName() == "thumbnail" : c->getName() != "thumbnail" && !spot);
         }
         int spots = std::atoi(field(row, "exist_blubby_num").c_str());
-        for (int k = 0; k < static_cast<int>(visitors.size()) && k < spots; ++k) {
+        int first = 0;
+        if (special != specials.end()) {   // the pair's own pictures on spot 0
+            toy->getChildByName("chara_0")->setVisible(true);
+            first = 1;
+        }
+        for (int k = first; k < static_cast<int>(visitors.size()) && k < spots; ++k) {
             engine::Node* spot = toy->getChildByName("chara_" + std::to_string(k));
             ASSERT_NE(spot, nullptr);
             spot->setVisible(true);
@@ -244,7 +257,12 @@ protected:
 
 // level 0: the deck with four toys and their visitors
 const std::map<int, std::pair<int, std::vector<int>>> kLevelZero = {
-    {0, {4, {1001, 1013}}}, {1, {18, {1005, 1022}}}, {2, {24, {1002, 1006}}}, {3, {1, {1007, 1016}}}};
+    {0, {4, {1030, 1013}}}, {1, {18, {1005, 1022}}}, {2, {24, {1026, 1006}}}, {3, {1, {1031, 1016}}}};
+
+// the special pairs and a few ordinary visitors on the toys of the other bands
+const std::map<int, std::pair<int, std::vector<int>>> kSpecials = {
+    {4, {7, {1024, 1001}}}, {5, {2, {1012, 1003}}}, {9, {20, {1018}}}, {11, {15, {1020, 1011}}},
+    {3, {27, {1026, 1008, 1014}}}, {2, {5, {1030}}}};
 
 // level 4: every place holds a toy; big toys take their pairs
 const std::map<int, std::pair<int, std::vector<int>>> kLevelFour = {
@@ -259,6 +277,18 @@ TEST_F(AssetShots, TheTerraceAtLevelZeroAndFour) {
         SDL_Surface* shot = shoot(screen, "terrace_level_" + std::to_string(level));
         ASSERT_NE(shot, nullptr);
         EXPECT_EQ(transparentPixels(shot), 0) << "the terrace leaves holes at level " << level;
+        SDL_FreeSurface(shot);
+    }
+}
+
+TEST_F(AssetShots, TheSpecialPairsAtTheirToys) {
+    for (int level : {1, 3}) {
+        engine::Node* screen = terrace(level, kSpecials, 30);
+        // the view's default offset for these levels shows the beach and pier bands too
+        screen->getChildren()[0]->setPositionX(-(level == 1 ? 480.0f : 1440.0f) * kH / 1704.0f);
+        SDL_Surface* shot = shoot(screen, "special_pairs_" + std::to_string(level));
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(transparentPixels(shot), 0);
         SDL_FreeSurface(shot);
     }
 }
