@@ -473,6 +473,50 @@ def loading_wave(w=640, h=160):
     return surface
 
 
+def loading_back(w=640, h=1136):
+    """The loading screen: a sunny sky over the sea and a strip of beach where friends wait."""
+    import cairo
+    surface, ctx = canvas(w, h)
+    g = cairo.LinearGradient(0, 0, 0, h * 0.62)
+    g.add_color_stop_rgb(0, *[c / 255 for c in P.SKY_TOP])
+    g.add_color_stop_rgb(1, *[c / 255 for c in P.SKY_LOW])
+    ctx.rectangle(0, 0, w, h)
+    ctx.set_source(g)
+    ctx.fill()
+    for k in range(4):
+        circle(ctx, w * 0.8, h * 0.1, 90 - k * 16)
+        set_colour(ctx, P.SUN, 0.25)
+        ctx.fill()
+    for (x, y, r) in ((110, 200, 46), (470, 300, 36), (260, 110, 30)):
+        for (dx, dy, f) in ((-1.0, 0.2, 0.55), (-0.4, -0.15, 0.75), (0.35, -0.05, 0.65), (0.95, 0.2, 0.5), (0, 0.3, 0.6)):
+            circle(ctx, x + dx * r, y + dy * r, f * r)
+        set_colour(ctx, P.CLOUD, 0.95)
+        ctx.fill()
+    sea_top = h * 0.62
+    ctx.rectangle(0, sea_top, w, h * 0.2)
+    fill_stroke(ctx, P.SEA_FAR, None)
+    set_colour(ctx, P.FOAM, 0.6)
+    ctx.set_line_width(4)
+    for (x, y) in ((80, 30), (300, 60), (520, 40), (180, 110), (430, 130)):
+        ctx.move_to(x - 24, sea_top + y)
+        ctx.curve_to(x - 12, sea_top + y - 7, x + 12, sea_top + y - 7, x + 24, sea_top + y)
+        ctx.stroke()
+    sand_top = h * 0.8
+    ctx.move_to(0, sand_top)
+    for i in range(8):
+        x0 = i * w / 8
+        ctx.curve_to(x0 + w / 32, sand_top - 14, x0 + 3 * w / 32, sand_top - 14, x0 + w / 8, sand_top)
+    ctx.line_to(w, h)
+    ctx.line_to(0, h)
+    ctx.close_path()
+    fill_stroke(ctx, P.SAND, None)
+    for (x, y) in ((70, 1080), (560, 1040), (330, 1110)):
+        shell(ctx, x, y, 12, P.SHELL_NORMAL, P.SHELL_NORMAL_LINE)
+    for tag, x, pose in ((1002, 120, "happy"), (1015, 235, "wow"), (1026, 420, "happy"), (1008, 535, "idle")):
+        creature_art.draw(ctx, tag, x, h * 0.8 + 120, 120, pose)
+    return surface
+
+
 def loading_creature(pose, size=200):
     surface, ctx = canvas(size, size)
     creature_art.draw(ctx, 1001, size / 2, size - 10, size * 0.9, pose)
@@ -607,6 +651,7 @@ PICTURES.update({
     "check_on.png": lambda: checkbox(True),
     "logo.png": lambda: logo(480, 120),
     "loading_wave.png": lambda: loading_wave(),
+    "loading_back.png": lambda: loading_back(),
     "loading_0.png": lambda: loading_creature("idle"),
     "loading_1.png": lambda: loading_creature("happy"),
     "photo_frame.png": lambda: photo_frame(560, 400),
@@ -626,7 +671,11 @@ PICTURES.update({
 })
 
 
+# Pictures with soft gradients keep every colour (a palette would band them).
+FULL_COLOUR = {"loading_back.png"}
+
+
 def build(names, ui_dir):
     for name in names:
         made = PICTURES[name]()
-        save_png(made, os.path.join(ui_dir, name))
+        save_png(made, os.path.join(ui_dir, name), colours=0 if name in FULL_COLOUR else 256)

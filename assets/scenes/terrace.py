@@ -69,18 +69,18 @@ def loading_csb():
     s = Scene("loading.csb")
     r = s.root
     r.add(layout("back", (0, 0), (640, 1136), colour=P.SKY_LOW))
-    r.add(sprite("wave", "UI/loading_wave.png", (320, 80)))
-    r.add(sprite("logo", "UI/logo.png", (320, 860)))
-    r.add(sprite("shadow", "UI/shadow.png", (320, 512)))
-    r.add(sprite("chara_0", "UI/loading_0.png", (320, 610)))
-    r.add(sprite("chara_1", "UI/loading_1.png", (320, 610), visible=False))
-    r.add(text("loading_text", "加载中…", (320, 450), 34))
+    r.add(sprite("scenery", "UI/loading_back.png", (320, 568)))
+    r.add(sprite("logo", "UI/logo.png", (320, 880)))
+    r.add(sprite("shadow", "UI/shadow.png", (320, 562)))
+    r.add(sprite("chara_0", "UI/loading_0.png", (320, 660)))
+    r.add(sprite("chara_1", "UI/loading_1.png", (320, 660), visible=False))
+    r.add(text("loading_text", "加载中…", (320, 500), 34))
     # shown by the game while it cannot reach the master-data server and tries again
-    r.add(text("offline_message", "无法连接到服务器，正在重新连接…", (320, 370), 26, P.UI_TEXT_WARN,
+    r.add(text("offline_message", "无法连接到服务器，正在重新连接…", (320, 455), 26, P.UI_TEXT_WARN,
                area=(540, 90), visible=False))
     t = s.timeline
     for name in ("chara_0", "chara_1"):
-        t.keys(name, "position", [(0, (320, 610)), (15, (320, 650)), (30, (320, 610)), (45, (320, 630)), (59, (320, 610))])
+        t.keys(name, "position", [(0, (320, 660)), (15, (320, 700)), (30, (320, 660)), (45, (320, 680)), (59, (320, 660))])
     t.keys("chara_0", "visible", [(0, True), (15, False), (30, True), (45, False)])
     t.keys("chara_1", "visible", [(0, False), (15, True), (30, False), (45, True)])
     t.keys("shadow", "scale", [(0, 1.0), (15, 0.8), (30, 1.0), (45, 0.9), (59, 1.0)])
