@@ -6,9 +6,11 @@
 
 #include "PixelTestSupport.h"
 #include "engine/core/Node.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/ui/BitmapFontLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "support/TempDir.h"
@@ -124,4 +126,21 @@ TEST_F(WidgetLooks, TextSitsOnTheSideItIsAlignedTo) {
         EXPECT_GT(inside, 40) << c.what;
         EXPECT_EQ(inside, all) << c.what << ": every glyph pixel lies on its side of the box";
     }
+}
+
+TEST_F(WidgetLooks, ImageViewShowsAPhotoFromTheWritableFolderStretchedToItsSize) {
+    // The album shows photos the camera wrote, by their full path in the writable folder.
+    engine::FileUtils::shared().setWritablePath(dir.path());
+    std::string photo = engine::FileUtils::shared().getWritablePath() + "1767225600.png";
+    rendertest::writePicture(photo, 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
+    engine::ImageView* view = place(engine::ImageView::create(photo), 20, 20);
+    ASSERT_NE(view, nullptr);
+    view->setContentSize(engine::Size(100, 50));
+    screen.draw(root);
+
+    expectAt(22, 22, kRed, "the photo's left half, stretched");
+    expectAt(68, 68, kRed, "reaches half the view's width");
+    expectAt(72, 22, kBlue, "the right half");
+    expectAt(118, 68, kBlue, "to the view's far corner");
+    expectAt(122, 45, kBlack, "and no further");
 }
