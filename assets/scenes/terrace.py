@@ -127,7 +127,7 @@ def main_food_csb(env):
     r.add(sprite("food_bar_back", "UI/bar_small_back.png", (-50, 92)))
     r.add(bar("food_bar", "UI/bar_small_food.png", (-50, 92)))
     r.add(label("number", "100", (62, 92), font="number_small"))
-    mother = r.add(node("chara_0", (45, -70), visible=False))
+    mother = r.add(node("chara_0", (45, -50), visible=False))
     mother.add(image("chara_0_0", "img/food_mother_0.png", (0, 0), anchor=(0.5, 0)))
     mother.add(image("chara_0_1", "img/food_mother_1.png", (0, 0), anchor=(0.5, 0), visible=False))
     mother.add(layout("Panel_0", (-65, 0), (130, 140), touch=True))

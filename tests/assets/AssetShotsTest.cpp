@@ -154,6 +154,7 @@ protected:
         bowl->setPosition(2880 * 0.40868345f, 1704 * 0.24295774f);
         bowl->setLocalZOrder(1000);
         picture->addChild(bowl);
+        if (level == 0) assetcheck::nodeAt(bowl, "chara_0")->setVisible(true);   // the mother is eating
         engine::Node* main = engine::SceneFileLoader::load("main.csb");
         screen->addChild(main);
         showFrame("main_header.csb", assetcheck::nodeAt(main, "header"), 20);
