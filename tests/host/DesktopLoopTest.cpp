@@ -19,6 +19,8 @@
 #include "engine/host/HeadlessScript.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/ui/Layout.h"
+#include "VirtualDisplay.h"
+#include "WindowEvents.h"
 #include "support/TempDir.h"
 
 using engine::Color3B;
@@ -170,63 +172,19 @@ TEST_F(DesktopLoopTest, WindowTurnsMouseMinimiseAndKeysIntoTheGame) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::DesktopLoop loop;
     int pass = 0;
-    SDL_Window* window = nullptr;
-    auto push = [&](SDL_Event e) {
-        e.common.timestamp = SDL_GetTicks();
-        SDL_PushEvent(&e);
-    };
-    auto mouse = [&](Uint32 type, engine::Vec2 world) {
-        // window coordinates of a world point: the window fits the design size
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = SDL_GetWindowID(window);
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(world.x * w / 640.0f);
-        e.button.y = static_cast<int>((1136.0f - world.y) * h / 1136.0f);
-        push(e);
-    };
-    auto windowEvent = [&](Uint8 what) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.windowID = SDL_GetWindowID(window);
-        e.window.event = what;
-        push(e);
-    };
-    auto key = [&](SDL_Keycode k) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.windowID = SDL_GetWindowID(window);
-        e.key.keysym.sym = k;
-        push(e);
-    };
-    auto text = [&](const char* typed) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        e.text.windowID = SDL_GetWindowID(window);
-        std::snprintf(e.text.text, sizeof e.text.text, "%s", typed);
-        push(e);
-    };
     long long clockBefore = engine::Clock::offsetSeconds();
     loop.setEveryPass([&](double) {
-        ++pass;
-        window = loop.window()->window();
-        switch (pass) {
-        case 3: mouse(SDL_MOUSEBUTTONDOWN, engine::Vec2(200, 250)); break;
-        case 4: mouse(SDL_MOUSEBUTTONUP, engine::Vec2(200, 250)); break;
-        case 6: windowEvent(SDL_WINDOWEVENT_MINIMIZED); break;
-        case 7: windowEvent(SDL_WINDOWEVENT_MINIMIZED); break;  // reported twice, one trip
-        case 9: windowEvent(SDL_WINDOWEVENT_RESTORED); break;
-        case 11: key(SDLK_F12); break;
-        case 12: key(SDLK_BACKQUOTE); text("`"); break;            // the developer console
-        case 13: text("clock 2"); text("h"); key(SDLK_RETURN); break;
-        case 14: {
-            SDL_Event q{};
-            q.type = SDL_QUIT;
-            push(q);
-            break;
-        }
+        hosttest::WindowEvents player(loop.window());
+        switch (++pass) {
+        case 3: player.mouse(SDL_MOUSEBUTTONDOWN, engine::Vec2(200, 250)); break;
+        case 4: player.mouse(SDL_MOUSEBUTTONUP, engine::Vec2(200, 250)); break;
+        case 6: player.window(SDL_WINDOWEVENT_MINIMIZED); break;
+        case 7: player.window(SDL_WINDOWEVENT_MINIMIZED); break;  // reported twice, one trip
+        case 9: player.window(SDL_WINDOWEVENT_RESTORED); break;
+        case 11: player.key(SDLK_F12); break;
+        case 12: player.key(SDLK_BACKQUOTE); player.text("`"); break;  // the developer console
+        case 13: player.text("clock 2"); player.text("h"); player.key(SDLK_RETURN); break;
+        case 14: player.quit(); break;
         default: break;
         }
     });
@@ -241,4 +199,40 @@ TEST_F(DesktopLoopTest, WindowTurnsMouseMinimiseAndKeysIntoTheGame) {
     EXPECT_EQ(pictures, 1) << "F12 wrote one screenshot into the writable folder";
     EXPECT_EQ(engine::Clock::offsetSeconds() - clockBefore, 2 * 3600) << "the console moved the clock";
     EXPECT_NE(out.find("zururiva console: clock 2h"), std::string::npos) << out;
+}
+
+TEST_F(DesktopLoopTest, WindowOnAnXDisplayIsPlayedAndPhotographedAtDesignSize) {
+    hosttest::VirtualDisplay display;
+    ASSERT_TRUE(display.running()) << "Xvfb (scripts/setup installs it) did not start";
+    setenv("DISPLAY", display.name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    engine::DesktopLoop loop;
+    int pass = 0;
+    loop.setEveryPass([&](double) {
+        hosttest::WindowEvents player(loop.window());
+        switch (++pass) {
+        case 3: player.tap(engine::Vec2(200, 250)); break;
+        case 8: player.key(SDLK_F12); break;
+        case 12: player.quit(); break;
+        default: break;
+        }
+    });
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(loop.runWindow(engine::WindowOptions()), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(app.taps, 1);
+    std::string photo;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        if (e.path().extension() == ".png") photo = e.path().string();
+    }
+    ASSERT_FALSE(photo.empty()) << "F12 wrote a screenshot";
+    SDL_Surface* png = IMG_Load(photo.c_str());
+    ASSERT_NE(png, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(png);
+    EXPECT_EQ(s->w, 640) << "the window is smaller than the design size on this screen, the photo is not";
+    EXPECT_EQ(s->h, 1136);
+    EXPECT_EQ(at(s, 200, 250), 0x00ff00u) << "the tapped button";
+    EXPECT_EQ(at(s, 50, 250), 0x000000u) << "beside it";
+    SDL_FreeSurface(s);
 }
