@@ -83,8 +83,21 @@ TEST_F(CanvasPixels, ScaleRotationAndFlipFollowTheNode) {
     flipped->setPosition(150, 50);
     flipped->setFlippedX(true);
     root->addChild(flipped);
+    Sprite* mirrored = Sprite::create(halves("halves.png", 20, 10));
+    mirrored->setPosition(50, 150);
+    mirrored->setScaleX(-1.0f);  // how the game turns a creature round
+    root->addChild(mirrored);
+    Sprite* mirroredAndTurned = Sprite::create(halves("halves.png", 20, 10));
+    mirroredAndTurned->setPosition(100, 150);
+    mirroredAndTurned->setScaleX(-1.0f);
+    mirroredAndTurned->setRotation(90);  // mirrored first, then turned: blue (now left) ends on top
+    root->addChild(mirroredAndTurned);
     screen.draw(root);
 
+    expectAt(42, 150, kBlue, "negative x scale: blue on the left");
+    expectAt(58, 150, kRed, "and red on the right");
+    expectAt(100, 157, kBlue, "mirrored and turned: blue on top");
+    expectAt(100, 143, kRed, "red below");
     expectAt(32, 42, kRed, "scaled sprite reaches its doubled left edge");
     expectAt(68, 58, kBlue, "and its doubled right edge");
     expectAt(27, 50, kBlack, "but not beyond");
