@@ -141,6 +141,7 @@ public:
     void launchReviewPage(Node* sender, TouchEventType type);
     void showMovie(Node* sender, TouchEventType type);
     void didMovie(Node* sender, TouchEventType type);
+    void showPresentShowMoviePopup();                          // the video thanks popup
     void showMovieButton();                                    // the video offer look
     void hideMovieButton();                                    // the countdown look
     void updataMovieTime();                                    // the countdown
@@ -167,6 +168,7 @@ protected:
     void lockTerraceButtons(bool touchable);                   // the view and the six buttons
     void addTapPanelToFood(Node* icon, const char* name, int tag);  // popup 6's tap area on one food icon
     int currentFrameOf(const std::string& file) const;         // the frame the terrace's timeline of the file shows
+    void showThanksPopup(int tag, Node* layer);                // a review or share thanks popup, added and opened
     void showAlbumHint();                                      // the creature's popup and the album tutorial message
     void dismissAlbumHint();                                   // the message goes, the arrow points at the album button
 

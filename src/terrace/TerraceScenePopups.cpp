@@ -61,6 +61,34 @@ void TerraceScene::createPopup() {
     if (UserShellDAO::getInstance()->isGotReviewPresentShell() != 2)
         addChild(Popup::create()->createPopupForReview(), kPopupZ, kReviewPopup);
     addChild(Popup::create()->createPopupForDidMovie(), kPopupZ, kDidMoviePopup);
+
+    // Presents earned while away are handed over just after the terrace appears.
+    UserShellDAO* shells = UserShellDAO::getInstance();
+    if (shells->isGotReviewPresentShell() == 1)
+        scheduleOnce([this](float) { showThanksPopup(kDidReviewPopup, Popup::create()->createPopupForDidReview()); }, 0.5f,
+                     "reviewInsentiveDelay");
+    if (shells->isGotSharePresentShell() == 1)
+        scheduleOnce([this](float) { showThanksPopup(kDidSharePopup, Popup::create()->createPopupForDidShare()); }, 0.5f,
+                     "shareInsentiveDelay");
+    if (shells->isGotShowMoviePresentShell() == 1)
+        scheduleOnce([this](float) {
+            showPresentShowMoviePopup();
+            SoundManager::getInstance()->playBGM();
+        }, 0.5f, "movieFeverDelay");
+}
+
+void TerraceScene::showThanksPopup(int tag, Node* layer) {
+    addChild(layer, kPopupZ, tag);
+    layer->setVisible(true);
+    if (Node* popup = Popup::popupNodeOf(layer)) playCsbAnimation("popup_common.csb", popup, 0, 15, false, nullptr);
+    displayPopup();
+}
+
+void TerraceScene::showPresentShowMoviePopup() {
+    Node* layer = popupByTag(kDidMoviePopup);
+    if (!layer) return;
+    layer->setVisible(true);
+    if (Node* popup = Popup::popupNodeOf(layer)) playCsbAnimation("popup_common.csb", popup, 0, 15, false, nullptr);
 }
 
 void TerraceScene::addTapPanelToFood(Node* icon, const char* name, int tag) {

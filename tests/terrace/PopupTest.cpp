@@ -105,7 +105,9 @@ TEST_F(PopupFactory, DefaultHandlersCloseOnThePanelThenHideTheLayer) {
         Node* layer = add((Popup::create()->*create)());
         layer->setVisible(true);
         Node* cancel = Popup::findBelow(layer, "Panel", "button_cancell");
+        const int taps = t.taps();
         t.tapNode(cancel);
+        EXPECT_EQ(t.taps(), taps + 1) << layer->getName();
         EXPECT_TRUE(layer->isVisible()) << layer->getName() << ": the closing frames play first";
         t.wait(15.0f / 60.0f);
         EXPECT_FALSE(layer->isVisible()) << layer->getName();

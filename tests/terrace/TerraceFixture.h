@@ -223,7 +223,7 @@ private:
 
         const std::string header =
             group("header",
-                  label("number_001", 200, 100) + "," + label("number_002", 400, 100) + "," + button("button_setting", 580, 100, 60, 60) + "," +
+                  label("number_001", 200, 100) + "," + label("number_002", 400, 100) + "," + button("button_setting", 600, 100, 60, 60) + "," +
                       R"({"type":"Button","name":"button_balloon","size":[80,80],"position":[320,40],"children":[)" +
                       sprite("button_shell_balloon_001_0_1", 20, 20) + "," + sprite("button_shell_balloon_001_1_2", 60, 20) + "]}," +
                       button("review_button", 60, 40, 80, 60) + "," + group("ProjectNode_1", sprite("mov_play", 40, 40), R"(,"size":[80,80],"position":[500,30])"),

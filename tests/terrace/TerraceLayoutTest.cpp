@@ -5,6 +5,7 @@
 #include "data/MasterDAO.h"
 #include "engine/ui/BitmapFontLabel.h"
 #include "engine/ui/Layout.h"
+#include "terrace/Popup.h"
 #include "terrace/ScrollViewMyExtension.h"
 
 using namespace terracetest;
@@ -141,4 +142,24 @@ TEST_F(TerraceLayout, HeaderShowsTheShellCountsAndTheBalloonWhileGiftsWait) {
     t.addGift(1001, 2, 0, 2001);
     Node* balloon = t.enter()->getChildByTag(3)->findDescendant("button_balloon");
     EXPECT_TRUE(balloon->isVisible());
+}
+
+TEST_F(TerraceLayout, PresentsWaitingFromAwayOpenTheirThanksPopupsHalfASecondIn) {
+    t.setStatus("is_reviewed = 1, is_shared_today = 1, is_showed_movie = 1, gold_shell = 0");
+    TerraceScene* terrace = t.enter();
+    {
+        engine::OptionalLookup notYet;
+        EXPECT_EQ(terrace->getChildByTag(10), nullptr);
+        EXPECT_EQ(terrace->getChildByTag(11), nullptr);
+    }
+    EXPECT_FALSE(terrace->getChildByTag(12)->isVisible());
+    t.wait(0.5f);
+    for (int tag : {10, 11, 12}) {
+        ASSERT_NE(terrace->getChildByTag(tag), nullptr) << tag;
+        EXPECT_TRUE(terrace->getChildByTag(tag)->isVisible()) << tag;
+        EXPECT_EQ(terrace->getChildByTag(tag)->getLocalZOrder(), 1006);
+    }
+    // The OK of the one on top (the last added) collects its present.
+    t.tapNode(Popup::findBelow(terrace->getChildByTag(11), "Panel", "button_ok"));
+    EXPECT_EQ(t.store.query("select is_shared_today, is_reviewed from userStatus")[0], (std::vector<std::string>{"2", "1"}));
 }

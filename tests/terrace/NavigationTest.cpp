@@ -1,0 +1,100 @@
+// Leaving the terrace: every button plays the tap, removes every listener (the terrace's and the
+// scroll view's fixed ones would outlive the scene) and switches to its screen.
+#include "TerraceFixture.h"
+
+#include "app/EnumList.h"
+#include "engine/ui/Widget.h"
+#include "engine/events/EventDispatcher.h"
+
+#include <cmath>
+#include "terrace/Popup.h"
+
+using namespace terracetest;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+class Navigation : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(t.started); }
+
+    // Down and up on the node without stepping a frame, so the moment after the handler can be seen.
+    void press(Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Size size = node->getContentSize();
+        const Vec2 at = node->convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.5f));
+        t.runner().touchBegan(1, at);
+        t.runner().touchEnded(1, at);
+    }
+    std::string reportedScreen() {
+        std::string name;
+        const std::string prefix = "\"call\":\"sendScreen\",\"args\":[\"";
+        for (const auto& line : t.host->log().lines()) {
+            const auto at = line.find(prefix);
+            if (at != std::string::npos) name = line.substr(at + prefix.size(), line.find('"', at + prefix.size()) - at - prefix.size());
+        }
+        return name;
+    }
+    TerraceFixture t;
+};
+
+} // namespace
+
+TEST_F(Navigation, EveryButtonLeavesForItsScreenWithNoListenerLeft) {
+    const struct { const char* path; const char* screen; bool storesOffset; } buttons[] = {
+        {"navigation/button_camera", "CameraScene", true}, {"navigation/button_album", "BlubbyScene", false},
+        {"navigation/button_shop", "ShopScene", false},    {"navigation/button_toys", "PutSelectScene", true},
+        {"header/button_setting", "SettingScene", false},
+    };
+    t.setLevel(4);
+    for (const auto& b : buttons) {
+        DataManager::getInstance()->terraceOffset = {-200, 0};
+        TerraceScene* terrace = t.enter();
+        terrace->scrollView->setContentOffset(Vec2(-300, 0), false);
+        const int tapsBefore = t.taps();
+        press(terrace->getChildByTag(3)->findNode(b.path));
+        EXPECT_EQ(t.taps(), tapsBefore + 1) << b.path;
+        EXPECT_EQ(t.runner().events().listenerCount(), 0u) << b.path;
+        EXPECT_EQ(reportedScreen(), b.screen) << b.path;
+        EXPECT_FLOAT_EQ(DataManager::getInstance()->terraceOffset.x, b.storesOffset ? -300.0f : -200.0f) << b.path;
+        t.wait(1.0f);
+        EXPECT_EQ(TerraceScene::getRunningTerrace(), nullptr) << b.path;
+    }
+}
+
+TEST_F(Navigation, AfterLeavingATouchReachesNoTerraceOrScrollHandler) {
+    t.setLevel(4);
+    TerraceScene* terrace = t.enter();
+    press(terrace->getChildByTag(3)->findNode("navigation/button_shop"));
+    const Vec2 before = terrace->scrollView->getContentOffset();
+    engine::Touch* seen = terrace->lastTouch;
+    for (int i = 0; i <= 10; ++i) {
+        if (i == 0) t.runner().touchBegan(2, Vec2(500, 600));
+        else t.runner().touchMoved(2, Vec2(500 - 30.0f * i, 600));
+    }
+    t.runner().touchEnded(2, Vec2(200, 600));
+    EXPECT_EQ(terrace->scrollView->getContentOffset(), before);
+    EXPECT_EQ(terrace->lastTouch, seen);
+}
+
+TEST_F(Navigation, TheCreaturePopupsAlbumButtonOpensTheAlbumReturningHere) {
+    TerraceScene* terrace = t.enter();
+    Node* popup = terrace->getChildByTag(TerraceScene::kPlayWithBlubbyPopup);
+    popup->setVisible(true);
+    press(Popup::findBelow(popup, "Panel", "button_album"));
+    EXPECT_EQ(reportedScreen(), "AlbumScene");
+    EXPECT_EQ(DataManager::getInstance()->albumReturnScene, "TerraceScene");
+}
+
+TEST_F(Navigation, ADragOfTenPointsOrMoreOpensNothing) {
+    t.placeToy(3, 2001);
+    TerraceScene* terrace = t.enter();
+    Node* bowl = terrace->scrollView->findDescendant("foodPanel");
+    for (Vec2 drag : {Vec2(10, 0), Vec2(0, -10), Vec2(-12, 12)}) {
+        t.tapNode(bowl, drag);
+        t.wait(0.2f);
+        EXPECT_FALSE(terrace->getChildByTag(TerraceScene::kFeed1Popup)->isVisible()) << drag.x << "," << drag.y;
+        EXPECT_FLOAT_EQ(std::max(std::fabs(terrace->touchDeltaX), std::fabs(terrace->touchDeltaY)), std::max(std::fabs(drag.x), std::fabs(drag.y)));
+    }
+}
