@@ -318,9 +318,11 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
         double elapsed = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
         last = now;
         pump(std::min(elapsed, kLongestFrame));
-        // Without vsync (or in the background, where nothing is drawn) keep to about 60 passes a second.
+        // One pass per frame interval of the game (1/60 s): the display's vsync mostly keeps it,
+        // the wait covers a window without vsync and the background, where nothing is drawn.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
-        if (inBackground() || spent < kFrame * 0.5) SDL_Delay(static_cast<Uint32>(std::max(1.0, (kFrame - spent) * 1000.0)));
+        auto rest = static_cast<Uint32>((runner.getFrameInterval() - spent) * 1000.0);
+        if (spent < runner.getFrameInterval() && rest >= 1) SDL_Delay(rest);
     }
     runner.end();
     return 0;
