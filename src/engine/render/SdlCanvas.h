@@ -61,6 +61,10 @@ private:
         uint64_t lastFrame = 0;
         std::weak_ptr<void> owner;   // the picture's token: expires when the picture is gone
     };
+    struct OpenFont {
+        TTF_Font* font = nullptr;    // null: the file could not be opened (not tried again)
+        uint64_t lastFrame = 0;
+    };
     using TextKey = std::tuple<std::string, int, std::string>;  // font file, pixel size, line
 
     Cached* pictureFor(Texture* texture);                        // the renderer's copy of a picture
@@ -84,10 +88,6 @@ private:
     StencilClipper stencils_;
     std::map<const void*, Cached> pictures_;   // by the token each picture carries
     std::map<TextKey, Cached> lines_;
-    struct OpenFont {
-        TTF_Font* font = nullptr;    // null: the file could not be opened (not tried again)
-        uint64_t lastFrame = 0;
-    };
     std::map<std::pair<std::string, int>, OpenFont> fonts_;  // by file and pixel size; a zooming popup opens many
     uint64_t frame_ = 0;
 };
