@@ -7,12 +7,23 @@
 #include "engine/host/DesktopLoop.h"
 #include "platform/PlatformServices.h"
 
+#include <SDL.h>
+
 namespace platform {
 
-DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed) : host_(std::make_shared<DesktopHost>()) {
+DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed)
+    : host_(std::make_shared<DesktopHost>()), overlay_(DesktopOverlay::create(*host_)) {
     PlatformServices::useDesktopHost(host_);
     host_->setLifecycle([&loop] { loop.enterBackground(); }, [&loop] { loop.enterForeground(); });
-    loop.setEveryPass([host = host_.get()](double seconds) { host->update(seconds); });
+    loop.setEveryPass([this](double seconds) { pass(seconds); });
+    loop.setEventFilter([this](const SDL_Event& e) { return handleEvent(e); });
+
+    engine::SceneRunner& runner = engine::SceneRunner::shared();
+    runner.setOverlay(overlay_.get());
+    runner.setTouchFilter([this](engine::SceneRunner::TouchPhase phase, int, const engine::Vec2& where) {
+        return overlay_->takeTouch(phase, where);
+    });
+
     if (seed) DeveloperSeed::requestAtStart();
     // "seed" in a script or the developer console: the seeded player, shown on the terrace.
     loop.setCommand("seed", [] {
@@ -25,8 +36,39 @@ DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed) : host_(std::make
 }
 
 DesktopGame::~DesktopGame() {
+    engine::SceneRunner& runner = engine::SceneRunner::shared();
+    runner.setTouchFilter(nullptr);
+    runner.setOverlay(nullptr);
     engine::Application::shared().setDelegate(nullptr);
     PlatformServices::reset();
+}
+
+void DesktopGame::pass(double seconds) {
+    host_->update(seconds);
+    overlay_->sync(seconds);
+    // The window's text input follows the field's keyboard (the input method shows by the field).
+    const bool wanted = host_->textField().visible() && host_->textField().keyboardOpen();
+    if (SDL_WasInit(SDL_INIT_VIDEO) && wanted != typing_) {
+        if (wanted) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
+    typing_ = wanted;
+}
+
+bool DesktopGame::handleEvent(const SDL_Event& e) {
+    DesktopTextField& field = host_->textField();
+    if (!field.visible() || !field.keyboardOpen()) return false;
+    if (e.type == SDL_TEXTINPUT) {
+        field.type(e.text.text);
+        return true;
+    }
+    if (e.type == SDL_KEYDOWN) {
+        if (e.key.keysym.sym == SDLK_BACKSPACE) field.backspace();
+        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) field.type("\n");
+        else return false;
+        return true;
+    }
+    return false;
 }
 
 } // namespace platform

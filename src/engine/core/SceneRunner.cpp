@@ -117,7 +117,11 @@ void SceneRunner::end() {
 }
 
 void SceneRunner::step(float seconds) {
-    if (!loopRunning_) return;
+    if (!loopRunning_) {
+        // What the host shows over a stopped game (a video while the app is away) still moves.
+        if (canvas_ && overlay_ && overlay_->isVisible()) drawFrame(*canvas_);
+        return;
+    }
     if (seconds < 0.0f || !std::isfinite(seconds)) seconds = 0.0f;
     applyPending();
     MainThreadQueue::shared().drain();
@@ -149,10 +153,33 @@ void SceneRunner::setDesignSize(const Size& size) {
     designSize_ = size;
 }
 
-void SceneRunner::touchBegan(int id, const Vec2& where) { events_.touchBegan(id, where, time_); }
-void SceneRunner::touchMoved(int id, const Vec2& where) { events_.touchMoved(id, where); }
-void SceneRunner::touchEnded(int id, const Vec2& where) { events_.touchEnded(id, where); }
-void SceneRunner::touchCancelled(int id) { events_.touchCancelled(id); }
+bool SceneRunner::filtered(TouchPhase phase, int id, const Vec2& where) {
+    auto taken = std::find(filteredTouches_.begin(), filteredTouches_.end(), id);
+    if (phase == TouchPhase::began) {
+        if (!touchFilter_ || !touchFilter_(phase, id, where)) return false;
+        if (taken == filteredTouches_.end()) filteredTouches_.push_back(id);
+        return true;
+    }
+    if (taken == filteredTouches_.end()) return false;
+    if (touchFilter_) touchFilter_(phase, id, where);
+    if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) filteredTouches_.erase(taken);
+    return true;
+}
+
+void SceneRunner::touchBegan(int id, const Vec2& where) {
+    if (!filtered(TouchPhase::began, id, where)) events_.touchBegan(id, where, time_);
+}
+void SceneRunner::touchMoved(int id, const Vec2& where) {
+    if (!filtered(TouchPhase::moved, id, where)) events_.touchMoved(id, where);
+}
+void SceneRunner::touchEnded(int id, const Vec2& where) {
+    if (!filtered(TouchPhase::ended, id, where)) events_.touchEnded(id, where);
+}
+void SceneRunner::touchCancelled(int id) {
+    if (!filtered(TouchPhase::cancelled, id, Vec2(0, 0))) events_.touchCancelled(id);
+}
+
+void SceneRunner::setOverlay(Node* overlay) { overlay_ = overlay; }
 
 void SceneRunner::tap(const Vec2& where) {
     touchBegan(0, where);
@@ -170,6 +197,7 @@ void SceneRunner::drawFrame(Canvas& canvas) {
         auto alpha = static_cast<uint8_t>(std::lround(std::clamp(t, 0.0f, 1.0f) * 255.0f));
         canvas.fillRect(Rect(Vec2(0, 0), designSize_), AffineTransform::identity(), Color4B(0, 0, 0, alpha));
     }
+    if (overlay_ && overlay_->isVisible()) overlay_->visit(canvas, root);
     canvas.endFrame();
 }
 

@@ -10,7 +10,13 @@
 //   5. per-frame updates and schedules run, then actions and timelines;
 //   6. the scene is drawn when a canvas is attached;
 //   7. objects nobody kept are released.
-// Nothing happens while the frame loop is stopped (the app is in the background).
+// Nothing happens while the frame loop is stopped (the app is in the background), except that a
+// visible overlay is still drawn over the last picture.
+//
+// The host's overlay (the desktop's stand-ins for what a phone shows over the game: ads, the
+// indicator, a text field) is a node tree of its own, drawn over the scene and the fade, never
+// part of a scene, so replacing scenes or removing every listener never touches it. A touch
+// filter sees every finger first; a finger it takes on `began` never reaches the listeners.
 //
 // Scene callbacks on a replacement without fade: old onExit, old clean-up, new onEnter, new
 // onEnterTransitionDidFinish, then the old scene is destroyed (unless someone keeps it).
@@ -20,8 +26,11 @@
 // completes that fade at once (callbacks in the same order), then applies.
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/core/Node.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
@@ -75,6 +84,13 @@ public:
     void touchCancelled(int id);
     void tap(const Vec2& where);                            // one finger down and up at once
 
+    // --- the host's overlay ---
+    enum class TouchPhase { began, moved, ended, cancelled };
+    using TouchFilter = std::function<bool(TouchPhase phase, int id, const Vec2& where)>;  // true: taken
+    void setOverlay(Node* overlay);                         // drawn on top of everything (null: none)
+    Node* getOverlay() const { return overlay_.get(); }
+    void setTouchFilter(TouchFilter filter) { touchFilter_ = std::move(filter); }
+
     // --- drawing ---
     void setCanvas(Canvas* canvas) { canvas_ = canvas; }    // drawn into at the end of each step (null: no drawing)
     Canvas* getCanvas() const { return canvas_; }
@@ -110,6 +126,10 @@ private:
     ActionManager actions_;
     EventDispatcher events_;
     Canvas* canvas_ = nullptr;
+    RefPtr<Node> overlay_;
+    TouchFilter touchFilter_;
+    std::vector<int> filteredTouches_;                      // fingers the filter took on began
+    bool filtered(TouchPhase phase, int id, const Vec2& where);
 };
 
 } // namespace engine

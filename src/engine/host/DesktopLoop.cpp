@@ -291,6 +291,7 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (console.handle(e)) continue;
+            if (eventFilter_ && eventFilter_(e)) continue;   // the program's own (a text field's typing)
             switch (e.type) {
             case SDL_QUIT:
                 quit = true;

@@ -43,6 +43,7 @@ public:
     // --- shared by window, script and console ---
     void setEveryPass(std::function<void(double seconds)> work) { everyPass_ = std::move(work); }  // each pass of the loop, also in the background
     void setCommand(const std::string& word, std::function<std::string()> run);  // a script and console word; run gives "" or what went wrong
+    void setEventFilter(std::function<bool(const SDL_Event&)> filter) { eventFilter_ = std::move(filter); }  // window events after the console; true: taken
     void enterBackground();                     // the app leaves (frame loop stops in the app's handler)
     void enterForeground();                     // the app comes back
     bool inBackground() const;
@@ -60,6 +61,7 @@ private:
     std::string shotsDir_;
     std::function<void(double)> everyPass_;
     std::map<std::string, std::function<std::string()>> commands_;
+    std::function<bool(const SDL_Event&)> eventFilter_;
     std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<OffscreenSurface> offscreen_;
     std::unique_ptr<SdlWindow> window_;

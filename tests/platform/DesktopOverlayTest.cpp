@@ -1,0 +1,141 @@
+// What the desktop host draws over the game: the house ads, the closable interstitial and offer
+// wall, the video, the indicator and the text field, with touches of their own and typing
+// through the window's text-input events.
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/events/TouchListener.h"
+#include "engine/host/DesktopLoop.h"
+#include "data/UserStatusDAO.h"
+#include "platform/CommonNativeBridge.h"
+#include "platform/DesktopGame.h"
+#include "platform/ExternalAdManager.h"
+#include "platform/NativeLauncher.h"
+#include "support/GameStore.h"
+
+#include <SDL.h>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Overlaid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        runner().runWithScene(engine::Scene::create());
+        runner().step(1.0f / 60);
+        auto* listener = engine::TouchListener::create();
+        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { ++gameTouches; return true; };
+        runner().events().addListenerWithFixedPriority(listener, -1);
+    }
+    void TearDown() override { runner().end(); }
+    static engine::SceneRunner& runner() { return engine::SceneRunner::shared(); }
+    void pass() {
+        game.pass(1.0 / 60);
+        runner().step(1.0f / 60);
+    }
+    engine::Vec2 centreOf(const char* name) {
+        engine::Node* n = game.overlay().findDescendant(name);
+        EXPECT_NE(n, nullptr) << name;
+        if (!n) return {};
+        return n->convertToWorldSpace(engine::Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2));
+    }
+    bool shows(const char* name) {
+        engine::Node* n = game.overlay().findDescendant(name);
+        return n && n->isVisibleInTree();
+    }
+
+    testsupport::GameStore store;
+    engine::DesktopLoop loop;
+    platform::DesktopGame game{loop, false};
+    int gameTouches = 0;
+};
+
+SDL_Event typed(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+    return e;
+}
+
+} // namespace
+
+TEST_F(Overlaid, TheBannerAndTheInterstitialAreTheHostsAndTheInterstitialCloses) {
+    ASSERT_TRUE(store.start().ok());
+    ExternalAdManager::getInstance()->allLoad();
+    pass();
+    EXPECT_FALSE(shows("host_banner"));
+    ExternalAdManager::getInstance()->showNendBanner();
+    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerraceEnd);
+    ExternalAdManager::getInstance()->showInerstitial();
+    pass();
+    EXPECT_TRUE(shows("host_banner"));
+    ASSERT_TRUE(shows("host_interstitial"));
+
+    runner().events().removeAllListeners();   // as every screen does before a switch
+    runner().replaceScene(engine::Scene::create());
+    pass();
+    EXPECT_TRUE(shows("host_interstitial")) << "switching screens never touches the host's overlay";
+
+    runner().tap(engine::Vec2(320, 100));      // beside the card: taken, nothing closes
+    pass();
+    EXPECT_TRUE(shows("host_interstitial"));
+    runner().tap(centreOf("host_interstitial_close"));
+    pass();
+    EXPECT_FALSE(shows("host_interstitial"));
+    EXPECT_TRUE(shows("host_banner"));
+}
+
+TEST_F(Overlaid, TouchesOnTheOverlayNeverReachTheGame) {
+    ASSERT_TRUE(store.start().ok());
+    runner().tap(engine::Vec2(320, 600));
+    EXPECT_EQ(gameTouches, 1);
+    CommonNativeBridge::showIndicator("摄影中");
+    pass();
+    EXPECT_TRUE(shows("host_indicator"));
+    runner().tap(engine::Vec2(320, 600));
+    EXPECT_EQ(gameTouches, 1) << "the indicator is modal";
+    CommonNativeBridge::removeIndicator();
+    pass();
+    runner().tap(engine::Vec2(320, 600));
+    EXPECT_EQ(gameTouches, 2);
+}
+
+TEST_F(Overlaid, TheTextFieldTakesTypedTextAndAnInputMethodsCommitWhileItsKeyboardIsOpen) {
+    ASSERT_TRUE(store.start().ok());
+    NativeLauncher::initTextField(40, 700, 560, 200, "");
+    NativeLauncher::setTextFieldString("abc\n\n");
+    EXPECT_FALSE(game.handleEvent(typed("x"))) << "hidden: the keys are the game's";
+    NativeLauncher::setTextFieldVisible(true);
+    pass();
+    EXPECT_TRUE(shows("host_text_field"));
+    EXPECT_TRUE(game.handleEvent(typed("我的")));
+    EXPECT_TRUE(game.handleEvent(typed("露台")));   // committed by an input method, one event each
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.keysym.sym = SDLK_BACKSPACE;
+    EXPECT_TRUE(game.handleEvent(back));
+    EXPECT_EQ(NativeLauncher::getTextFieldString(), "abc\n\n我的露");
+    NativeLauncher::deleteKeyboard();
+    EXPECT_FALSE(game.handleEvent(typed("y")));
+    // A tap on the field opens its keyboard again.
+    pass();
+    runner().tap(centreOf("host_text_field"));
+    EXPECT_TRUE(game.handleEvent(typed("!")));
+    EXPECT_EQ(NativeLauncher::getTextFieldString(), "abc\n\n我的露!");
+}
+
+TEST_F(Overlaid, TheVideoPlaysOverTheStoppedGameAndClosesEarly) {
+    ASSERT_TRUE(store.start().ok());
+    setenv("ZURURIVA_DESKTOP_VIDEO_SECONDS", "30", 1);
+    game.host().videoTriggerClick("a", "b", "c", "ios", "android", "id3", "id4");
+    pass();
+    pass();
+    EXPECT_TRUE(shows("host_video"));
+    EXPECT_TRUE(game.host().away());
+    runner().tap(centreOf("host_video_close"));
+    pass();
+    EXPECT_FALSE(shows("host_video"));
+    EXPECT_FALSE(game.host().away());
+    unsetenv("ZURURIVA_DESKTOP_VIDEO_SECONDS");
+}
