@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
+#include "engine/scheduling/MoveTo.h"
+#include "engine/ui/Layout.h"
 #include "support/EngineTest.h"
 #include "support/RecordingCanvas.h"
 
@@ -144,4 +146,29 @@ TEST_F(NodeTree, ATreeRefusesToChangeWhileItIsDrawn) {
     m->visit(canvas, engine::DrawState());
     EXPECT_EQ(m->getChildrenCount(), 0u);
     EXPECT_NE(engine::Log::lastLine().find("being drawn"), std::string::npos);
+}
+
+TEST_F(NodeTree, AMovedNodeKeepsItsActionsTouchHandlerAndChildren) {
+    engine::Scene* scene = startScene();
+    Node* from = named("from", scene);
+    Node* to = named("to", scene);
+    to->setPosition(300, 0);
+    auto* button = engine::Layout::create();
+    button->setContentSize(engine::Size(50, 50));
+    button->setTouchEnabled(true);
+    named("child", button);
+    int taps = 0;
+    button->addTouchEventListener([&](Node*, engine::TouchEventType t) { taps += t == engine::TouchEventType::ended; });
+    from->addChild(button);
+    button->runAction(engine::MoveTo::create(1.0f, Vec2(100, 0)));
+    frames(1, 0.5f);
+    button->retain();
+    from->removeChild(button, false);
+    to->addChild(button);
+    button->release();
+    frames(1, 0.5f);
+    EXPECT_FLOAT_EQ(button->getPositionX(), 100);
+    EXPECT_NE(button->getChildByName("child"), nullptr);
+    runner().tap({410, 10});
+    EXPECT_EQ(taps, 1);
 }

@@ -138,6 +138,18 @@ TEST_F(Timelines, StoppingTheNodesActionsOrTheTagStopsTimelinesAndTheirCallbacks
     EXPECT_EQ(ends, 0);
 }
 
+TEST_F(Timelines, AFrameChosenBeforeTheTimelineRunsShowsWhenItStarts) {
+    panel->setPosition(99, 99);
+    Timeline* t = SceneFileLoader::createTimeline("popup.csb");
+    t->pauseAtFrame(0);
+    root->runAction(t);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), 0);
+    Timeline* idle = SceneFileLoader::createTimeline("popup.csb");
+    panel->setPosition(99, 99);
+    root->runAction(idle);  // never told to play: leaves the tree alone
+    EXPECT_FLOAT_EQ(panel->getPositionX(), 99);
+}
+
 TEST_F(Timelines, UnknownClipsAreReported) {
     Timeline* t = run("popup.csb", root);
     OptionalLookup optional;

@@ -66,7 +66,7 @@ void Timeline::start(Node* target) {
     Action::start(target);
     targetLife_ = target->lifetimeToken();
     bindTracks();
-    if (playing_ || position_ != 0) apply(position_);
+    if (positioned_) apply(position_);
 }
 
 void Timeline::stop() {
@@ -99,6 +99,7 @@ void Timeline::playRange(int startFrame, int endFrame, bool loop) {
     setRange(startFrame, endFrame, loop);
     position_ = static_cast<float>(start_);
     playing_ = true;
+    positioned_ = true;
     if (target_) apply(position_);
 }
 
@@ -115,12 +116,14 @@ bool Timeline::playClip(const std::string& name, bool loop) {
 void Timeline::pauseAtFrame(int frame) {
     done_ = false;
     playing_ = false;
+    positioned_ = true;
     position_ = static_cast<float>(std::max(0, frame));
     if (target_) apply(position_);
 }
 
 void Timeline::goToFrame(int frame) {
     done_ = false;
+    positioned_ = true;
     position_ = static_cast<float>(std::max(0, frame));
     if (target_) apply(position_);
 }

@@ -76,6 +76,7 @@ private:
     int start_ = 0, end_ = 0;
     bool loop_ = false;
     bool playing_ = false;
+    bool positioned_ = false;              // a frame was chosen (shown as soon as the timeline runs)
     bool done_ = false;
     std::function<void()> lastFrameCallback_;
 };
