@@ -83,3 +83,36 @@ TEST_F(HeadlessPlay, TheSeedIsAlsoAScriptCommand) {
     EXPECT_EQ(store.value("select count(*) from userField where toy_tag != 0"), "3");
     EXPECT_FALSE(picture("seeded").empty());
 }
+
+TEST_F(HeadlessPlay, OnTheTerraceAPlayerScrollsFeedsAndCollectsTheShells) {
+    ASSERT_EQ(play("wait 3s\n"
+                   "background\n"
+                   "clock 5h\n"
+                   "foreground\n"
+                   "wait 3s\n"
+                   "drag 500 600 100 600\n"
+                   "wait 1s\n"
+                   "tap foodPanel\n"
+                   "wait 1s\n"
+                   "shot 01-bowl\n"
+                   "tap button_full\n"
+                   "wait 1s\n"
+                   "tap Food1\n"
+                   "wait 1s\n"
+                   "tap button_ok\n"
+                   "wait 1s\n"
+                   "expect button_balloon\n"
+                   "tap button_balloon\n"
+                   "wait 1s\n"
+                   "shot 02-shells\n"
+                   "tap all_get\n"
+                   "wait 1s\n"
+                   "shot 03-collected\n",
+                   {"--seed"}),
+              0);
+    EXPECT_EQ(store.value("select food_id from userFood where is_put = 1"), "3001");
+    EXPECT_EQ(store.value("select food_rest from userStatus"), "100");
+    EXPECT_EQ(store.value("select count(*) from userShell"), "0");
+    EXPECT_FALSE(picture("02-shells").empty());
+    EXPECT_NE(picture("02-shells"), picture("03-collected"));
+}

@@ -1,5 +1,6 @@
 // Feeding: the bowl popup, the food choice with the stock, the confirmation and the new food.
 #include "TerraceFixture.h"
+#include "../simulation/KillTest.h"
 
 #include "engine/ui/BitmapFontLabel.h"
 #include "engine/ui/LoadingBar.h"
@@ -138,4 +139,22 @@ TEST_F(Feeding, TheMotherLeavesAGiftNamingTheFoodSheAteAndHerPlaceIsWritten) {
     EXPECT_EQ(t.store.query("select blubby_ids from userField where position_index = 6")[0][0], "0,0,0,0,0");
     EXPECT_EQ(DataManager::getInstance()->fieldData[6].blubby_ids[0], 0);
     EXPECT_FALSE(bowl()->getChildByName("chara_0")->isVisible());
+}
+
+// The story: the game stopped between paying the mother and emptying her place, and the next
+// catch-up paid her a second time for the same meal.
+TEST_F(Feeding, TheMothersGiftHerEmptiedPlaceAndTheNewFoodLandTogether) {
+    t.setStatus("food_rest = 50");
+    t.placeToy(6, 2009, {1009, 0, 0, 0, 0});
+    UserFieldDAO::getInstance()->updateData("toy_tag = 2009, blubby_ids = '1009,0,0,0,0', stay_minute = 45", "position_index = 6");
+    UserFoodDAO::getInstance()->updateData("have_num = 2", "id = 3");
+    terrace = t.enter();
+    DataManager::getInstance()->selectedFoodId = 3003;
+    if (simtest::KillTest::inChild()) {
+        simtest::KillTest::armChild();
+        terrace->feed(nullptr, engine::TouchEventType::ended);
+        return;
+    }
+    simtest::KillTest kill(t.store, {"userShell", "userStatus", "userFood", "userField"});
+    kill.checkEveryCut();
 }

@@ -98,3 +98,15 @@ TEST_F(Navigation, ADragOfTenPointsOrMoreOpensNothing) {
         EXPECT_FLOAT_EQ(std::max(std::fabs(terrace->touchDeltaX), std::fabs(terrace->touchDeltaY)), std::max(std::fabs(drag.x), std::fabs(drag.y)));
     }
 }
+
+TEST_F(Navigation, ATerraceReplacedWithoutLeavingTakesItsFixedListenersAlong) {
+    t.setLevel(4);
+    t.enter();
+    EXPECT_GT(t.runner().events().listenerCount(), 0u);
+    t.runner().replaceScene(engine::Scene::create());   // as the return from the background does
+    t.frames(2);
+    EXPECT_EQ(t.runner().events().listenerCount(), 0u);
+    t.runner().touchBegan(3, Vec2(300, 600));           // reaches nothing that is gone
+    t.runner().touchMoved(3, Vec2(100, 600));
+    t.runner().touchEnded(3, Vec2(100, 600));
+}

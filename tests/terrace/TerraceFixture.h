@@ -7,6 +7,8 @@
 //     TerraceScene* terrace = t.enter();      // the terrace running, one frame stepped
 //     t.tapNode(terrace->findDescendant("foodPanel"));
 
+#include "app/Settings.h"
+#include "data/Database.h"
 #include "data/ParameterDAO.h"
 #include "data/ToyDAO.h"
 #include "data/UserFoodDAO.h"
@@ -87,6 +89,12 @@ inline std::string popupFile(const std::string& panelChildren, int lastFrame = 5
 class TerraceFixture {
 public:
     TerraceFixture() {
+        if (const char* parentDir = std::getenv("SIM_KILL_DATA_DIR")) {
+            // A kill test's child works on the parent's database (see simulation/KillTest.h).
+            setenv("ZURURIVA_DATA_DIR", parentDir, 1);
+            Settings::getInstance().reload();
+            Database::getInstance().close();
+        }
         started = store.start().ok() && DataManager::getInstance()->importMasterData(testsupport::MasterDocument::shippedText());
         ParameterDAO::getInstance()->setParam();
         UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialAlbumEnd);   // a player past every tutorial
