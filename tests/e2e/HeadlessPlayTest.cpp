@@ -90,6 +90,8 @@ TEST_F(HeadlessPlay, OnTheTerraceAPlayerScrollsFeedsAndCollectsTheShells) {
                    "clock 5h\n"
                    "foreground\n"
                    "wait 3s\n"
+                   "tap 550 888\n"   // closes the interstitial the terrace shows on entry
+                   "wait 1s\n"
                    "drag 500 600 100 600\n"
                    "wait 1s\n"
                    "tap foodPanel\n"
