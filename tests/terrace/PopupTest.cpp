@@ -2,6 +2,7 @@
 // handlers closing on "Panel", the thanks popups with a single OK.
 #include "TerraceFixture.h"
 
+#include "app/BaseScene.h"
 #include "engine/device/Display.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -109,6 +110,7 @@ TEST_F(PopupFactory, DefaultHandlersCloseOnThePanelThenHideTheLayer) {
         t.tapNode(cancel);
         EXPECT_EQ(t.taps(), taps + 1) << layer->getName();
         EXPECT_TRUE(layer->isVisible()) << layer->getName() << ": the closing frames play first";
+        EXPECT_NE(cancel->getParent()->getActionByTag(BaseScene::kAnimationTag), nullptr) << layer->getName() << ": on the Panel";
         t.wait(15.0f / 60.0f);
         EXPECT_FALSE(layer->isVisible()) << layer->getName();
     }

@@ -27,6 +27,7 @@
 #include "support/MasterDocument.h"
 #include "terrace/TerraceScene.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ public:
         files.setWritablePath(store.dir.path());
         files.setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
         engine::SceneFileLoader::clearCache();
+        engine::Log::setStrict(true);   // every node and file the terrace asks for must be in the game's files
+        engine::Log::setFailureHandler([](const std::string& line) { ADD_FAILURE() << "engine reported a miss: " << line; });
         engine::SceneRunner::shared().startFrameLoop();
     }
     ~RealTerrace() {
@@ -55,6 +58,7 @@ public:
         engine::ReleasePool::shared().drain();
         platform::PlatformServices::reset();
         engine::AudioPlayer::install(nullptr);
+        engine::Log::setFailureHandler(nullptr);
     }
 
     // A toy on every place (big toys on the first place of their pairs), as many visitors as each

@@ -1,6 +1,7 @@
 // Shell collection: the balloon opens the list of gifts; one gift or all of them go into the counts.
 #include "TerraceFixture.h"
 
+#include "data/BlubbyDAO.h"
 #include "engine/ui/BitmapFontLabel.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
@@ -65,6 +66,21 @@ TEST_F(ShellCollection, AGiftShowsItsCreatureToyOrFoodAndShellKind) {
     Node* unknown = list()->scrollList->getChildByTag(1)->getChildByName("contents_0");
     EXPECT_EQ(dynamic_cast<engine::Text*>(unknown->findDescendant("name_text"))->getString(), "");
     EXPECT_FALSE(unknown->findDescendant("chara")->isVisible());
+    // and it can still be taken
+    list()->show();
+    t.tapNode(unknown->findDescendant("button_get"));
+    EXPECT_EQ(t.store.query("select blubby_id from userShell order by id"), (std::vector<std::vector<std::string>>{{"1002"}, {"1003"}}));
+}
+
+TEST_F(ShellCollection, PictureNamesFromDownloadedDataStayInsideTheResources) {
+    BlubbyDAO::getInstance()->updateData("file_path = '/../../../etc/passwd'", "id = 1");
+    ToyDAO::getInstance()->updateData("thumbnail = 'https://example.com/x.png'", "toy_tag = 2001");
+    t.addGift(1001, 2, 0, 2001);
+    engine::Log::setFailureHandler(nullptr);   // the refusals are reported, which is the point
+    terrace = t.enter();
+    Node* half = list()->scrollList->getChildByTag(0)->getChildByName("contents_0");
+    EXPECT_FALSE(half->findDescendant("chara")->isVisible());
+    EXPECT_FALSE(half->findDescendant("toy")->isVisible());
 }
 
 TEST_F(ShellCollection, TakingOneGiftPaysItAndUpdatesTheHeader) {
