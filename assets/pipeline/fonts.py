@@ -22,19 +22,26 @@ FONTS = {
 }
 
 
+# The endless stock sign is drawn small by the face; it is enlarged to sit with the digits.
+GROW = {"∞": 1.45}
+
+
 def _glyph(ch, size):
     probe, pctx = canvas(4, 4)
     pctx.select_font_face(CHINESE_FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     pctx.set_font_size(size)
-    ext = pctx.text_extents(ch)
     fe = pctx.font_extents()
+    grow = GROW.get(ch, 1.0)
+    pctx.set_font_size(size * grow)
+    ext = pctx.text_extents(ch)
     pad = max(3, size // 10)
     w = int(ext.x_advance + 2 * pad + 2)
     h = int(fe[0] + fe[1] + 2 * pad)
     surface, ctx = canvas(w, h)
     ctx.select_font_face(CHINESE_FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    ctx.set_font_size(size)
-    ctx.move_to(pad + 1, pad + fe[0])
+    ctx.set_font_size(size * grow)
+    # an enlarged glyph keeps its middle (about 0.36 of the size above the baseline) where the digits have theirs
+    ctx.move_to(pad + 1, pad + fe[0] + size * 0.36 * (grow - 1))
     ctx.text_path(ch)
     ctx.set_source_rgba(0.62, 0.62, 0.62, 1)
     ctx.set_line_width(max(2.0, size / 9))
