@@ -2,6 +2,8 @@
 
 #include "platform/PlatformServices.h"
 
+#include "engine/core/SceneRunner.h"
+
 #include <cstdio>
 
 using platform::PlatformServices;
@@ -11,7 +13,7 @@ namespace {
 std::string text(const char* s) { return s ? s : ""; }
 
 // The field is placed from the top of the window on the Java side, from the bottom in the game.
-float windowHeight() { return 1136.0f; }
+float windowHeight() { return engine::SceneRunner::shared().getWinSize().height; }
 
 } // namespace
 

@@ -1,0 +1,54 @@
+#pragma once
+// The share dialog: a title naming the service, the picture, the native text field holding the
+// message, and send and cancel buttons. Sending hands the field's text and the picture to the
+// app (Twitter or Facebook); whether the post went through comes back later through cbShare.
+//
+//     PopupShareAlert* alert = PopupShareAlert::create("common_share_alert.csb");
+//     alert->setShareMessage(text);
+//     alert->setShareImageFilePath(path);
+//     alert->showWithFilename("common_share_alert.csb", PopupShareAlert::kTwitter);
+//     screen->addChild(alert->getCsb(), 100000);
+//
+// The dialog keeps itself alive from show() until its closing clip has ended; its tree then
+// stays in the screen, hidden, with its buttons off.
+
+#include "camera/SharePopup.h"
+
+#include <functional>
+#include <string>
+
+class PopupShareAlert : public SharePopup {
+public:
+    enum kShareType : int { kTwitter = 0, kFacebook = 1 };
+
+    static PopupShareAlert* create(const std::string& file);   // null when the file gives no dialog
+
+    void setShareMessage(const std::string& text) { shareMessage = text; }         // the field's first text (Twitter)
+    void setShareText(const std::string& text) { shareText = text; }
+    void setShareImageFilePath(const std::string& path) { shareImageFilePath = path; }  // the picture file
+
+    void showWithFilename(const std::string& file, kShareType type);  // show(csb, type); the file is not used
+    void show() override;                                    // does nothing: the dialog needs its service
+    virtual void show(engine::Node* node, int type);         // sets the dialog up for the service and opens it
+    void hide(std::function<void()> callback) override;      // plays "alert_hide"; the callback is not called
+
+    // Vertical placement on the tall phone screens the dialog was tuned for.
+    static float heightOffset(float windowHeight);           // how far the dialog moves down
+    static float textFieldY(float windowHeight, float textY, float panelY);  // the field's y, from the bottom
+
+private:
+    PopupShareAlert() = default;
+    engine::Node* panel() const;                             // "alert_panel"
+    engine::Node* below(const char* name) const;             // the first node of that name in the panel
+    void send();
+    void cancel();
+    void closeField(engine::Node* button);                   // the button off, keyboard and field away, the tap sound
+    void finishClosing();                                    // tree hidden, banner back, buttons unbound, released
+
+    std::string shareImageFilePath;                          // the picture file
+    std::string shareMessage;                                // the field's first text for Twitter
+    std::string shareText;                                   // kept as given, not read
+    int type_ = kTwitter;
+    bool open_ = false;                                      // between show and the first send or cancel
+    bool keptAlive_ = false;                                 // the reference taken by show
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Sharing a picture: opens the share dialog over a screen for Twitter or Facebook. The screen
+// has written the picture to a file first; the dialog sends it with the player's text.
+
+#include <string>
+
+namespace engine { class Node; }
+
+class ShareUtil {
+public:
+    static void twitter(std::string text, std::string imagePath, engine::Node* parent);   // the field starts with text
+    static void facebook(std::string text, std::string imagePath, engine::Node* parent);  // the field starts empty
+
+    static constexpr const char* kDialogFile = "common_share_alert.csb";
+    static constexpr int kDialogZ = 100000;   // above every popup of the screen
+};

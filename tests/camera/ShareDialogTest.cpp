@@ -1,0 +1,176 @@
+// The share dialog: the service's title, the picture just written, the text field the player
+// edits, and sending it to the app (here the desktop host's outbox), which reports the share.
+#include "ShareFixture.h"
+
+#include "camera/PopupShareAlert.h"
+#include "camera/ShareUtil.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "simulation/UserShellDAO.h"
+
+using namespace sharetest;
+using engine::Node;
+
+namespace {
+
+class ShareDialog : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(t.started); }
+
+    // The dialog's tree last added to the screen.
+    Node* dialog() const {
+        Node* last = nullptr;
+        for (Node* child : t.scene->getChildren())
+            if (child->getChildByName("alert_panel")) last = child;
+        return last;
+    }
+    Node* part(const char* name) const { return dialog()->getChildByName("alert_panel")->findDescendant(name); }
+    std::string title() const { return dynamic_cast<engine::Text*>(part("alert_title"))->getString(); }
+    void tap(const char* name) {
+        Node* button = part(name);
+        const engine::Size size = button->getContentSize();
+        t.runner().tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        t.frames(1);
+    }
+    std::string picture(const std::string& name, int w, int h) {
+        const std::string path = t.store.dir.file(name);
+        testsupport::writePng(path, w, h, 200, 80, 40);
+        return path;
+    }
+
+    ShareFixture t;
+};
+
+} // namespace
+
+TEST_F(ShareDialog, TwitterSendsTheTextAsThePlayerLeftItWithThePicture) {
+    const std::string path = picture("screenshotForShare.png", 64, 48);
+    ShareUtil::twitter("abc", path, t.scene);
+    Node* tree = dialog();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->getLocalZOrder(), ShareUtil::kDialogZ);
+    EXPECT_FALSE(tree->isVisible()) << "hidden until it animates in";
+    EXPECT_EQ(title(), "Twitter");
+    EXPECT_EQ(t.host->textField().text(), "abc\n\n");
+    EXPECT_FALSE(part("alert_text")->isVisible()) << "the native field takes its place";
+
+    t.wait(0.1f);
+    EXPECT_TRUE(tree->isVisible());
+    EXPECT_FALSE(t.host->textField().visible()) << "the field waits for the end of the opening";
+    EXPECT_EQ(t.calls("hideNADView").size(), 1u);
+    t.wait(0.3f);
+    EXPECT_TRUE(t.host->textField().visible());
+
+    t.host->textField().type("海边 🐚");
+    tap("alert_button_send");
+    tap("alert_button_send");   // a second tap while the first is on its way
+    EXPECT_EQ(t.calls("sendTweet").size(), 1u);
+    EXPECT_FALSE(dynamic_cast<engine::Widget*>(part("alert_button_send"))->isEnabled());
+    EXPECT_FALSE(t.host->textField().visible());
+    EXPECT_FALSE(t.host->textField().keyboardOpen());
+    EXPECT_EQ(t.effects("common_btn"), 1);
+
+    EXPECT_EQ(UserShellDAO::getInstance()->isGotSharePresentShell(), 0) << "not shared before the app reports it";
+    t.comeBack();
+    t.wait(0.5f);
+    EXPECT_FALSE(tree->isVisible()) << "closed by its clip, left hidden in the screen";
+    EXPECT_EQ(t.calls("showNADView").size(), 1u);
+    const auto files = t.outbox();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(ShareFixture::contents(files[0]), ShareFixture::contents(path));
+    EXPECT_EQ(ShareFixture::contents(files[1]), "abc\n\n海边 🐚");
+    EXPECT_EQ(UserShellDAO::getInstance()->isGotSharePresentShell(), 1);
+    EXPECT_EQ(t.store.query("select is_shared_today from userStatus where id = 1")[0][0], "1");
+}
+
+TEST_F(ShareDialog, FacebookStartsEmptyAndSendsOnlyWhatThePlayerTyped) {
+    ShareUtil::facebook("never sent", picture("screenshotForShare.png", 32, 32), t.scene);
+    EXPECT_EQ(title(), "Facebook");
+    EXPECT_EQ(t.host->textField().text(), "");
+    t.wait(0.5f);
+    tap("alert_button_send");
+    ASSERT_EQ(t.calls("onShareFacebook").size(), 1u);
+    EXPECT_EQ(t.calls("sendTweet").size(), 0u);
+    EXPECT_EQ(t.calls("onShareFacebook")[0].find("never sent"), std::string::npos);
+    t.comeBack();
+    EXPECT_EQ(t.outbox().size(), 2u);
+    EXPECT_EQ(UserShellDAO::getInstance()->isGotSharePresentShell(), 1);
+}
+
+TEST_F(ShareDialog, CancelSendsNothingAndTheDialogLetsGoOfItselfWhenItHasClosed) {
+    PopupShareAlert* alert = PopupShareAlert::create(ShareUtil::kDialogFile);
+    ASSERT_NE(alert, nullptr);
+    engine::RefPtr<PopupShareAlert> held = alert;
+    alert->setShareMessage("abc");
+    alert->setShareImageFilePath(picture("card.png", 16, 16));
+    alert->showWithFilename(ShareUtil::kDialogFile, PopupShareAlert::kTwitter);
+    t.scene->addChild(alert->getCsb(), ShareUtil::kDialogZ);
+    t.wait(0.5f);
+    const int whileOpen = held->referenceCount();
+
+    tap("alert_button_cancel");
+    EXPECT_FALSE(t.host->textField().visible());
+    EXPECT_EQ(t.calls("deleteKeyboard").size(), 1u);
+    t.wait(0.5f);
+    EXPECT_EQ(held->referenceCount(), whileOpen - 1);
+    tap("alert_button_cancel");   // the hidden tree's buttons reach nothing
+    EXPECT_EQ(t.calls("deleteKeyboard").size(), 1u);
+    EXPECT_TRUE(t.outbox().empty());
+    EXPECT_EQ(t.calls("sendTweet").size(), 0u);
+}
+
+TEST_F(ShareDialog, TwoSharesInARowShowTheSecondPicture) {
+    const std::string path = t.store.dir.file("screenshotForShare.png");
+    testsupport::writePng(path, 40, 30);
+    ShareUtil::twitter("a", path, t.scene);
+    t.wait(0.5f);
+    tap("alert_button_cancel");
+    t.wait(0.5f);
+
+    testsupport::writePng(path, 90, 70);
+    ShareUtil::twitter("b", path, t.scene);
+    auto* shown = dynamic_cast<engine::ImageView*>(part("alert_screenshot"));
+    ASSERT_NE(shown->getPicture(), nullptr);
+    EXPECT_EQ(shown->getPicture()->getOriginalSize().width, 90);
+    t.wait(0.5f);
+    tap("alert_button_send");
+    t.comeBack();
+    const auto files = t.outbox();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(ShareFixture::contents(files[0]), ShareFixture::contents(path));
+}
+
+TEST_F(ShareDialog, TallScreensMoveTheDialogAndItsField) {
+    struct Case {
+        float height, down, fieldY;   // fieldY: the field's y from the bottom of the window
+    };
+    // The text area sits at (100, 250) in the panel; the panel is put at the window's centre.
+    for (const Case& c : {Case{1136, 0, 250 + 568 + 568}, Case{1920, 187.2f, 250 + 960 + 960},
+                          Case{1776, 156, 250 + 888 + 888}, Case{2392, 156, 250 + 1196 + 230 + 1196},
+                          Case{1184, 156, 250 + 140 + 592}}) {
+        t.runner().setDesignSize(engine::Size(640, c.height));
+        ShareUtil::twitter("x", picture("p.png", 8, 8), t.scene);
+        Node* tree = dialog();
+        EXPECT_FLOAT_EQ(tree->getPositionY(), 300 - c.down) << c.height;
+        EXPECT_FLOAT_EQ(t.host->textField().yFromTop(), c.height - c.fieldY) << c.height;
+        const float f = 640.0f / 960.0f;
+        EXPECT_FLOAT_EQ(t.host->textField().x(), (100 + 320) * f + 320) << c.height;
+        EXPECT_FLOAT_EQ(t.host->textField().width(), part("alert_text")->getContentSize().width * f) << c.height;
+        tree->removeFromParent();
+    }
+}
+
+TEST_F(ShareDialog, NoDialogFileMeansNothingHappens) {
+    std::filesystem::remove(t.store.dir.file("common_share_alert.csb"));
+    engine::SceneFileLoader::clearCache();
+    const size_t children = t.scene->getChildrenCount();
+    {
+        engine::OptionalLookup missing;
+        ShareUtil::twitter("abc", picture("p.png", 8, 8), t.scene);
+        ShareUtil::facebook("abc", picture("p.png", 8, 8), t.scene);
+    }
+    t.wait(0.5f);
+    EXPECT_EQ(t.scene->getChildrenCount(), children);
+    EXPECT_TRUE(t.calls("initTextField").empty());
+}
