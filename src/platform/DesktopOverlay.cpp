@@ -1,10 +1,13 @@
 #include "platform/DesktopOverlay.h"
 
+#include "engine/resources/FileUtils.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopHost.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 using namespace engine;
@@ -88,12 +91,17 @@ void DesktopOverlay::buildBanner() {
     Layout* foam = panel(Size(kW, 6), kFoam);
     foam->setPosition(Vec2(0, 94));
     b->addChild(foam);
+    Node* slot = Node::create();   // a visitor's thumbnail, once the game's pictures can be found
+    slot->setName("host_picture_slot");
+    slot->setTag(9);
+    slot->setPosition(Vec2(40, 50));
+    b->addChild(slot);
     Layout* tag = panel(Size(44, 22), kDeepSea);
-    tag->setPosition(Vec2(8, 66));
+    tag->setPosition(Vec2(590, 74));
     label(tag, "广告", 14, kWhite, Vec2(22, 11));
     b->addChild(tag);
-    label(b, "祖鲁瓦的海边露台", 30, kWhite, Vec2(64, 62), Vec2(0, 0.5f));
-    label(b, "新玩具到货 · 看看今天谁来玩了！", 20, Color4B(kFoam, 255), Vec2(64, 28), Vec2(0, 0.5f));
+    label(b, "祖鲁瓦的海边露台", 30, kWhite, Vec2(92, 62), Vec2(0, 0.5f));
+    label(b, "新玩具到货 · 看看今天谁来玩了！", 20, Color4B(kFoam, 255), Vec2(92, 28), Vec2(0, 0.5f));
     pill(b, "打开", Size(110, 50), Vec2(560, 48), kCoral);
     banner_ = b;
     addChild(b, 1);
@@ -111,12 +119,16 @@ void DesktopOverlay::buildInterstitial() {
     card->addChild(head);
     Layout* sea = panel(Size(440, 260), kDeepSea);
     sea->setPosition(Vec2(40, 290));
-    Layout* sun = panel(Size(70, 70), kCoral);
-    sun->setPosition(Vec2(320, 160));
-    sea->addChild(sun);
     Layout* beach = panel(Size(440, 70), kFoam);
     sea->addChild(beach);
     label(sea, "～  ～  ～  ～", 34, kWhite, Vec2(220, 120));
+    for (int i = 0; i < 3; ++i) {   // three visitors, once the game's pictures can be found
+        Node* slot = Node::create();
+        slot->setName("host_picture_slot");
+        slot->setTag(i + 1);
+        slot->setPosition(Vec2(80 + 140 * i, 110));
+        sea->addChild(slot);
+    }
     card->addChild(sea);
     Text* body = label(card, "摆上玩具、放好食物，稀有的祖鲁瓦也会来做客，还会留下贝壳哦。", 24, kInk, Vec2(260, 200));
     body->setTextAreaSize(Size(440, 110));
@@ -201,8 +213,28 @@ void DesktopOverlay::buildTextField() {
     addChild(textField_, 6);
 }
 
+// The ads show the game's own creatures when their pictures are there (the search paths are set
+// at launch); until then, and without them, the drawn shapes stand alone.
+void DesktopOverlay::addPictures() {
+    if (picturesAdded_) return;
+    const std::string first = FileUtils::shared().findFullPath("thumb_blubby_001.png");
+    if (first.empty()) return;
+    picturesAdded_ = true;
+    for (Node* slot : findAll("//host_picture_slot")) {
+        char name[32];
+        std::snprintf(name, sizeof name, "thumb_blubby_%03d.png", slot->getTag());
+        const std::string path = FileUtils::shared().findFullPath(name);
+        if (path.empty()) continue;
+        ImageView* picture = ImageView::create(path);
+        const float side = slot->getTag() == 9 ? 76.0f : 120.0f;
+        picture->setContentSize(Size(side, side));
+        slot->addChild(picture);
+    }
+}
+
 void DesktopOverlay::sync(double seconds) {
     time_ += seconds;
+    addPictures();
     const DesktopHost::AdState& ads = host_.ads();
     banner_->setVisible(ads.bannerVisible);
     interstitial_->setVisible(ads.interstitialVisible);

@@ -42,6 +42,7 @@ private:
     void buildVideo();
     void buildIndicator();
     void buildTextField();
+    void addPictures();                 // the game's creatures in the ads, once found
     static bool hit(engine::Node* node, const engine::Vec2& where);   // visible and under the point
 
     DesktopHost& host_;
@@ -57,6 +58,7 @@ private:
     engine::Text* indicatorText_ = nullptr;
     engine::Layout* textField_ = nullptr;
     engine::Text* textFieldText_ = nullptr;
+    bool picturesAdded_ = false;
     double time_ = 0;
     double videoLength_ = 0;
 };
