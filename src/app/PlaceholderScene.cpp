@@ -3,15 +3,11 @@
 #include "app/DeveloperSeed.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
-#include "data/UserStatusDAO.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "simulation/DataManager.h"
-#include "simulation/UserShellDAO.h"
 
-#include <sstream>
 
 using namespace engine;
 
@@ -64,22 +60,9 @@ void PlaceholderScene::onEnter() {
     addChild(background, 1, 1);
 
     background->addChild(label(screenName_, 44, Vec2(win.width / 2, win.height - 90)));
-    if (screenName_ != "TerraceScene") {
-        background->addChild(label("这个画面还在制作中", 30, Vec2(win.width / 2, win.height - 160)));
-        addButton("回到露台", EnumList::kSceneTerrace, Vec2(win.width / 2, win.height / 2));
-        if (screenName_ == "TutorialTerraceScene") addSeedButton(Vec2(win.width / 2, win.height / 2 - 110));
-        return;
-    }
-    const std::pair<const char*, int> screens[] = {
-        {"拍照", EnumList::kSceneCamera}, {"图鉴", EnumList::kSceneBlubbyList}, {"商店", EnumList::kSceneShop},
-        {"相册", EnumList::kSceneAlbum},  {"摆放", EnumList::kScenePutSelect}, {"设定", EnumList::kSceneSetting},
-    };
-    int i = 0;
-    for (const auto& [title, id] : screens) {   // two columns at the bottom
-        addButton(title, id, Vec2(win.width * (i % 2 == 0 ? 0.28f : 0.72f), 330.0f - 100.0f * (i / 2)));
-        ++i;
-    }
-    addTerraceSummary(win.height - 150);
+    background->addChild(label("这个画面还在制作中", 30, Vec2(win.width / 2, win.height - 160)));
+    addButton("回到露台", EnumList::kSceneTerrace, Vec2(win.width / 2, win.height / 2));
+    if (screenName_ == "TutorialTerraceScene") addSeedButton(Vec2(win.width / 2, win.height / 2 - 110));
 }
 
 void PlaceholderScene::addButton(const std::string& title, int sceneId, const Vec2& at) {
@@ -115,31 +98,4 @@ void PlaceholderScene::addSeedButton(const Vec2& at) {
         SceneRunner::shared().events().removeAllListeners();
         SceneManager::switchManager(EnumList::kSceneTerrace);
     });
-}
-
-void PlaceholderScene::addTerraceSummary(float top) {
-    const Size win = SceneRunner::shared().getWinSize();
-    Node* background = background_;
-    auto* status = UserStatusDAO::getInstance();
-    std::ostringstream head;
-    head << "贝壳 " << status->getOneDataById(1, "normal_shell") << "   金贝壳 " << status->getOneDataById(1, "gold_shell") << "   礼物 "
-         << UserShellDAO::getInstance()->countAllData();
-    Text* shells = label(head.str(), 28, Vec2(win.width / 2, top));
-    shells->setName("summary_shells");
-    background->addChild(shells);
-
-    const auto& field = DataManager::getInstance()->fieldData;
-    float y = top - 50;
-    for (int place = 0; place < DataManager::kPlaceCount; ++place) {
-        const auto& p = field[place];
-        if (p.toy_tag == 0) continue;
-        std::ostringstream line;
-        line << "位置 " << place << "  玩具 " << p.toy_tag << "  来客";
-        for (int tag : p.blubby_ids)
-            if (tag) line << " " << tag;
-        Text* t = label(line.str(), 24, Vec2(win.width / 2, y));
-        t->setName("summary_place_" + std::to_string(place));
-        background->addChild(t);
-        y -= 36;
-    }
 }

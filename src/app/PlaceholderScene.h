@@ -1,9 +1,7 @@
 #pragma once
 // A plainly named stand-in for a screen that is not built yet: its name, a line saying so, and a
 // button back to the terrace (scene 2); the terrace tutorial's stand-in also offers the
-// developer seed, the way past the tutorials until they exist. The terrace's stand-in instead
-// leads to every other screen and lists what the player has: shells, waiting gifts and each
-// place's toy and visitors, so that the catch-up can be watched before the terrace exists.
+// developer seed, the way past the tutorials until they exist.
 
 #include "engine/core/Layer.h"
 #include "engine/math/Vec2.h"
@@ -24,7 +22,6 @@ private:
     PlaceholderScene() = default;
     void addButton(const std::string& title, int sceneId, const engine::Vec2& at);
     void addSeedButton(const engine::Vec2& at);
-    void addTerraceSummary(float top);
 
     std::string screenName_;
     engine::Node* background_ = nullptr;   // "sceneBackground", a child of this layer
