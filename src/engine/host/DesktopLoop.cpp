@@ -77,10 +77,14 @@ bool DesktopLoop::nodeCentre(const std::string& pattern, Vec2& where, std::strin
     }
     std::string search = pattern.find('/') == std::string::npos ? "//" + pattern : pattern;
     Node* node = nullptr;
-    for (Node* candidate : scene->findAll(search)) {
-        if (candidate->isVisibleInTree()) {
-            node = candidate;
-            break;
+    // What the host shows over the game (its overlay) is on top, so it is searched first.
+    for (Node* root : {SceneRunner::shared().getOverlay(), static_cast<Node*>(scene)}) {
+        if (!root || node) continue;
+        for (Node* candidate : root->findAll(search)) {
+            if (candidate->isVisibleInTree()) {
+                node = candidate;
+                break;
+            }
         }
     }
     if (!node) {

@@ -2,7 +2,8 @@
 // A scripted session for the headless runner: one command a line, '#' starts a comment.
 //
 //   tap NAME                  taps the middle of the first visible node named NAME (any depth;
-//                             "a/b" and "//a" patterns work too); refused when it is off the screen
+//                             "a/b" and "//a" patterns work too), the host's overlay searched
+//                             first; refused when it is off the screen
 //   tap X Y                   taps a point in design units (origin lower left, y up)
 //   drag X1 Y1 X2 Y2 [TIME]   finger down at X1 Y1, slides to X2 Y2 over TIME (default 0.3s), up
 //   pinch X Y FROM TO [TIME]  two fingers around X Y, FROM apart to TO apart (design units)
