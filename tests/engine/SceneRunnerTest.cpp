@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/events/TouchListener.h"
 #include "support/EngineTest.h"
+#include "support/RecordingCanvas.h"
 
 using engine::Scene;
 
@@ -111,4 +112,23 @@ TEST_F(SceneRunning, TheDesignSizeIsFixedUnlessATestSetsIt) {
     runner().setDesignSize(engine::Size(320, 480));
     EXPECT_EQ(Scene::create()->getContentSize(), engine::Size(320, 480));
     runner().setDesignSize(engine::Size(640, 1136));
+}
+
+TEST_F(SceneRunning, AFrameDrawnOnDemandShowsTheFadeDarkeningThenLifting) {
+    runner().runWithScene(Watched::create("A"));
+    frames(1);
+    testsupport::RecordingCanvas canvas;
+    runner().drawFrame(canvas);
+    EXPECT_TRUE(canvas.ofKind("rect").empty());  // no fade, no overlay
+    runner().replaceSceneWithFade(Watched::create("B"), 1.0f);
+    std::vector<int> alphas;
+    for (int i = 0; i < 4; ++i) {
+        frames(1, 0.25f);
+        runner().drawFrame(canvas);
+        auto overlay = canvas.ofKind("rect");
+        alphas.push_back(overlay.empty() ? -1 : overlay.back().color.a);
+    }
+    // 0.25 s: half dark; 0.5 s: black, the switch; 0.75 s: half; 1.0 s: over
+    EXPECT_EQ(alphas, std::vector<int>({128, 255, 128, -1}));
+    EXPECT_EQ(canvas.frames, 5);
 }
