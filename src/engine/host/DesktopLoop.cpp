@@ -277,6 +277,7 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
         return 2;
     }
     canvas_ = std::make_unique<SdlCanvas>(window_->renderer());
+    canvas_->setSmoothScaling(true);
     canvas_->setFrameEndHandler([this](SdlCanvas& c) {
         ScreenCapture::shared().frameDrawn(c);
         window_->present();

@@ -100,6 +100,9 @@ SdlCanvas::Cached* SdlCanvas::pictureFor(Texture* texture) {
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        // Filtering costs the software renderer a third of its speed, and its rounding leaves
+        // opaque pictures a shade short of opaque in saved photos, so only the window asks for it.
+        SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         Cached c{t, texture->getSurface()->w, texture->getSurface()->h, 0, token};
         it = pictures_.emplace(token.get(), c).first;
     }

@@ -36,6 +36,7 @@ public:
     void setClearColor(const Color4B& c) { clear_ = c; }                  // opaque black unless set
     void setClearsOnBegin(bool on) { clearsOnBegin_ = on; }               // false: frames draw over what is there
     void setFixedViewport(const Viewport& v) { fixed_ = v; hasFixed_ = true; }  // instead of fitting the output
+    void setSmoothScaling(bool on) { smooth_ = on; }                      // filtered scaling (the window); off: nearest pixel
     void setFrameEndHandler(std::function<void(SdlCanvas&)> h) { frameEnd_ = std::move(h); }  // after each frame (present, capture)
     SDL_Renderer* renderer() const { return renderer_; }
     const Viewport& viewport() const { return view_; }                    // of the frame being drawn (or the last)
@@ -80,6 +81,7 @@ private:
     SDL_Renderer* renderer_;
     Color4B clear_{0, 0, 0, 255};
     bool clearsOnBegin_ = true;
+    bool smooth_ = false;
     Viewport view_;
     Viewport fixed_;
     bool hasFixed_ = false;

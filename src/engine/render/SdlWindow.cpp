@@ -13,7 +13,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
         Log::error("window", options.title, std::string("no display: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Portrait at the largest whole size that fits the usable screen, never beyond design size.
     SDL_Rect usable{0, 0, static_cast<int>(options.design.width), static_cast<int>(options.design.height)};
     SDL_GetDisplayUsableBounds(0, &usable);
@@ -43,6 +42,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
 SdlWindow::~SdlWindow() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // balances the start in open()
 }
 
 uint32_t SdlWindow::id() const { return SDL_GetWindowID(window_); }
