@@ -4,6 +4,8 @@
 #include "GameSession.h"
 
 #include "app/LogoScene.h"
+#include "app/Settings.h"
+#include "data/Database.h"
 #include "data/ToyDAO.h"
 #include "data/UserStatusDAO.h"
 
@@ -65,4 +67,48 @@ TEST(StartUp, LaterLaunchesShowTheLogoAtOnceAndThePlayersTerraceAfterTheTutorial
     ASSERT_GE(calls.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + expected.size()), expected);
     EXPECT_FALSE(game.host->away()) << "the tracker takes the player out on the first launch only";
+}
+
+TEST(StartUp, OfflineWithNoMasterDataTheLogoSaysSoAndTriesAgainUntilTheServerAnswers) {
+    GameSession game;
+    // A port nobody listens on yet; the server comes up there later.
+    const int port = [] {
+        testsupport::MasterServer probe;
+        return probe.port();
+    }();
+    const std::string address = "http://127.0.0.1:" + std::to_string(port);
+    setenv("ZURURIVA_MASTER_HOST", address.c_str(), 1);
+    setenv("ZURURIVA_CONTENT_HOST", address.c_str(), 1);
+    engine::KeyValueStore::shared().setBoolForKey("foxFlag", true);
+    game.markInstalled();
+    ASSERT_TRUE(game.launch());
+
+    auto offline = [&] {
+        engine::Node* message = game.scene() ? game.scene()->findDescendant("offline") : nullptr;
+        return message && message->isVisibleInTree();
+    };
+    ASSERT_TRUE(game.runUntil(offline));
+    EXPECT_EQ(game.screen(), "LogoScene");
+    EXPECT_EQ(game.count("select count(*) from toy"), 0);
+
+    testsupport::MasterServer server(testsupport::MasterServer::shippedDocuments(), "", "", port);
+    ASSERT_TRUE(game.runUntil([&] { return game.screen() == "TutorialTerraceScene"; }, 30));
+    EXPECT_GT(game.count("select count(*) from toy"), 0);
+}
+
+TEST(StartUp, AStoreTheKeyDoesNotOpenStopsTheLaunchAndIsLeftAsItWas) {
+    GameSession game;
+    ASSERT_TRUE(game.store.start().ok());
+    Database::getInstance().close();
+    const auto before = std::filesystem::last_write_time(game.store.dbPath());
+    const auto size = std::filesystem::file_size(game.store.dbPath());
+    setenv("ZURURIVA_DB_KEY", "AnotherKey000000000000000000000000000000", 1);
+    Settings::getInstance().reload();
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(game.launch());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("the game data cannot be opened"), std::string::npos);
+    EXPECT_EQ(game.scene(), nullptr);
+    EXPECT_EQ(std::filesystem::file_size(game.store.dbPath()), size);
+    EXPECT_EQ(std::filesystem::last_write_time(game.store.dbPath()), before);
 }
