@@ -4,6 +4,7 @@
 #include "app/SceneManager.h"
 #include "engine/app/Application.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/device/Display.h"
 #include "engine/host/DesktopLoop.h"
 #include "platform/PlatformServices.h"
 
@@ -49,8 +50,17 @@ void DesktopGame::pass(double seconds) {
     // The window's text input follows the field's keyboard (the input method shows by the field).
     const bool wanted = host_->textField().visible() && host_->textField().keyboardOpen();
     if (SDL_WasInit(SDL_INIT_VIDEO) && wanted != typing_) {
-        if (wanted) SDL_StartTextInput();
-        else SDL_StopTextInput();
+        if (wanted) {
+            // The input method's candidate list opens by the field (window pixels, from the top).
+            const DesktopTextField& field = host_->textField();
+            const float sx = engine::Display::shared().getScaleX(), sy = engine::Display::shared().getScaleY();
+            SDL_Rect where{static_cast<int>(field.x() * sx), static_cast<int>(field.yFromTop() * sy),
+                           static_cast<int>(field.width() * sx), static_cast<int>(field.height() * sy)};
+            SDL_SetTextInputRect(&where);
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
     }
     typing_ = wanted;
 }
