@@ -67,6 +67,7 @@ TEST(StartUp, LaterLaunchesShowTheLogoAtOnceAndThePlayersTerraceAfterTheTutorial
     ASSERT_GE(calls.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + expected.size()), expected);
     EXPECT_FALSE(game.host->away()) << "the tracker takes the player out on the first launch only";
+    EXPECT_TRUE(has(calls, "prepareAdDelegate")) << "the video plug-in's initSuccess asks for the prepare results";
 }
 
 TEST(StartUp, OfflineWithNoMasterDataTheLogoSaysSoAndTriesAgainUntilTheServerAnswers) {
