@@ -66,12 +66,12 @@ public:
     virtual void addFood(int foodTag, Node* parent);                   // the food bowl (always on the background)
 
     // --- the video plug-in's results (rewarded video) ---
-    void triggerSuccess(const char* a, const char* b, const char* c) override;
-    void triggerFailure(const char* a, const char* b) override;
-    void conversion(const char* a, const char* b, const char* c) override;
-    void conversionError(const char* message) override;
-    void closeVideoLP() override;
-    void failVideoLP() override;
+    void triggerSuccess(const char* a, const char* b, const char* c) override;  // a video is ready: play it
+    void triggerFailure(const char* a, const char* b) override;                 // none came
+    void conversion(const char* a, const char* b, const char* c) override;      // watched to the end
+    void conversionError(const char* message) override;                         // not counted
+    void closeVideoLP() override;                                               // its page closed
+    void failVideoLP() override;                                                // its page failed
 
     // --- navigation (ended only; tap effect, every listener removed, scene switch) ---
     virtual void onTouchCameraButton(Node* sender, TouchEventType type);     // camera, offset stored
@@ -136,11 +136,11 @@ public:
     void setGoldShellNum(int num);                             // header "number_002"
 
     // --- slots of the creature popup, the rewards and sharing (bound by their screens) ---
-    void onClosePopupPlayWithBlubby(Node* sender, TouchEventType type);
-    void onTouchReviewButton(Node* sender, TouchEventType type);
-    void launchReviewPage(Node* sender, TouchEventType type);
-    void showMovie(Node* sender, TouchEventType type);
-    void didMovie(Node* sender, TouchEventType type);
+    void onClosePopupPlayWithBlubby(Node* sender, TouchEventType type);  // the creature popup's close
+    void onTouchReviewButton(Node* sender, TouchEventType type);         // the header's review button
+    void launchReviewPage(Node* sender, TouchEventType type);            // the review request's OK
+    void showMovie(Node* sender, TouchEventType type);                   // the video offer's OK
+    void didMovie(Node* sender, TouchEventType type);                    // the video thanks' OK
     void showPresentShowMoviePopup();                          // the video thanks popup
     void showMovieButton();                                    // the video offer look
     void hideMovieButton();                                    // the countdown look
