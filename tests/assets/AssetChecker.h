@@ -252,9 +252,15 @@ private:
             return;
         }
         if (auto it = spec.find("also_as"); it != spec.end()) {
+            // asked for by these names too, found through the game's own list of search paths
+            auto& files = engine::FileUtils::shared();
+            std::vector<std::string> all = files.getSearchPaths(), listed;
+            for (const auto& p : manifest().at("search_paths").get<picojson::array>()) listed.push_back(p.get<std::string>());
+            files.setSearchPaths(listed);
             for (const auto& v : it->second.get<picojson::array>())
-                if (engine::FileUtils::shared().findFullPath(v.get<std::string>()).empty())
-                    out.push_back(file + ": not found as '" + v.get<std::string>() + "'");
+                if (files.findFullPath(v.get<std::string>()).empty())
+                    out.push_back(file + ": not found as '" + v.get<std::string>() + "' through the search paths");
+            files.setSearchPaths(all);
         }
         if (auto it = spec.find("nodes"); it != spec.end()) {
             for (const auto& [path, type] : it->second.get<picojson::object>()) {
