@@ -50,7 +50,8 @@ bool prepareTerrace() {
     UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialAlbumEnd);
     UserStatusDAO::getInstance()->updateData("expansion_level = 4, food_rest = 60", "id = 1");
 
-    static const int toys[DataManager::kPlaceCount] = {2012, 2002, 2008, 2001, 2017, 2003, 2004, 2006, 2021, 2007, 2009, 2013, 2015, 2010};
+    static const int toys[DataManager::kPlaceCount] = {2001, 2002, 2003, 2005, 2006, 2009, 2004,
+                                                       2010, 2011, 2007, 2013, 2014, 2015, 2016};
     int creature = 1001;
     for (int place = 0; place < DataManager::kPlaceCount; ++place) {
         auto& spot = manager->fieldData[place];
@@ -58,11 +59,13 @@ bool prepareTerrace() {
         const int spots = ToyDAO::getInstance()->intOf(ToyDAO::getInstance()->getDataByCondition({"toy_tag"}, {std::to_string(toys[place])}),
                                                        "exist_blubby_num");
         for (int s = 0; s < spots && s < DataManager::kSlotCount; ++s) {
-            if (creature == 1009 || creature == 1026) ++creature;
+            while (creature == 1009 || creature == 1024 || creature == 1026 || creature == 1030) ++creature;
             if (creature > 1031) creature = 1001;
             spot.blubby_ids[s] = creature++;
         }
     }
+    manager->fieldData[9].blubby_ids[0] = 1024;    // the maid at her juice stand
+    manager->fieldData[6].blubby_ids[0] = 1030;    // the gentleman at his tea set
     manager->fieldData[12].blubby_ids[0] = 1009;   // the mother at the bowl
 
     engine::AudioPlayer::install(std::make_unique<engine::SilentAudioPlayer>());

@@ -61,21 +61,19 @@ public:
         engine::Log::setFailureHandler(nullptr);
     }
 
-    // A toy on every place (big toys on the first place of their pairs), as many visitors as each
-    // toy has spots, the mother at the bowl, a few gifts waiting.
+    // Fourteen toys, one on every place, as many visitors as each toy has spots, the maid and the
+    // gentleman at their own toys, the mother at the bowl, a few gifts waiting.
     void fillTerrace() {
-        static const int toys[DataManager::kPlaceCount] = {2012, 0, 2008, 2001, 2017, 2003, 2004, 0, 2021, 2007, 0, 2013, 2015, 0};
-        static const int fillers[] = {2002, 2006, 2009, 2010};   // on the second places of the pairs nothing is drawn
+        static const int toys[DataManager::kPlaceCount] = {2001, 2002, 2003, 2005, 2006, 2009, 2004,
+                                                           2010, 2011, 2007, 2013, 2014, 2015, 2016};
         auto& field = DataManager::getInstance()->fieldData;
-        int creature = 1001, filler = 0;
+        int creature = 1001;
         for (int place = 0; place < DataManager::kPlaceCount; ++place) {
-            int toy = toys[place];
-            if (toy == 0) toy = fillers[filler++];
-            field[place].toy_tag = toy;
+            field[place].toy_tag = toys[place];
             const int spots = ToyDAO::getInstance()->intOf(
-                ToyDAO::getInstance()->getDataByCondition({"toy_tag"}, {std::to_string(toy)}), "exist_blubby_num");
+                ToyDAO::getInstance()->getDataByCondition({"toy_tag"}, {std::to_string(toys[place])}), "exist_blubby_num");
             for (int s = 0; s < spots && s < DataManager::kSlotCount; ++s) {
-                if (creature == 1009 || creature == 1026) ++creature;   // the mother eats; the twins have their sofas
+                while (creature == 1009 || creature == 1024 || creature == 1026 || creature == 1030) ++creature;   // they have places of their own
                 if (creature > 1031) creature = 1001;
                 field[place].blubby_ids[s] = creature++;
             }
