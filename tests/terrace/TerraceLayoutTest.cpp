@@ -163,3 +163,11 @@ TEST_F(TerraceLayout, PresentsWaitingFromAwayOpenTheirThanksPopupsHalfASecondIn)
     t.tapNode(Popup::findBelow(terrace->getChildByTag(11), "Panel", "button_ok"));
     EXPECT_EQ(t.store.query("select is_shared_today, is_reviewed from userStatus")[0], (std::vector<std::string>{"2", "1"}));
 }
+
+TEST_F(TerraceLayout, TheHeaderTouchesTheTopOnAShorterScreenToo) {
+    t.runner().setDesignSize(engine::Size(640, 960));
+    TerraceScene* terrace = t.enter();
+    Node* header = terrace->getChildByTag(3)->getChildByName("header");
+    EXPECT_NEAR(header->convertToWorldSpace(Vec2(0, header->getContentSize().height)).y, 960, 0.01);
+    t.runner().setDesignSize(engine::Size(640, 1136));
+}
