@@ -13,8 +13,11 @@ def _price(p, w):
     p.add(sprite("nomal_shell", "UI/shell_normal.png", (w / 2 - 70, 210)))
     p.add(sprite("gold_shell", "UI/shell_gold.png", (w / 2 - 70, 210), visible=False))
     p.add(label("BitmapFontLabel_1", "0", (w / 2 + 10, 210)))
-    p.add(label("number_001", "0", (w / 2 - 120, 150), font="number_small"))
-    p.add(label("number_002", "0", (w / 2 + 120, 150), font="number_small"))
+    # the player's two balances, each by its shell
+    p.add(sprite("balance_normal", "UI/shell_normal.png", (w / 2 - 165, 150), scale=0.6))
+    p.add(label("number_001", "0", (w / 2 - 105, 150), font="number_small"))
+    p.add(sprite("balance_gold", "UI/shell_gold.png", (w / 2 + 75, 150), scale=0.6))
+    p.add(label("number_002", "0", (w / 2 + 135, 150), font="number_small"))
 
 
 def popup_food_003():
