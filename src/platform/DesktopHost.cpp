@@ -211,7 +211,8 @@ void DesktopHost::videoTriggerClick(const std::string& activityClass, const std:
     log_.record("onTriggerClick", {activityClass, a, b, iosLabel, androidLabel, id3, id4});
     if (ads_.videoPlaying) return;
     ads_.videoPlaying = true;
-    ads_.videoSecondsLeft = std::atof(PlatformSettings::get("desktop_video_seconds").c_str());
+    ads_.videoSeconds = std::atof(PlatformSettings::get("desktop_video_seconds").c_str());
+    ads_.videoSecondsLeft = ads_.videoSeconds;
     ads_.videoOutcome = PlatformSettings::get("desktop_video_outcome");
     startTrip("video", -1, nullptr);
 }

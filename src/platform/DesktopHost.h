@@ -31,6 +31,7 @@ public:
         bool wallVisible = false;
         bool videoPlaying = false;
         double videoSecondsLeft = 0;
+        double videoSeconds = 0;           // its whole length
         std::string videoOutcome;          // completed, closed, failed or nofill
     };
 

@@ -174,8 +174,15 @@ void DesktopOverlay::buildVideo() {
     videoPicture_->setPosition(Vec2(0, 388));
     Layout* shore = panel(Size(kW, 90), kSand);
     videoPicture_->addChild(shore);
-    videoSwimmer_ = panel(Size(80, 60), kCoral);
-    videoSwimmer_->setPosition(Vec2(0, 110));
+    videoSwimmer_ = Node::create();
+    videoSwimmer_->setPosition(Vec2(0, 100));
+    Layout* shape = panel(Size(80, 60), kCoral);
+    shape->setName("host_picture_fallback");
+    videoSwimmer_->addChild(shape);
+    Node* slot = Node::create();
+    slot->setName("host_picture_slot");
+    slot->setTag(4);
+    videoSwimmer_->addChild(slot);
     videoPicture_->addChild(videoSwimmer_);
     label(videoPicture_, "祖鲁瓦的海边露台", 36, kWhite, Vec2(kW / 2, 290));
     v->addChild(videoPicture_);
@@ -229,6 +236,8 @@ void DesktopOverlay::addPictures() {
         const float side = slot->getTag() == 9 ? 76.0f : 120.0f;
         picture->setContentSize(Size(side, side));
         slot->addChild(picture);
+        for (Node* sibling : slot->getParent()->getChildren())
+            if (sibling->getName() == "host_picture_fallback") sibling->setVisible(false);
     }
 }
 
@@ -242,13 +251,10 @@ void DesktopOverlay::sync(double seconds) {
 
     video_->setVisible(ads.videoPlaying);
     if (ads.videoPlaying) {
-        if (ads.videoSecondsLeft > videoLength_) videoLength_ = ads.videoSecondsLeft;
-        const double done = videoLength_ > 0 ? 1.0 - ads.videoSecondsLeft / videoLength_ : 1.0;
+        const double done = ads.videoSeconds > 0 ? 1.0 - ads.videoSecondsLeft / ads.videoSeconds : 1.0;
         videoProgress_->setContentSize(Size(static_cast<float>(560 * done), 12));
-        videoSwimmer_->setPositionX(static_cast<float>(std::fmod(time_ * 160.0, kW + 80.0) - 80.0));
+        videoSwimmer_->setPositionX(static_cast<float>(std::fmod(time_ * 160.0, kW + 120.0) - 120.0));
         videoCountdown_->setString("还有 " + std::to_string(static_cast<int>(std::ceil(ads.videoSecondsLeft))) + " 秒");
-    } else {
-        videoLength_ = 0;
     }
 
     indicator_->setVisible(host_.indicatorVisible());

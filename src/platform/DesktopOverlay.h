@@ -51,7 +51,7 @@ private:
     engine::Node* offerWall_ = nullptr;
     engine::Node* video_ = nullptr;
     engine::Layout* videoPicture_ = nullptr;
-    engine::Layout* videoSwimmer_ = nullptr;
+    engine::Node* videoSwimmer_ = nullptr;
     engine::Layout* videoProgress_ = nullptr;
     engine::Text* videoCountdown_ = nullptr;
     engine::Node* indicator_ = nullptr;
@@ -60,7 +60,6 @@ private:
     engine::Text* textFieldText_ = nullptr;
     bool picturesAdded_ = false;
     double time_ = 0;
-    double videoLength_ = 0;
 };
 
 } // namespace platform
