@@ -48,7 +48,8 @@ public:
     std::vector<std::string> getDataBySentence(std::string where);  // matching rows, flattened value by value
 
     // --- reads answered from the in-memory copy ---
-    const std::vector<Row>& cachedRows();          // the whole copy, in id order
+    // The whole copy in id order. The next read after a write replaces it: take a copy to loop over while writing.
+    const std::vector<Row>& cachedRows();
     int countAllData();                            // rows in the copy
     Row getDataById(int id);                       // the row at position id-1; a row of empty texts when out of range
     std::string getOneDataById(int id, std::string column);         // one value of it; "" when out of range or unknown
