@@ -68,7 +68,16 @@ void DesktopHost::update(double seconds) {
             if (trip_.secondsLeft <= 0) endTrip();
         }
     }
-    notifications_.showDue(engine::Clock::now());
+    for (const auto& shown : notifications_.showDue(engine::Clock::now())) notice_ = shown.text;
+    if (!notice_.empty()) {
+        noticeSeconds_ += seconds;
+        if (noticeSeconds_ > kNoticeSeconds) clearNotice();
+    }
+}
+
+void DesktopHost::clearNotice() {
+    notice_.clear();
+    noticeSeconds_ = 0;
 }
 
 // --- notifications and indicator ---

@@ -52,6 +52,8 @@ public:
     DesktopNotifications& notifications() { return notifications_; }
     DesktopTextField& textField() { return textField_; }
     const AdState& ads() const { return ads_; }
+    const std::string& notice() const { return notice_; }   // a notification that fell due, shown a while; "" when none
+    void clearNotice();                                      // the player dismissed it
     bool indicatorVisible() const { return indicatorVisible_; }
     const std::string& indicatorMessage() const { return indicatorMessage_; }
 
@@ -99,6 +101,7 @@ public:
 
     static std::string conversionMarker(const std::string& folder);  // there once the first conversion took the player out
     static constexpr double kTripSeconds = 1.0;   // how long the browser, a post or the conversion keeps the app out
+    static constexpr double kNoticeSeconds = 5.0; // how long a notice that fell due shows
 
 private:
     struct Trip {
@@ -121,6 +124,8 @@ private:
     bool indicatorVisible_ = false;
     std::string indicatorMessage_;
     Trip trip_;
+    std::string notice_;
+    double noticeSeconds_ = 0;
     std::function<void()> background_, foreground_;
 };
 

@@ -81,6 +81,7 @@ bool DesktopOverlay::build() {
     buildVideo();
     buildIndicator();
     buildTextField();
+    buildNotice();
     sync(0);
     return true;
 }
@@ -241,6 +242,21 @@ void DesktopOverlay::addPictures() {
     }
 }
 
+// A phone's notification banner, sliding in at the top while the notice lasts.
+void DesktopOverlay::buildNotice() {
+    Layout* n = panel(Size(600, 110), Color3B(250, 250, 250), 240);
+    n->setName(kNotice);
+    n->setPosition(Vec2(20, kH - 130));
+    Layout* icon = panel(Size(70, 70), kSea);
+    icon->setPosition(Vec2(20, 20));
+    n->addChild(icon);
+    label(n, "祖鲁瓦的海边露台", 20, Color4B(120, 120, 120, 255), Vec2(110, 84), Vec2(0, 0.5f));
+    noticeText_ = label(n, "", 24, kInk, Vec2(110, 44), Vec2(0, 0.5f));
+    noticeText_->setTextAreaSize(Size(470, 60));
+    notice_ = n;
+    addChild(n, 7);
+}
+
 void DesktopOverlay::sync(double seconds) {
     time_ += seconds;
     addPictures();
@@ -276,6 +292,9 @@ void DesktopOverlay::sync(double seconds) {
         textFieldText_->setString(field.text() + (caret ? "|" : ""));
     }
 
+    notice_->setVisible(!host_.notice().empty());
+    if (!host_.notice().empty()) noticeText_->setString(host_.notice());
+
     bool any = false;
     for (Node* child : getChildren()) any = any || child->isVisible();
     setVisible(any);
@@ -303,6 +322,10 @@ bool DesktopOverlay::takeTouch(SceneRunner::TouchPhase phase, const Vec2& where)
     }
     if (interstitial_->isVisibleInTree()) {
         if (ended && hit(interstitial_->findDescendant(kInterstitialClose), where)) host_.closeInterstitial();
+        return true;
+    }
+    if (hit(notice_, where)) {
+        if (ended) host_.clearNotice();
         return true;
     }
     if (hit(textField_, where)) {

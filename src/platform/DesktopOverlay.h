@@ -2,8 +2,9 @@
 // What the desktop host shows over the game, as a phone's Java side and ad plug-ins would: the
 // bottom banner and the interstitial (house advertisements of the game itself, the interstitial
 // closable), the offer wall (closable), the rewarded video (a short host-made clip with its
-// countdown, closable early), the modal progress indicator with its message, and the text field
-// with its caret. It is the scene runner's overlay: drawn over every scene, never part of one,
+// countdown, closable early), the modal progress indicator with its message, the text field
+// with its caret, and a notification that falls due while the game runs. It is the scene
+// runner's overlay: drawn over every scene, never part of one,
 // and its touches are taken before the game's listeners see them.
 
 #include "engine/core/Node.h"
@@ -32,6 +33,7 @@ public:
     static constexpr const char* kVideoClose = "host_video_close";
     static constexpr const char* kIndicator = "host_indicator";
     static constexpr const char* kTextField = "host_text_field";
+    static constexpr const char* kNotice = "host_notice";
 
 private:
     explicit DesktopOverlay(DesktopHost& host) : host_(host) {}
@@ -42,6 +44,7 @@ private:
     void buildVideo();
     void buildIndicator();
     void buildTextField();
+    void buildNotice();
     void addPictures();                 // the game's creatures in the ads, once found
     static bool hit(engine::Node* node, const engine::Vec2& where);   // visible and under the point
 
@@ -58,6 +61,8 @@ private:
     engine::Text* indicatorText_ = nullptr;
     engine::Layout* textField_ = nullptr;
     engine::Text* textFieldText_ = nullptr;
+    engine::Node* notice_ = nullptr;
+    engine::Text* noticeText_ = nullptr;
     bool picturesAdded_ = false;
     double time_ = 0;
 };

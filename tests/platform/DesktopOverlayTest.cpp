@@ -139,3 +139,18 @@ TEST_F(Overlaid, TheVideoPlaysOverTheStoppedGameAndClosesEarly) {
     EXPECT_FALSE(game.host().away());
     unsetenv("ZURURIVA_DESKTOP_VIDEO_SECONDS");
 }
+
+TEST_F(Overlaid, ANotificationThatFallsDueShowsAWhileAndATapDismissesIt) {
+    ASSERT_TRUE(store.start().ok());
+    game.host().showLocalNotification("贝壳在等你回来", 0, 1);
+    pass();
+    EXPECT_TRUE(shows("host_notice"));
+    EXPECT_TRUE(game.host().notifications().pending().empty());
+    runner().tap(centreOf("host_notice"));
+    pass();
+    EXPECT_FALSE(shows("host_notice"));
+
+    game.host().showLocalNotification("食物快吃完了", 0, 2);
+    for (int i = 0; i < 6 * 60; ++i) pass();   // past the five seconds it shows
+    EXPECT_FALSE(shows("host_notice"));
+}
