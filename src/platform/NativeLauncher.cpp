@@ -1,5 +1,6 @@
 #include "platform/NativeLauncher.h"
 
+#include "engine/core/SceneRunner.h"
 #include "platform/PlatformServices.h"
 
 #include "engine/core/SceneRunner.h"
