@@ -3,8 +3,6 @@
 #include "engine/core/SceneRunner.h"
 #include "platform/PlatformServices.h"
 
-#include "engine/core/SceneRunner.h"
-
 #include <cstdio>
 
 using platform::PlatformServices;
