@@ -27,8 +27,6 @@ ActivityHost& PlatformServices::activity() { return *backends().activity; }
 
 PluginHost& PlatformServices::plugins() { return *backends().plugins; }
 
-DesktopHost* PlatformServices::desktop() { return backends().desktop.get(); }
-
 void PlatformServices::install(std::shared_ptr<ActivityHost> activity, std::shared_ptr<PluginHost> plugins) {
     Backends& b = backends();
     b.activity = std::move(activity);

@@ -16,7 +16,6 @@ class PlatformServices {
 public:
     static ActivityHost& activity();     // the app activity's side
     static PluginHost& plugins();        // the vendors' side
-    static DesktopHost* desktop();       // the desktop host when it serves, else null
 
     static void install(std::shared_ptr<ActivityHost> activity, std::shared_ptr<PluginHost> plugins);
     static void useDesktopHost(std::shared_ptr<DesktopHost> host);   // both sides from one desktop host

@@ -108,6 +108,12 @@ TEST_F(JniBridge, NullAndJavaExceptionsGiveEmptyResultsAndLeaveNothingPending) {
     NativeLauncher::onShareFacebook("a", "b");
     EXPECT_NE(testing::internal::GetCapturedStdout().find("postFacebook is invalid"), std::string::npos);
 
+    // A wrapper class that is not there: nothing happens, nothing is left pending.
+    setenv("ZURURIVA_JNI_CLASS_PUSH", "com/zururiva/game/plugin/NoSuchPlugin", 1);
+    GrowthPush::trackEvent("Launch");
+    unsetenv("ZURURIVA_JNI_CLASS_PUSH");
+    EXPECT_FALSE(vm().env()->ExceptionCheck());
+
     // The next call goes through as if nothing had happened.
     throwIn("");
     vm().takeCalls();
