@@ -118,3 +118,13 @@ TEST_F(HeadlessPlay, OnTheTerraceAPlayerScrollsFeedsAndCollectsTheShells) {
     EXPECT_FALSE(picture("02-shells").empty());
     EXPECT_NE(picture("02-shells"), picture("03-collected"));
 }
+
+TEST_F(HeadlessPlay, ThePlayCommandsHeadlessTourRunsToTheEnd) {
+    std::ifstream tour(std::string(ZURURIVA_SOURCE_DIR) + "/scripts/play-demo.txt");
+    const std::string script((std::istreambuf_iterator<char>(tour)), {});
+    ASSERT_FALSE(script.empty());
+    ASSERT_EQ(play(script), 0);
+    for (const char* shot : {"01-start", "02-terrace", "03-back-after-five-hours"})
+        EXPECT_FALSE(picture(shot).empty()) << shot;
+    EXPECT_GT(placesWithVisitors(), 0);
+}
