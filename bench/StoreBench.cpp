@@ -153,6 +153,7 @@ double kdfMs() {
     const std::string folder = makeExistingDatabase();
     std::vector<double> runs;
     for (int i = 0; i < 5; ++i) runs.push_back(measureKdf(folder + "/blubby.db"));
+    std::filesystem::remove_all(folder);
     g_kdfMs = mean(runs);
     return g_kdfMs;
 }
