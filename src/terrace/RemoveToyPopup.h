@@ -10,4 +10,5 @@ public:
 
 private:
     RemoveToyPopup() = default;
+    void closeAfterFrames();           // the closing frames, then hidden
 };

@@ -144,7 +144,21 @@ public:
     void showPresentShowMoviePopup();                          // the video thanks popup
     void showMovieButton();                                    // the video offer look
     void hideMovieButton();                                    // the countdown look
-    void updataMovieTime();                                    // the countdown
+    void updataMovieTime();                                    // the countdown, one keyed check at a time
+    void showedFullMovie();                                    // a video watched to its end: the present waits
+    void didReview(Node* sender, TouchEventType type);         // review thanks "button_ok": the present
+    void didShare(Node* sender, TouchEventType type);          // share thanks "button_ok": the present
+    void share();                                              // the share card rendered, then the share dialog
+    void bindPresentButtons();                                 // the creature, treasure and offer popups' buttons
+    void removeToy(int toyTag);                                // removal "button_ok": the toy, its visitors' gifts, in memory and in the file
+
+    // --- the creature popup ---
+    void setNameOnPopup(const std::string& text);              // "name_text"
+    void setCameNumOnPopup(int num);                           // "number_002": visits
+    void setFriendlyOnPopup(int num);                          // "number_001": friend points
+    void setHeartMeter();                                      // "love_bar" at heartValue
+    void setHeartColor(int friendPoints);                      // the heart of the friendship grade
+    static int heartGrade(int friendPoints);                   // 0 below a friend, 1 friend, 2 favourite
 
     // --- the finger in progress (read by the creature and toy handlers) ---
     bool isTap() const;                                        // moved less than 10 points on each axis
@@ -171,6 +185,10 @@ protected:
     void showThanksPopup(int tag, Node* layer);                // a review or share thanks popup, added and opened
     void showAlbumHint();                                      // the creature's popup and the album tutorial message
     void dismissAlbumHint();                                   // the message goes, the arrow points at the album button
+    Node* characterNode(int blubbyTag) const;                  // the creature popup's picture of the creature ("pop_normal_happy" or the twin's)
+    void completePlay();                                       // the meter reached 100: friendship, played flag, reaction
+    void giveTreasure(int blubbyTag);                          // a favourite's treasure, once in the game
+    void closeTreasurePopup(Node* sender, TouchEventType type);  // the treasure popup's close button
 
 public:
     // --- members (read and written by the screens derived from the terrace) ---

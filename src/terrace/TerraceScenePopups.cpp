@@ -61,6 +61,7 @@ void TerraceScene::createPopup() {
     if (UserShellDAO::getInstance()->isGotReviewPresentShell() != 2)
         addChild(Popup::create()->createPopupForReview(), kPopupZ, kReviewPopup);
     addChild(Popup::create()->createPopupForDidMovie(), kPopupZ, kDidMoviePopup);
+    bindPresentButtons();
 
     // Presents earned while away are handed over just after the terrace appears.
     UserShellDAO* shells = UserShellDAO::getInstance();
@@ -79,6 +80,10 @@ void TerraceScene::createPopup() {
 
 void TerraceScene::showThanksPopup(int tag, Node* layer) {
     addChild(layer, kPopupZ, tag);
+    WidgetUtils::bind(Popup::findBelow(layer, "Panel", "button_ok"), [this, tag](Node* s, TouchEventType t) {
+        if (tag == kDidReviewPopup) didReview(s, t);
+        else didShare(s, t);
+    });
     layer->setVisible(true);
     if (Node* popup = Popup::popupNodeOf(layer)) playCsbAnimation("popup_common.csb", popup, 0, 15, false, nullptr);
     displayPopup();

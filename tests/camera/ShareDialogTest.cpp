@@ -163,6 +163,7 @@ TEST_F(ShareDialog, TallScreensMoveTheDialogAndItsField) {
 
 TEST_F(ShareDialog, NoDialogFileMeansNothingHappens) {
     std::filesystem::remove(t.store.dir.file("common_share_alert.csb"));
+    std::filesystem::remove(t.store.dir.file("res/common_share_alert.csb"));
     engine::SceneFileLoader::clearCache();
     const size_t children = t.scene->getChildrenCount();
     {

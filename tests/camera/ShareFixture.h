@@ -54,6 +54,7 @@ public:
         engine::Log::setStrict(true);
         engine::Log::setFailureHandler([](const std::string& line) { ADD_FAILURE() << "engine reported a miss: " << line; });
         write("common_share_alert.csb", dialogFile());
+        write("res/common_share_alert.csb", dialogFile());   // Facebook's name for it
         testsupport::writePng(store.dir.file("img/dot.png"), 8, 8);
         write("res/sound/se/common_btn.mp3", "");
         auto silent = std::make_unique<engine::SilentAudioPlayer>();

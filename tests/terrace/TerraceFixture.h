@@ -234,7 +234,7 @@ private:
                   label("number_001", 200, 100) + "," + label("number_002", 400, 100) + "," + button("button_setting", 600, 100, 60, 60) + "," +
                       R"({"type":"Button","name":"button_balloon","size":[80,80],"position":[320,40],"children":[)" +
                       sprite("button_shell_balloon_001_0_1", 20, 20) + "," + sprite("button_shell_balloon_001_1_2", 60, 20) + "]}," +
-                      button("review_button", 60, 40, 80, 60) + "," + group("ProjectNode_1", sprite("mov_play", 40, 40), R"(,"size":[80,80],"position":[500,30])"),
+                      button("review_button", 60, 40, 80, 60) + "," + group("ProjectNode_1", videoButton(), R"(,"size":[80,80],"position":[500,30])"),
                   R"(,"size":[640,160],"position":[320,1136],"anchor":[0.5,1])");
         const std::string navigation =
             group("navigation",
@@ -256,10 +256,27 @@ private:
                         button("button_shop", 400, 60) + "," + button("button_cancell", 160, 60)));
         write("popup_character.csb",
               popupFile(button("button_picture", 100, 60) + "," + button("button_album", 220, 60) + "," + button("button_twitter", 340, 60) + "," +
-                        button("button_facebook", 460, 60) + "," + button("button_close", 520, 640, 60, 60) + "," + text("name_text", 280, 600)));
+                        button("button_facebook", 460, 60) + "," + button("button_close", 520, 640, 60, 60) + "," + text("name_text", 280, 600) + "," +
+                        label("number_002", 120, 200) + "," + label("number_001", 420, 200) + "," + bar("love_bar", 280, 260) + "," +
+                        sprite("love_bar_back", 280, 260) + "," + sprite("love_bar_frame", 280, 260) + "," + sprite("love_heart", 100, 260) + "," +
+                        sprite("heart_001", 380, 200) + "," + sprite("heart_002", 380, 200) + "," + sprite("heart_003", 380, 200) + "," +
+                        sprite("logo", 280, 100, R"(,"visible":false)") + "," +
+                        group("pop_normal_happy", sprite("normal_happy", 100, 100) + "," + panel("Panel", 200, 200, ""),
+                              R"(,"size":[200,200],"position":[280,420],"anchor":[0.5,0.5])") + "," +
+                        group("pop_normal_happy_twin", panel("Panel", 200, 200, ""),
+                              R"(,"size":[200,200],"position":[280,420],"anchor":[0.5,0.5],"visible":false)")));
+        // The creature's own animation: idle 0-80, stroking 90-131, the reactions up to 362.
+        for (const char* file : {"pop_normal_happy.csb", "pop_normal_happy_twin.csb"})
+            write(file, R"({"root":{"type":"Node","size":[200,200],"children":[)" + panel("Panel", 200, 200, "") + R"(]},"timeline":)" +
+                            timeline(362, "Panel") + "}");
         write("popup_treasure_get.csb",
               R"({"root":{"type":"Node","size":[600,800],"children":[)" + button("button_close", 540, 740, 60, 60) + "," +
-                  button("button_twitter", 200, 60) + "," + button("button_facebook", 400, 60) + R"(]},"timeline":)" + timeline(220, "button_close") + "}");
+                  button("button_twitter", 200, 60) + "," + button("button_facebook", 400, 60) + "," + sprite("chara_nomal", 150, 500) + "," +
+                  sprite("chara_big", 150, 500) + "," + sprite("treasure_thumb", 420, 500) + "," + text("treasure_name", 300, 300) + "," +
+                  text("treasure_description", 300, 220) + "," + group("panel_0", sprite("sunburst", 0, 0)) + "," +
+                  panel("panel", 600, 800, "") + R"(]},"timeline":)" + timeline(220, "button_close") + "}");
+        write("tv_icon.csb", R"({"root":{"type":"Node","size":[80,80],"children":[)" + videoButton() + R"(]},"timeline":)" +
+                                 timeline(60, "mov_play") + "}");
         write("popup_shellget.csb",
               popupFile(R"({"type":"ScrollList","name":"scroll_back","size":[560,500],"position":[0,120]},)" + button("all_get", 280, 60) + "," +
                         button("button_close", 520, 660, 60, 60)));
@@ -276,6 +293,12 @@ private:
                   sprite("food_imege1_002", 100, 70) + "," + bar("food_bar", 100, 10) + "," + label("number", 100, 30) + "," +
                   group("chara_0", sprite("chara_0_0", 150, 80) + "," + sprite("chara_0_1", 150, 80) + "," + panel("Panel_0", 60, 60, "", 120, 50),
                         R"(,"visible":false)") + "]}}");
+    }
+
+    // The video button's looks: the offer and the countdown.
+    static std::string videoButton() {
+        return sprite("mov_play", 40, 40) + "," + sprite("mov_count", 40, 40) + "," +
+               group("mov_pop", sprite("mov_pop_0", 40, 70) + "," + label("BitmapFontLabel_3", 40, 70), R"(,"size":[80,30])");
     }
 
     // A toy file: its picture, the thumbnail with its tap area, and a spot per creature.

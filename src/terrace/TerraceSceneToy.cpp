@@ -1,0 +1,71 @@
+// Taking a toy back from the terrace: tapping its thumbnail offers the removal; confirming it
+// turns every visitor on the toy into a shell gift naming the toy and empties its places.
+
+#include "terrace/TerraceScene.h"
+
+#include "app/MyUtility.h"
+#include "app/SoundManager.h"
+#include "data/ToyDAO.h"
+#include "data/Transaction.h"
+#include "engine/base/Log.h"
+#include "simulation/DataManager.h"
+#include "simulation/UserFieldDAO.h"
+#include "simulation/UserShellDAO.h"
+#include "terrace/Popup.h"
+#include "terrace/RemoveToyPopup.h"
+#include "terrace/ScrollViewMyExtension.h"
+
+#include <string>
+#include <vector>
+
+using engine::Node;
+
+void TerraceScene::tapToy(Node* sender, TouchEventType type) {
+    if (type == TouchEventType::moved) {
+        // A drag that starts on a toy still scrolls the terrace.
+        if (scrollView && lastTouch) scrollView->onTouchMoved(lastTouch, lastEvent);
+        return;
+    }
+    if (type != TouchEventType::ended || !isTap() || !sender) return;
+    DataManager::getInstance()->selectedToyId = sender->getTag();
+    scheduleOnce([this](float) {
+        if (!removeToyPopup) return;
+        removeToyPopup->show();
+        playCsbAnimation("popup_common.csb", removeToyPopup->getChildByName("popup"), 0, 15, false, nullptr);
+        SoundManager::getInstance()->playSE(SoundManager::kPopup);
+    }, 0.1f, "openPopup13");
+}
+
+// The gifts and the emptied places reach the file together with the field rows: a game
+// stopped half-way must neither pay the visitors twice nor lose the toy's place.
+void TerraceScene::removeToy(int toyTag) {
+    DataManager* manager = DataManager::getInstance();
+    UserFieldDAO* places = UserFieldDAO::getInstance();
+    std::vector<DataManager::_fieldStruct> copy = manager->fieldData;
+    {
+        Transaction removal;
+        for (int place = 0; place < DataManager::kPlaceCount; ++place) {
+            DataManager::_fieldStruct& spot = copy[static_cast<size_t>(place)];
+            if (spot.toy_tag != toyTag) continue;
+            spot.toy_tag = 0;
+            const int stay = places->intOf(places->getDataById(place + 1), "stay_minute");
+            for (int32_t& creature : spot.blubby_ids) {
+                if (creature != 0) UserShellDAO::getInstance()->insertOnePresentShell(toyTag, creature, stay);
+                creature = 0;
+            }
+            places->updateData("toy_tag = 0, blubby_ids = '" +
+                                   MyUtility::parseVecInt2Str(std::vector<int>(spot.blubby_ids.begin(), spot.blubby_ids.end())) + "'",
+                               "position_index = " + std::to_string(place));
+        }
+        if (removal.commit() != 0) return;   // nothing reached the file: the toy stays
+    }
+    manager->fieldData = copy;
+
+    ToyDAO* toys = ToyDAO::getInstance();
+    const std::string file = toys->valueOf(toys->getDataByCondition({"toy_tag"}, {std::to_string(toyTag)}), "file_path") + ".csb";
+    Node* terrace = background();
+    for (int i = 0; i < 2 && terrace; ++i) {
+        engine::OptionalLookup bigToysHaveOneNode;
+        if (Node* node = terrace->getChildByName(file)) node->removeFromParent();
+    }
+}
