@@ -52,9 +52,9 @@ void SoundManager::playSE(soundType type) {
     setEffectVolume(kEffects[index].volume);
 }
 
-int SoundManager::playEffect(const char* pathWithoutExtension) {
+int SoundManager::playEffect(const char* pathWithoutExtension, bool loop) {
     if (!soundSwitch()) return 0;
-    return audio().playEffect(file(pathWithoutExtension), false, 1.0f, 0.0f, 1.0f);
+    return audio().playEffect(file(pathWithoutExtension), loop, 1.0f, 0.0f, 1.0f);
 }
 
 void SoundManager::setEffectVolume(float volume) { audio().setEffectsVolume(volume); }

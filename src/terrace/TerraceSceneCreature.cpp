@@ -14,9 +14,7 @@
 #include "data/UserSettingDAO.h"
 #include "data/UserStatusDAO.h"
 #include "data/UserTreasureDAO.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/events/Touch.h"
-#include "engine/resources/FileUtils.h"
 #include "engine/ui/Layout.h"
 #include "platform/ExternalAdManager.h"
 #include "simulation/DataManager.h"
@@ -37,7 +35,7 @@ constexpr int kTwin = 1026;                    // the twins have a picture of th
 constexpr int kStrokeSoundEvery = 35;          // counted moves between two stroking sounds
 constexpr int kReviewDue = 2;                  // is_reviewed_after_play: the second play asks for a review
 constexpr int kReviewShown = 3;
-constexpr const char* kTreasureLoopSound = "res/sound/se/planet_tap.mp3";
+constexpr const char* kTreasureLoopSound = "res/sound/se/planet_tap";
 
 // The reaction frames of each grade, in the creature's own file.
 struct Reaction {
@@ -280,8 +278,7 @@ void TerraceScene::giveTreasure(int blubbyTag) {
         playCsbAnimation("popup_treasure_get.csb", popup, 145, 179, false, [this, popup] {
             playCsbAnimation("popup_treasure_get.csb", popup, 180, 210, true, nullptr);
             if (UserSettingDAO::getInstance()->getSEMode() != 0) {
-                const std::string sound = engine::FileUtils::shared().fullPathForFilename(kTreasureLoopSound);
-                treasureSoundId = static_cast<unsigned>(engine::AudioPlayer::shared().playEffect(sound, true, 1.0f, 0.0f, 1.0f));
+                treasureSoundId = static_cast<unsigned>(SoundManager::getInstance()->playEffect(kTreasureLoopSound, true));
             }
         });
     });
@@ -291,7 +288,7 @@ void TerraceScene::giveTreasure(int blubbyTag) {
 void TerraceScene::closeTreasurePopup(Node* sender, TouchEventType type) {
     if (type != TouchEventType::ended) return;
     if (treasureSoundId != 0) {
-        engine::AudioPlayer::shared().stopEffect(static_cast<int>(treasureSoundId));
+        SoundManager::getInstance()->stopEffect(static_cast<int>(treasureSoundId));
         treasureSoundId = 0;
     }
     Node* layer = popupByTag(kGetTreasurePopup);
