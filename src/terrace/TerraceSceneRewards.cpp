@@ -35,6 +35,14 @@ bool ended(engine::TouchEventType type) { return type == engine::TouchEventType:
 void tap() { SoundManager::getInstance()->playSE(SoundManager::kTap); }
 std::string setting(const char* name) { return platform::PlatformSettings::get(name); }
 
+// The header shows the totals a paid present has just changed.
+void refreshShellCounts(TerraceScene* terrace) {
+    UserStatusDAO* status = UserStatusDAO::getInstance();
+    const Row row = status->getDataById(1);
+    terrace->setNomalShellNum(status->intOf(row, "normal_shell"));
+    terrace->setGoldShellNum(status->intOf(row, "gold_shell"));
+}
+
 } // namespace
 
 // --- the video button in the header ----------------------------------------------------------
@@ -168,10 +176,7 @@ void TerraceScene::didMovie(Node* sender, TouchEventType type) {
     hideMovieButton();
     shells->getShowMoviePresentShell();
     updataMovieTime();
-    UserStatusDAO* status = UserStatusDAO::getInstance();
-    const Row row = status->getDataById(1);
-    setNomalShellNum(status->intOf(row, "normal_shell"));
-    setGoldShellNum(status->intOf(row, "gold_shell"));
+    refreshShellCounts(this);
 }
 
 // --- the review ------------------------------------------------------------------------------
@@ -214,10 +219,7 @@ void collectPresent(TerraceScene* terrace, int tag, bool waiting, void (UserShel
         });
     if (!waiting) return;
     (UserShellDAO::getInstance()->*pay)();
-    UserStatusDAO* status = UserStatusDAO::getInstance();
-    const Row row = status->getDataById(1);
-    terrace->setNomalShellNum(status->intOf(row, "normal_shell"));
-    terrace->setGoldShellNum(status->intOf(row, "gold_shell"));
+    refreshShellCounts(terrace);
 }
 
 } // namespace

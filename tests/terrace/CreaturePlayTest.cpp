@@ -182,3 +182,21 @@ TEST_F(CreaturePlay, AStoppedPlayLeavesAllOrNothing) {
     simtest::KillTest kill(p.t.store, {"userStatus", "userBlubby", "userField"});
     kill.checkEveryCut();
 }
+
+TEST_F(CreaturePlay, TheAlbumHintOpensTheCardFullAndOnlyTheAlbumLeadsOn) {
+    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialFirstPhoto);
+    DataManager::getInstance()->selectedBlubbyId = 1005;
+    p.enter();
+    p.t.wait(0.2f);
+    ASSERT_TRUE(p.card()->isVisible());
+    EXPECT_EQ(meter(), 100);
+    EXPECT_FALSE(dynamic_cast<engine::Widget*>(p.onCard("button_close"))->isTouchEnabled());
+    EXPECT_EQ(label("number_001"), p.t.store.query("select friend_point from userBlubby where blubby_id = 1005")[0][0]);
+
+    p.t.runner().tap(engine::Vec2(320, 300));   // the message goes, the arrow comes
+    p.t.wait(0.5f);
+    const std::string before = p.t.store.query("select friend_point, day_play_num from userBlubby where blubby_id = 1005")[0][0];
+    p.stroke(150);
+    EXPECT_EQ(p.effects("se_06_stroke"), 0) << "no stroking while the arrow shows";
+    EXPECT_EQ(p.t.store.query("select friend_point, day_play_num from userBlubby where blubby_id = 1005")[0][0], before);
+}

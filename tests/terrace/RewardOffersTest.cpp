@@ -28,6 +28,7 @@ protected:
         engine::Clock::reset();
         ApppPlayVideoAdSDKPlugin::reset();
         unsetenv("ZURURIVA_DESKTOP_VIDEO_OUTCOME");
+        unsetenv("ZURURIVA_REVIEW_ADDRESS");
     }
     void videoState(int state, long long lastShown) {
         p.t.setStatus("is_showed_movie = " + std::to_string(state) + ", last_show_movie_time = " + std::to_string(lastShown));
@@ -154,6 +155,8 @@ TEST_F(RewardOffers, APassedIntervalWaitsForItsPresentShowingZero) {
 }
 
 TEST_F(RewardOffers, AReviewOpensTheStorePageThenPaysOnTheNextVisit) {
+    setenv("ZURURIVA_REVIEW_ADDRESS", "https://store.example/zururiva/review", 1);
+    Settings::getInstance().reload();
     p.enter();
     Node* reviewButton = p.terrace->getChildByTag(3)->findNode("header/review_button");
     ASSERT_TRUE(reviewButton->isVisible());
@@ -166,7 +169,7 @@ TEST_F(RewardOffers, AReviewOpensTheStorePageThenPaysOnTheNextVisit) {
     int opened = 0;
     for (const std::string& line : lines)
         opened += line.find("\"onLaunchBrowser\"") != std::string::npos &&
-                  line.find(Settings::getInstance().get("review_address", "https://play.google.com/store/apps/details?id=com.zururiva.game")) != std::string::npos;
+                  line.find("https://store.example/zururiva/review") != std::string::npos;
     EXPECT_EQ(opened, 1);
 
     const int before = gold();
