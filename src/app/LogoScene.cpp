@@ -4,6 +4,7 @@
 #include "app/DeveloperSeed.h"
 #include "app/SceneManager.h"
 #include "data/ApiAccessor.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/ui/Text.h"
@@ -67,7 +68,11 @@ void LogoScene::requestVersionDocument() {
 
 void LogoScene::showOffline() {
     const engine::Size win = engine::SceneRunner::shared().getWinSize();
-    auto* message = static_cast<engine::Text*>(getChildByName("offline"));
+    engine::Text* message = nullptr;
+    {
+        engine::OptionalLookup madeOnFirstOffline;   // the message is added the first time it is needed
+        message = static_cast<engine::Text*>(getChildByName("offline"));
+    }
     if (!message) {
         message = engine::Text::create(kOfflineMessage, "", 30);
         message->setName("offline");

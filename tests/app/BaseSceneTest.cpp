@@ -61,7 +61,6 @@ TEST_F(SceneHelpers, GetCsbNodeNamesTheRootAfterItsFileAndPlacesIt) {
 TEST_F(SceneHelpers, FindInitialNodeByNameTakesNodesOfOneNameOneAfterTheOther) {
     Node* toy = BaseScene::getCsbNode("toy_ball.csb", Vec2());
     layer->addChild(toy);
-    Log::setFailureHandler(nullptr);
     int failures = Log::failureCount();
     Node* first = BaseScene::findInitialNodeByName("Panel_0");
     Node* second = BaseScene::findInitialNodeByName("Panel_0");

@@ -6,6 +6,8 @@
 #include "data/UserStatusDAO.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/scenefile/SceneFileLoader.h"
 #include "platform/DesktopHost.h"
 #include "platform/PlatformServices.h"
 #include "support/GameStore.h"
@@ -19,6 +21,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(store.start().ok());
         platform::PlatformServices::useDesktopHost(host);
+        // the screens are built from the game's own files
+        auto& files = engine::FileUtils::shared();
+        files.setResourceRoot(ZURURIVA_BINARY_DIR);
+        files.setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
+        engine::SceneFileLoader::clearCache();
     }
     void TearDown() override {
         engine::SceneRunner::shared().end();

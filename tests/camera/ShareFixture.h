@@ -51,8 +51,6 @@ public:
         files.setWritablePath(store.dir.path());
         files.setSearchPaths({""});
         engine::SceneFileLoader::clearCache();
-        engine::Log::setStrict(true);
-        engine::Log::setFailureHandler([](const std::string& line) { ADD_FAILURE() << "engine reported a miss: " << line; });
         write("common_share_alert.csb", dialogFile());
         write("res/common_share_alert.csb", dialogFile());   // Facebook's name for it
         testsupport::writePng(store.dir.file("img/dot.png"), 8, 8);
@@ -69,7 +67,6 @@ public:
         runner().end();
         runner().events().removeAllListeners();
         engine::ReleasePool::shared().drain();
-        engine::Log::setFailureHandler(nullptr);
         platform::PlatformServices::reset();
         engine::AudioPlayer::install(nullptr);
         runner().setDesignSize(engine::Size(640, 1136));

@@ -90,7 +90,7 @@ TEST_F(SceneFiles, MalformedFilesGiveNullAndSayWhereAndWhat) {
         {R"({"root": {}, "timeline": {"lastFrame": 10, "tracks": [{"property": "opacity", "keys": [{"frame": 4, "value": 1}, {"frame": 2, "value": 1}]}]}})",
          "increasing frame order"},
     };
-    Log::setFailureHandler(nullptr);
+    Log::setFailureHandler(nullptr);   // broken files are what this test feeds the loader
     for (const Case& c : cases) {
         write("self.csb", c.json);
         SceneFileLoader::clearCache();
@@ -102,7 +102,6 @@ TEST_F(SceneFiles, MalformedFilesGiveNullAndSayWhereAndWhat) {
 
 TEST_F(SceneFiles, ANumberBeyondADoubleIsAnErrorNotACrash) {
     // the fuzzer's first find: the JSON parser throws on such a number in some builds
-    Log::setFailureHandler(nullptr);
     std::string error;
     EXPECT_EQ(SceneFileLoader::loadFromText(R"({"root": {"rotation": 111111E111111111139}})", "big.csb", error), nullptr);
     EXPECT_NE(error, "");

@@ -6,13 +6,20 @@
 //
 //     const int status = testsupport::runInChild([] { CrashHook::armAt(2); buyToy(); });
 //     // 0: the work completed; CrashHook::kExitStatus: it died at the armed write
+//
+// A child's failed test assertions never reach the parent, so a child whose body made the
+// engine report a missed lookup ends with kChildMissedLookup instead of 0.
 
 #include <cstdio>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/Log.h"
+
 namespace testsupport {
+
+constexpr int kChildMissedLookup = 97;
 
 // The child's exit status (0 when body returned), 128 + signal when a signal ended it, -1 on failure.
 inline int runInChild(const std::function<void()>& body) {
@@ -20,9 +27,10 @@ inline int runInChild(const std::function<void()>& body) {
     const pid_t pid = fork();
     if (pid < 0) return -1;
     if (pid == 0) {
+        const int missesBefore = engine::Log::failureCount();
         body();
         std::fflush(nullptr);
-        _exit(0);
+        _exit(engine::Log::failureCount() > missesBefore ? kChildMissedLookup : 0);
     }
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;

@@ -1,8 +1,7 @@
 #pragma once
 // A fixture for tests that drive the engine headless: a fresh temporary folder as the
-// writable folder and resource root, strict lookups (a missing node or file fails the test
-// unless wrapped in engine::OptionalLookup), a clean scene runner, and helpers to write small
-// files and step frames.
+// writable folder and resource root, a clean scene runner, and helpers to write small files
+// and step frames. Lookups are strict in every test (support/StrictLookups.h).
 
 #include <gtest/gtest.h>
 
@@ -23,8 +22,6 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.useAsDataDir();
-        engine::Log::setStrict(true);
-        engine::Log::setFailureHandler([](const std::string& line) { ADD_FAILURE() << "engine reported a miss: " << line; });
         engine::FileUtils::shared().setResourceRoot(dir.path());
         engine::FileUtils::shared().setWritablePath(dir.path());
         engine::FileUtils::shared().setSearchPaths({""});
@@ -34,7 +31,6 @@ protected:
         runner().end();
         runner().events().removeAllListeners();
         engine::ReleasePool::shared().drain();
-        engine::Log::setFailureHandler(nullptr);
     }
 
     static engine::SceneRunner& runner() { return engine::SceneRunner::shared(); }

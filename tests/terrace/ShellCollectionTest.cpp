@@ -76,7 +76,6 @@ TEST_F(ShellCollection, PictureNamesFromDownloadedDataStayInsideTheResources) {
     BlubbyDAO::getInstance()->updateData("file_path = '/../../../etc/passwd'", "id = 1");
     ToyDAO::getInstance()->updateData("thumbnail = 'https://example.com/x.png'", "toy_tag = 2001");
     t.addGift(1001, 2, 0, 2001);
-    engine::Log::setFailureHandler(nullptr);   // the refusals are reported, which is the point
     terrace = t.enter();
     Node* half = list()->scrollList->getChildByTag(0)->getChildByName("contents_0");
     EXPECT_FALSE(half->findDescendant("chara")->isVisible());

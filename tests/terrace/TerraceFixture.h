@@ -107,8 +107,6 @@ public:
         engine::FileUtils::shared().setWritablePath(store.dir.path());
         engine::FileUtils::shared().setSearchPaths({""});
         engine::SceneFileLoader::clearCache();
-        engine::Log::setStrict(true);
-        engine::Log::setFailureHandler([](const std::string& line) { ADD_FAILURE() << "engine reported a miss: " << line; });
         writeFiles();
         auto silent = std::make_unique<engine::SilentAudioPlayer>();
         audio = silent.get();
@@ -119,7 +117,6 @@ public:
         runner().end();
         runner().events().removeAllListeners();
         engine::ReleasePool::shared().drain();
-        engine::Log::setFailureHandler(nullptr);
         platform::PlatformServices::reset();
         engine::AudioPlayer::install(nullptr);
     }
