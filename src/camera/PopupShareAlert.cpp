@@ -57,12 +57,6 @@ float PopupShareAlert::heightOffset(float windowHeight) {
     return 0.0f;
 }
 
-float PopupShareAlert::textFieldY(float windowHeight, float textY, float panelY) {
-    if (windowHeight == 1184) return textY + 140 + windowHeight * 0.5f;
-    if (windowHeight == 2392) return textY + panelY + 230 + windowHeight * 0.5f;
-    return textY + panelY + windowHeight * 0.5f;
-}
-
 Node* PopupShareAlert::panel() const {
     return csb ? csb->getChildByName("alert_panel") : nullptr;
 }
@@ -87,14 +81,14 @@ void PopupShareAlert::show(Node* node, int type) {
     if (auto* title = dynamic_cast<engine::Text*>(below("alert_title")))
         title->setString(type == kTwitter ? "Twitter" : "Facebook");
 
-    // The game's own text stands in for the native field's place and size.
+    // The native field lies exactly over the dialog's own text area, which stays hidden: its
+    // left edge and its top edge (the app places the field from the window's top).
     if (Node* text = p->getChildByName("alert_text")) {
         text->setVisible(false);
-        const Vec2 at = text->getPosition();
         const engine::Size size(text->getContentSize().width * f, text->getContentSize().height * f);
-        const float x = (at.x + p->getPositionX()) * f + win.width * 0.5f;
-        const float y = textFieldY(win.height, at.y, p->getPositionY());
-        NativeLauncher::initTextField(x, y, size.width, size.height, "");
+        const Vec2 lowerLeft = text->convertToWorldSpace(Vec2(0, 0));
+        const Vec2 upperRight = text->convertToWorldSpace(Vec2(text->getContentSize().width, text->getContentSize().height));
+        NativeLauncher::initTextField(lowerLeft.x, upperRight.y, size.width, size.height, "");
     }
     NativeLauncher::setTextFieldString(type == kTwitter ? (shareMessage + "\n\n").c_str() : "");
 

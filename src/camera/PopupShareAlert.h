@@ -32,9 +32,7 @@ public:
     virtual void show(engine::Node* node, int type);         // sets the dialog up for the service and opens it
     void hide(std::function<void()> callback) override;      // plays "alert_hide"; the callback is not called
 
-    // Vertical placement on the tall phone screens the dialog was tuned for.
-    static float heightOffset(float windowHeight);           // how far the dialog moves down
-    static float textFieldY(float windowHeight, float textY, float panelY);  // the field's y, from the bottom
+    static float heightOffset(float windowHeight);           // how far the dialog moves down on the tall phone screens
 
 private:
     PopupShareAlert() = default;

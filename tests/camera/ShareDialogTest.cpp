@@ -141,22 +141,27 @@ TEST_F(ShareDialog, TwoSharesInARowShowTheSecondPicture) {
     EXPECT_EQ(ShareFixture::contents(files[0]), ShareFixture::contents(path));
 }
 
-TEST_F(ShareDialog, TallScreensMoveTheDialogAndItsField) {
+TEST_F(ShareDialog, TallScreensMoveTheDialogAndTheFieldLiesOverItsTextArea) {
     struct Case {
-        float height, down, fieldY;   // fieldY: the field's y from the bottom of the window
+        float height, down;
     };
-    // The text area sits at (100, 250) in the panel; the panel is put at the window's centre.
-    for (const Case& c : {Case{1136, 0, 250 + 568 + 568}, Case{1920, 187.2f, 250 + 960 + 960},
-                          Case{1776, 156, 250 + 888 + 888}, Case{2392, 156, 250 + 1196 + 230 + 1196},
-                          Case{1184, 156, 250 + 140 + 592}}) {
+    for (const Case& c : {Case{1136, 0}, Case{1920, 187.2f}, Case{1776, 156}, Case{2392, 156}, Case{1184, 156}, Case{1334, 0}}) {
         t.runner().setDesignSize(engine::Size(640, c.height));
         ShareUtil::twitter("x", picture("p.png", 8, 8), t.scene);
         Node* tree = dialog();
         EXPECT_FLOAT_EQ(tree->getPositionY(), 300 - c.down) << c.height;
-        EXPECT_FLOAT_EQ(t.host->textField().yFromTop(), c.height - c.fieldY) << c.height;
-        const float f = 640.0f / 960.0f;
-        EXPECT_FLOAT_EQ(t.host->textField().x(), (100 + 320) * f + 320) << c.height;
-        EXPECT_FLOAT_EQ(t.host->textField().width(), part("alert_text")->getContentSize().width * f) << c.height;
+        // Where the player sees the text area, the app's field is (placed from the window's top).
+        Node* text = part("alert_text");
+        const engine::Size size = text->getContentSize();
+        const engine::Vec2 lowerLeft = text->convertToWorldSpace(engine::Vec2(0, 0));
+        const engine::Vec2 upperRight = text->convertToWorldSpace(engine::Vec2(size.width, size.height));
+        const auto& field = t.host->textField();
+        EXPECT_NEAR(field.x(), lowerLeft.x, 0.01) << c.height;
+        EXPECT_NEAR(field.yFromTop(), c.height - upperRight.y, 0.01) << c.height;
+        EXPECT_NEAR(field.width(), upperRight.x - lowerLeft.x, 0.01) << c.height;
+        EXPECT_NEAR(field.height(), upperRight.y - lowerLeft.y, 0.01) << c.height;
+        EXPECT_GT(field.yFromTop(), 0) << c.height;
+        EXPECT_LT(field.yFromTop() + field.height(), c.height) << c.height;
         tree->removeFromParent();
     }
 }
