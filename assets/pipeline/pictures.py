@@ -221,7 +221,104 @@ def special_picture(toy_tag, tag, j, path):
 
 # --- food, treasures, expansions, the transparent picture --------------------------------
 
+TIN = (214, 222, 230)
+TIN_DARK = (160, 170, 184)
+MACKEREL_SKIN = (92, 136, 168)
+MACKEREL_BELLY = (236, 228, 222)
+MACKEREL_FLESH = (238, 186, 164)
+
+
+def _mackerel_can(ctx, cx, by, w, full):
+    """Food 2 comes in a tin: a short round can of mackerel, its lid rolled back. Full, pieces
+    of striped blue mackerel fill it; empty, only the bare tin and a drop of oil are left."""
+    rx, ry = w * 0.36, w * 0.09
+    top, bottom = by - w * 0.42, by - ry - 2
+    ellipse(ctx, cx, by - 6, w * 0.5, w * 0.1)          # the shadow
+    set_colour(ctx, P.INK, 0.15)
+    ctx.fill()
+    # the lid, rolled back behind the can on its key
+    ctx.save()
+    ctx.translate(cx + rx * 0.35, top - ry * 0.9)
+    ctx.rotate(-0.35)
+    ellipse(ctx, 0, 0, rx * 0.95, ry * 1.6)
+    fill_stroke(ctx, TIN, P.INK, 3.5)
+    ellipse(ctx, 0, 0, rx * 0.78, ry * 1.25)
+    fill_stroke(ctx, None, TIN_DARK, 2.5)
+    ctx.restore()
+    # the body: a band of sea-blue label between two tin rims
+    ctx.move_to(cx - rx, top)
+    ctx.line_to(cx - rx, bottom)
+    ctx.save()
+    ctx.translate(cx, bottom)
+    ctx.scale(rx, ry)
+    ctx.arc_negative(0, 0, 1, math.pi, 0)
+    ctx.restore()
+    ctx.line_to(cx + rx, top)
+    ctx.close_path()
+    fill_stroke(ctx, TIN, P.INK, 3.5)
+    band_top, band_bottom = top + (bottom - top) * 0.22, top + (bottom - top) * 0.82
+    ctx.move_to(cx - rx + 2, band_top)
+    ctx.line_to(cx - rx + 2, band_bottom)
+    ctx.save()
+    ctx.translate(cx, band_bottom)
+    ctx.scale(rx - 2, ry)
+    ctx.arc_negative(0, 0, 1, math.pi, 0)
+    ctx.restore()
+    ctx.line_to(cx + rx - 2, band_top)
+    ctx.save()
+    ctx.translate(cx, band_top)
+    ctx.scale(rx - 2, ry)
+    ctx.arc(0, 0, 1, 0, math.pi)
+    ctx.restore()
+    ctx.close_path()
+    fill_stroke(ctx, P.SEA_DEEP, None)
+    # a white fish on the label
+    fy = (band_top + band_bottom) / 2 + ry * 0.5
+    ellipse(ctx, cx - w * 0.02, fy, w * 0.13, w * 0.045)
+    fill_stroke(ctx, P.WHITE, None)
+    polygon(ctx, [(cx + w * 0.1, fy), (cx + w * 0.17, fy - w * 0.045), (cx + w * 0.17, fy + w * 0.045)])
+    fill_stroke(ctx, P.WHITE, None)
+    circle(ctx, cx - w * 0.1, fy - w * 0.008, w * 0.012)
+    fill_stroke(ctx, P.SEA_DEEP, None)
+    # the open top: the rim, the inside, and what is left in it
+    ellipse(ctx, cx, top, rx, ry)
+    fill_stroke(ctx, TIN_DARK, P.INK, 3.5)
+    ellipse(ctx, cx, top + 1, rx * 0.88, ry * 0.78)
+    fill_stroke(ctx, (190, 198, 208) if not full else (208, 178, 120), None)
+    if full:
+        for (dx, dy, a) in ((-0.17, 0.0, 0.15), (0.02, -0.03, -0.1), (0.19, 0.01, 0.2)):
+            ctx.save()
+            ctx.translate(cx + dx * w, top + dy * w)
+            ctx.rotate(a)
+            ellipse(ctx, 0, 0, w * 0.1, w * 0.05)          # a piece of mackerel, skin side up
+            fill_stroke(ctx, MACKEREL_BELLY, P.INK, 2.5)
+            ctx.save()
+            ellipse(ctx, 0, -w * 0.012, w * 0.1, w * 0.038)
+            ctx.clip()
+            ellipse(ctx, 0, -w * 0.012, w * 0.1, w * 0.038)
+            fill_stroke(ctx, MACKEREL_SKIN, None)
+            set_colour(ctx, P.NAVY)
+            ctx.set_line_width(2.0)
+            for k in range(4):                            # the mackerel's dark wavy stripes
+                x0 = -w * 0.07 + k * w * 0.045
+                ctx.move_to(x0, -w * 0.05)
+                ctx.curve_to(x0 + w * 0.02, -w * 0.03, x0 - w * 0.015, -w * 0.015, x0 + w * 0.01, 0)
+                ctx.stroke()
+            ctx.restore()
+            ellipse(ctx, w * 0.02, w * 0.028, w * 0.05, w * 0.012)   # the cut edge
+            fill_stroke(ctx, MACKEREL_FLESH, None)
+            ctx.restore()
+    else:
+        ellipse(ctx, cx + w * 0.08, top + ry * 0.2, w * 0.05, w * 0.015)   # a drop of oil
+        fill_stroke(ctx, (232, 204, 130), None, alpha=0.8)
+    ellipse(ctx, cx, top, rx, ry)
+    fill_stroke(ctx, None, P.INK, 3.5)
+
+
 def _bowl(ctx, cx, by, w, fill_kind, full):
+    if fill_kind == 2:
+        _mackerel_can(ctx, cx, by, w, full)
+        return
     ellipse(ctx, cx, by - 6, w * 0.55, w * 0.1)
     set_colour(ctx, P.INK, 0.15)
     ctx.fill()
@@ -240,12 +337,6 @@ def _bowl(ctx, cx, by, w, fill_kind, full):
                 circle(ctx, -w * 0.06, -w * 0.005, w * 0.012)
                 fill_stroke(ctx, P.INK, None)
                 ctx.restore()
-        elif fill_kind == 2:   # seaweed cookies
-            for (dx, dy) in ((-0.2, -0.05), (0.02, -0.1), (0.22, -0.04), (-0.06, 0.0), (0.12, 0.01)):
-                circle(ctx, cx + dx * w, top + dy * w, w * 0.09)
-                fill_stroke(ctx, (236, 196, 130), P.INK, 2.5)
-                rounded_rect(ctx, cx + dx * w - w * 0.06, top + dy * w - w * 0.02, w * 0.12, w * 0.04, 3)
-                fill_stroke(ctx, P.GRASS_DARK, None)
         else:                  # the seafood platter: shrimp, shells and a crab claw
             for (dx, dy, c) in ((-0.22, -0.06, P.CORAL), (0.0, -0.14, P.ORANGE), (0.22, -0.06, P.CORAL)):
                 ctx.save()
