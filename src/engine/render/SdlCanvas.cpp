@@ -25,11 +25,14 @@ bool keepsAxes(const AffineTransform& t) { return t.b == 0.0f && t.c == 0.0f; }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::error("canvas", "fonts", TTF_GetError());
+    SDL_RendererInfo info;
+    isSoftware_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlCanvas::~SdlCanvas() {
     for (auto& p : pictures_) SDL_DestroyTexture(p.second.texture);
     for (auto& l : lines_) SDL_DestroyTexture(l.second.texture);
+    for (auto& s : scaledCopies_) SDL_DestroyTexture(s.second.texture);
     for (auto& f : fonts_) {
         if (f.second.font) TTF_CloseFont(f.second.font);
     }
@@ -40,6 +43,8 @@ SdlCanvas::~SdlCanvas() {
 void SdlCanvas::beginFrame(const Size& worldSize) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    outputWidth_ = w;
+    outputHeight_ = h;
     view_ = hasFixed_ ? fixed_ : Viewport::fit(worldSize, Size(static_cast<float>(w), static_cast<float>(h)));
     ++frame_;
     stencils_ = StencilClipper();
@@ -115,10 +120,10 @@ void SdlCanvas::drawTexture(Texture* texture, const Rect& source, const Rect& de
     if (tint.a == 0 || clips_.back().w <= 0 || clips_.back().h <= 0) return;
     Cached* c = pictureFor(texture);
     if (!c) return;
-    drawImage(c, source, dest, transform, tint, flipX, flipY);
+    drawImage(c, texture, source, dest, transform, tint, flipX, flipY);
 }
 
-void SdlCanvas::drawImage(Cached* c, const Rect& source, const Rect& dest, const AffineTransform& transform,
+void SdlCanvas::drawImage(Cached* c, Texture* picture, const Rect& source, const Rect& dest, const AffineTransform& transform,
                           const Color4B& tint, bool flipX, bool flipY) {
     SDL_SetTextureColorMod(c->texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(c->texture, tint.a);
@@ -149,6 +154,7 @@ void SdlCanvas::drawImage(Cached* c, const Rect& source, const Rect& dest, const
         double angle = std::atan2(across.y, across.x) * 180.0 / M_PI;
         SDL_FRect dst{origin.x, origin.y, across.length(), down.length()};
         if (keepsAxes(transform) && !mirror) {
+            if (flip == SDL_FLIP_NONE && picture && drawScaledCopy(c, picture, src, dst, tint)) return;
             SDL_RenderCopyExF(renderer_, c->texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         } else {
             SDL_FPoint pivot{0.0f, 0.0f};
@@ -166,6 +172,73 @@ void SdlCanvas::drawImage(Cached* c, const Rect& source, const Rect& dest, const
     SDL_SetTextureColorMod(c->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(c->texture, 255);
     drawPieces(c->texture, quad, tint);
+}
+
+// The software renderer scales a picture that reaches past the output's edge into a fresh
+// picture of its whole drawn size, every time it is drawn, and blits that one pixel for pixel:
+// a scrolled terrace background costs a full-screen allocation, clear and scale each frame.
+// A picture drawn so at the same size again keeps that scaled copy and is blitted straight
+// from it, which gives the same pixels. Other renderers, and filtered scaling, draw as usual.
+bool SdlCanvas::drawScaledCopy(Cached* c, Texture* picture, const SDL_Rect& source, const SDL_FRect& dest,
+                               const Color4B& tint) {
+    if (!isSoftware_ || smooth_) return false;
+    // The renderer truncates the destination to whole pixels; so does the copy.
+    SDL_Rect out{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w), static_cast<int>(dest.h)};
+    const bool scaled = out.w != source.w || out.h != source.h;
+    const bool crossesEdge = out.x < 0 || out.y < 0 || out.x + out.w > outputWidth_ || out.y + out.h > outputHeight_;
+    const SDL_FRect output{0.0f, 0.0f, static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)};
+    if (!scaled || !crossesEdge || out.w <= 0 || out.h <= 0 || !SDL_HasIntersectionF(&dest, &output)) return false;
+    if (source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 || source.x + source.w > c->width ||
+        source.y + source.h > c->height)
+        return false;
+    Cached* copy = scaledCopyFor(c, picture, source, out.w, out.h);
+    if (!copy) return false;
+    SDL_SetTextureColorMod(copy->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(copy->texture, tint.a);
+    SDL_RenderCopy(renderer_, copy->texture, nullptr, &out);
+    return true;
+}
+
+// Made the second time a picture is drawn at that size, so a zooming picture (a new size
+// every frame) is not copied over and over; until then it is drawn as usual.
+SdlCanvas::Cached* SdlCanvas::scaledCopyFor(Cached* c, Texture* picture, const SDL_Rect& source, int width, int height) {
+    const void* token = picture->backendData().get();
+    ScaledKey key{token, source.x, source.y, source.w, source.h, width, height};
+    auto it = scaledCopies_.find(key);
+    if (it == scaledCopies_.end()) {
+        scaledCopies_.emplace(key, Cached{nullptr, width, height, frame_, picture->backendData()});
+        return nullptr;
+    }
+    Cached& copy = it->second;
+    copy.lastFrame = frame_;
+    if (copy.texture) return &copy;
+    if (copy.width == 0) return nullptr;  // could not be made: drawn as usual
+    copy.width = 0;
+    SDL_Surface* pixels = picture->getSurface();
+    Uint32 format = 0;
+    // The renderer scales from its own copy of the picture; the copy must hold the same pixels.
+    if (SDL_QueryTexture(c->texture, &format, nullptr, nullptr, nullptr) != 0 || format != pixels->format->format) return nullptr;
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, pixels->w, pixels->h, pixels->format->BitsPerPixel,
+                                                            pixels->pitch, format);
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, pixels->format->BitsPerPixel, format);
+    SDL_Texture* t = nullptr;
+    if (whole && sized) {
+        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+        SDL_Rect from = source;
+        SDL_Rect to{0, 0, width, height};
+        if (SDL_BlitScaled(whole, &from, sized, &to) == 0) t = SDL_CreateTextureFromSurface(renderer_, sized);
+    }
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(sized);
+    if (!t) return nullptr;
+    if (SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0 || format != pixels->format->format) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    copy.texture = t;
+    copy.width = width;
+    return &copy;
 }
 
 // --- shapes -------------------------------------------------------------------------------
@@ -273,7 +346,7 @@ void SdlCanvas::drawText(const TextRun& run, const AffineTransform& transform, c
         if (run.hAlign == TextHAlign::right) x = run.box.width - measured;
         float baseline = top - i * run.lineHeight - run.ascent;
         float imageTop = baseline + fontAscent;
-        drawImage(c, Rect(0, 0, static_cast<float>(c->width), static_cast<float>(c->height)), Rect(x, imageTop - h, w, h),
+        drawImage(c, nullptr, Rect(0, 0, static_cast<float>(c->width), static_cast<float>(c->height)), Rect(x, imageTop - h, w, h),
                   transform, color, false, false);
     }
 }
@@ -341,6 +414,7 @@ void SdlCanvas::evictUnused() {
     };
     sweep(pictures_, kKeepPicturesFrames, true);
     sweep(lines_, kKeepTextFrames, false);
+    sweep(scaledCopies_, kKeepPicturesFrames, true);
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         bool failed = it->second.font == nullptr;  // kept, so a missing font is reported once
         if (!failed && frame_ - it->second.lastFrame > kKeepTextFrames) {

@@ -67,12 +67,15 @@ private:
         uint64_t lastFrame = 0;
     };
     using TextKey = std::tuple<std::string, int, std::string>;  // font file, pixel size, line
+    using ScaledKey = std::tuple<const void*, int, int, int, int, int, int>;  // picture token, source x y w h, size w h
 
     Cached* pictureFor(Texture* texture);                        // the renderer's copy of a picture
     Cached* lineFor(const std::string& font, int pixelSize, const std::string& line);  // one rendered line of text
     TTF_Font* fontFor(const std::string& file, int pixelSize);
-    void drawImage(Cached* c, const Rect& source, const Rect& dest, const AffineTransform& transform, const Color4B& tint,
-                   bool flipX, bool flipY);                       // a picture's rectangle, blitted or cut into pieces
+    void drawImage(Cached* c, Texture* picture, const Rect& source, const Rect& dest, const AffineTransform& transform,
+                   const Color4B& tint, bool flipX, bool flipY);  // a picture's rectangle (picture null for text), blitted or cut into pieces
+    bool drawScaledCopy(Cached* c, Texture* picture, const SDL_Rect& source, const SDL_FRect& dest, const Color4B& tint);
+    Cached* scaledCopyFor(Cached* c, Texture* picture, const SDL_Rect& source, int width, int height);
     void drawPieces(SDL_Texture* texture, const ClipPolygon& polygon, const Color4B& tint);
     void applyClip();
     void evictUnused();
@@ -90,6 +93,9 @@ private:
     StencilClipper stencils_;
     std::map<const void*, Cached> pictures_;   // by the token each picture carries
     std::map<TextKey, Cached> lines_;
+    std::map<ScaledKey, Cached> scaledCopies_;   // pictures kept at the size they are drawn across the output's edge
+    bool isSoftware_ = false;                     // the renderer is SDL's software one
+    int outputWidth_ = 0, outputHeight_ = 0;
     std::map<std::pair<std::string, int>, OpenFont> fonts_;  // by file and pixel size; a zooming popup opens many
     uint64_t frame_ = 0;
 };
