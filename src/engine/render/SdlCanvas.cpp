@@ -21,6 +21,20 @@ SDL_Color sdlColor(const Color4B& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 // Axis-aligned in pixel space: the fast blit path applies.
 bool keepsAxes(const AffineTransform& t) { return t.b == 0.0f && t.c == 0.0f; }
 
+// True when no pixel of the picture lets what lies below show through.
+bool everyPixelOpaque(SDL_Surface* s) {
+    const Uint32 alpha = s->format->Amask;
+    if (alpha == 0) return !SDL_HasColorKey(s);
+    if (s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & alpha) != alpha) return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -108,7 +122,7 @@ SdlCanvas::Cached* SdlCanvas::pictureFor(Texture* texture) {
         // Filtering costs the software renderer a third of its speed, and its rounding leaves
         // opaque pictures a shade short of opaque in saved photos, so only the window asks for it.
         SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        Cached c{t, texture->getSurface()->w, texture->getSurface()->h, 0, token};
+        Cached c{t, texture->getSurface()->w, texture->getSurface()->h, 0, token, everyPixelOpaque(texture->getSurface())};
         it = pictures_.emplace(token.get(), c).first;
     }
     it->second.lastFrame = frame_;
@@ -153,8 +167,18 @@ void SdlCanvas::drawImage(Cached* c, Texture* picture, const Rect& source, const
         if (flipY) flip |= SDL_FLIP_VERTICAL;
         double angle = std::atan2(across.y, across.x) * 180.0 / M_PI;
         SDL_FRect dst{origin.x, origin.y, across.length(), down.length()};
+        if (keepsAxes(transform) && !mirror && flip == SDL_FLIP_NONE) {
+            // Blending an opaque pixel gives that pixel, so the software renderer may just copy
+            // it, which is several times faster (the background is most of every frame).
+            const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+            const SDL_BlendMode mode = isSoftware_ && c->opaque && white ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            if (picture && drawScaledCopy(c, picture, src, dst, tint, mode)) return;
+            SDL_SetTextureBlendMode(c->texture, mode);
+            SDL_RenderCopyExF(renderer_, c->texture, &src, &dst, 0.0, nullptr, SDL_FLIP_NONE);
+            return;
+        }
+        SDL_SetTextureBlendMode(c->texture, SDL_BLENDMODE_BLEND);
         if (keepsAxes(transform) && !mirror) {
-            if (flip == SDL_FLIP_NONE && picture && drawScaledCopy(c, picture, src, dst, tint)) return;
             SDL_RenderCopyExF(renderer_, c->texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         } else {
             SDL_FPoint pivot{0.0f, 0.0f};
@@ -169,6 +193,7 @@ void SdlCanvas::drawImage(Cached* c, Texture* picture, const Rect& source, const
     if (flipY) std::swap(v0, v1);
     ClipPolygon quad{{tl.x, tl.y, u0, v0}, {tr.x, tr.y, u1, v0}, {br.x, br.y, u1, v1}, {bl.x, bl.y, u0, v1}};
     // Triangles carry the tint in their vertices.
+    SDL_SetTextureBlendMode(c->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(c->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(c->texture, 255);
     drawPieces(c->texture, quad, tint);
@@ -180,7 +205,7 @@ void SdlCanvas::drawImage(Cached* c, Texture* picture, const Rect& source, const
 // A picture drawn so at the same size again keeps that scaled copy and is blitted straight
 // from it, which gives the same pixels. Other renderers, and filtered scaling, draw as usual.
 bool SdlCanvas::drawScaledCopy(Cached* c, Texture* picture, const SDL_Rect& source, const SDL_FRect& dest,
-                               const Color4B& tint) {
+                               const Color4B& tint, SDL_BlendMode mode) {
     if (!isSoftware_ || smooth_) return false;
     // The renderer truncates the destination to whole pixels; so does the copy.
     SDL_Rect out{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w), static_cast<int>(dest.h)};
@@ -191,19 +216,23 @@ bool SdlCanvas::drawScaledCopy(Cached* c, Texture* picture, const SDL_Rect& sour
     if (source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 || source.x + source.w > c->width ||
         source.y + source.h > c->height)
         return false;
-    Cached* copy = scaledCopyFor(c, picture, source, out.w, out.h);
+    Cached* copy = scaledCopyFor(c, picture, source, out.w, out.h, mode == SDL_BLENDMODE_NONE);
     if (!copy) return false;
     SDL_SetTextureColorMod(copy->texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(copy->texture, tint.a);
+    SDL_SetTextureBlendMode(copy->texture, mode);
     SDL_RenderCopy(renderer_, copy->texture, nullptr, &out);
     return true;
 }
 
 // Made the second time a picture is drawn at that size, so a zooming picture (a new size
-// every frame) is not copied over and over; until then it is drawn as usual.
-SdlCanvas::Cached* SdlCanvas::scaledCopyFor(Cached* c, Texture* picture, const SDL_Rect& source, int width, int height) {
+// every frame) is not copied over and over; until then it is drawn as usual. A copy that is
+// copied rather than blended is kept in the common output format, where the blit is a plain
+// memory copy; converting opaque pixels loses nothing.
+SdlCanvas::Cached* SdlCanvas::scaledCopyFor(Cached* c, Texture* picture, const SDL_Rect& source, int width, int height,
+                                            bool copied) {
     const void* token = picture->backendData().get();
-    ScaledKey key{token, source.x, source.y, source.w, source.h, width, height};
+    ScaledKey key{token, source.x, source.y, source.w, source.h, width, height, copied};
     auto it = scaledCopies_.find(key);
     if (it == scaledCopies_.end()) {
         scaledCopies_.emplace(key, Cached{nullptr, width, height, frame_, picture->backendData()});
@@ -221,21 +250,29 @@ SdlCanvas::Cached* SdlCanvas::scaledCopyFor(Cached* c, Texture* picture, const S
     SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, pixels->w, pixels->h, pixels->format->BitsPerPixel,
                                                             pixels->pitch, format);
     SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, pixels->format->BitsPerPixel, format);
-    SDL_Texture* t = nullptr;
-    if (whole && sized) {
+    bool made = whole && sized;
+    if (made) {
         SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
         SDL_Rect from = source;
         SDL_Rect to{0, 0, width, height};
-        if (SDL_BlitScaled(whole, &from, sized, &to) == 0) t = SDL_CreateTextureFromSurface(renderer_, sized);
+        made = SDL_BlitScaled(whole, &from, sized, &to) == 0;
     }
+    if (made && copied) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(sized, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(sized);
+        sized = converted;
+        format = SDL_PIXELFORMAT_ARGB8888;
+        made = sized != nullptr;
+    }
+    SDL_Texture* t = made ? SDL_CreateTextureFromSurface(renderer_, sized) : nullptr;
     SDL_FreeSurface(whole);
     SDL_FreeSurface(sized);
     if (!t) return nullptr;
-    if (SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0 || format != pixels->format->format) {
+    Uint32 uploaded = 0;
+    if (SDL_QueryTexture(t, &uploaded, nullptr, nullptr, nullptr) != 0 || uploaded != format) {
         SDL_DestroyTexture(t);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     copy.texture = t;
     copy.width = width;
     return &copy;

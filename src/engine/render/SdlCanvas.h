@@ -61,21 +61,24 @@ private:
         int width = 0, height = 0;
         uint64_t lastFrame = 0;
         std::weak_ptr<void> owner;   // the picture's token: expires when the picture is gone
+        bool opaque = false;         // every pixel fully opaque
     };
     struct OpenFont {
         TTF_Font* font = nullptr;    // null: the file could not be opened (not tried again)
         uint64_t lastFrame = 0;
     };
     using TextKey = std::tuple<std::string, int, std::string>;  // font file, pixel size, line
-    using ScaledKey = std::tuple<const void*, int, int, int, int, int, int>;  // picture token, source x y w h, size w h
+    using ScaledKey = std::tuple<const void*, int, int, int, int, int, int, bool>;  // picture token, source x y w h, size w h, copied
+
 
     Cached* pictureFor(Texture* texture);                        // the renderer's copy of a picture
     Cached* lineFor(const std::string& font, int pixelSize, const std::string& line);  // one rendered line of text
     TTF_Font* fontFor(const std::string& file, int pixelSize);
     void drawImage(Cached* c, Texture* picture, const Rect& source, const Rect& dest, const AffineTransform& transform,
                    const Color4B& tint, bool flipX, bool flipY);  // a picture's rectangle (picture null for text), blitted or cut into pieces
-    bool drawScaledCopy(Cached* c, Texture* picture, const SDL_Rect& source, const SDL_FRect& dest, const Color4B& tint);
-    Cached* scaledCopyFor(Cached* c, Texture* picture, const SDL_Rect& source, int width, int height);
+    bool drawScaledCopy(Cached* c, Texture* picture, const SDL_Rect& source, const SDL_FRect& dest, const Color4B& tint,
+                        SDL_BlendMode mode);
+    Cached* scaledCopyFor(Cached* c, Texture* picture, const SDL_Rect& source, int width, int height, bool copied);
     void drawPieces(SDL_Texture* texture, const ClipPolygon& polygon, const Color4B& tint);
     void applyClip();
     void evictUnused();
