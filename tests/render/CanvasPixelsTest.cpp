@@ -228,6 +228,48 @@ TEST_F(CanvasPixels, TextureRemovedByPathReloadsItsNewBytes) {
     expectAt(50, 50, kRed, "a sprite made before keeps the old one");
 }
 
+// The software canvas keeps a scaled copy of a picture that reaches past the screen's edge,
+// made and drawn from on its second frame; every frame must match the first, which the
+// renderer drew by itself. Half-transparent, tinted and opaque pictures, over a
+// background they blend with.
+TEST_F(CanvasPixels, ScaledPicturesAcrossTheEdgeLookTheSameEveryFrame) {
+    Sprite* back = Sprite::create(rendertest::writePicture(dir.file("back.png"), 200, 200, [](int x, int y) {
+        return Color4B(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90, 255);
+    }));
+    back->setPosition(100, 100);
+    root->addChild(back);
+    auto gradient = [](int x, int y) {
+        return Color4B(static_cast<uint8_t>(x * 9), static_cast<uint8_t>(y * 7), 200, static_cast<uint8_t>(x * 8 + y * 3));
+    };
+    Sprite* faded = Sprite::create(rendertest::writePicture(dir.file("faded.png"), 30, 24, gradient));
+    faded->setPosition(5, 60);
+    faded->setScale(1.7f);
+    root->addChild(faded);
+    Sprite* tinted = Sprite::create(rendertest::writePicture(dir.file("tinted.png"), 30, 24, gradient));
+    tinted->setPosition(100, 195);
+    tinted->setScaleX(2.3f);
+    tinted->setScaleY(0.8f);
+    tinted->setColor(Color3B(200, 120, 40));
+    tinted->setOpacity(170);
+    root->addChild(tinted);
+    Sprite* opaque = Sprite::create(rendertest::writePicture(dir.file("opaque.png"), 40, 30, [](int x, int y) {
+        return Color4B(static_cast<uint8_t>(x * 6), 40, static_cast<uint8_t>(y * 8), 255);
+    }));
+    opaque->setPosition(190, 20);
+    opaque->setScale(1.45f);
+    root->addChild(opaque);
+
+    auto frame = [&]() {
+        screen.draw(root);
+        SDL_Surface* s = screen.canvas().readPixels();
+        std::string bytes(static_cast<const char*>(s->pixels), static_cast<size_t>(s->pitch) * s->h);
+        SDL_FreeSurface(s);
+        return bytes;
+    };
+    const std::string first = frame();
+    for (int i = 2; i <= 4; ++i) EXPECT_TRUE(frame() == first) << "frame " << i << " differs from the first";
+}
+
 TEST_F(CanvasPixels, TextIsDrawnInItsColourInsideItsBox) {
     engine::Text* label = engine::Text::create("贝壳二十个 shells", "", 24);
     label->setTextAreaSize(engine::Size(120, 80));  // breaks into lines inside the box
