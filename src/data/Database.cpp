@@ -130,8 +130,15 @@ void Database::endOperation(sqlite3* db) {
     if (!operations_.empty()) operations_.pop_back();
     while (levels_.size() > atStart && !levels_.back().scope) finishLevel(levels_.size() - 1, false);
     if (operations_.empty()) {
-        while (sqlite3_stmt* left = sqlite3_next_stmt(db, nullptr)) sqlite3_finalize(left);
+        // A scope's kept statements end with the scope, not with this operation.
+        sqlite3_stmt* left = sqlite3_next_stmt(db, nullptr);
+        while (left) {
+            sqlite3_stmt* next = sqlite3_next_stmt(db, left);
+            if (!isKept(left)) sqlite3_finalize(left);
+            left = next;
+        }
     }
+    finalizeKeptFrom(levels_.size());   // those of scopes lost with a transaction SQLite gave up
 }
 
 void Database::close() {
@@ -140,6 +147,7 @@ void Database::close() {
         while (sqlite3_stmt* left = sqlite3_next_stmt(kept_, nullptr)) sqlite3_finalize(left);
         sqlite3_close_v2(kept_);
     }
+    keptStatements_.clear();   // finalized with every other statement of the connection
     kept_ = nullptr;
     keptPath_.clear();
     levels_.clear();
@@ -179,6 +187,63 @@ int Database::step(sqlite3* db, sqlite3_stmt* statement, bool write) {
     return rc;
 }
 
+int Database::prepare(sqlite3* db, const std::string& sql, sqlite3_stmt** statement) {
+    *statement = nullptr;
+    long scope = 0;
+    if (!literal_ && db == kept_) {
+        for (const Level& level : levels_) {
+            if (level.scope) scope = level.id;   // the innermost scope keeps it
+        }
+    }
+    if (scope != 0) {
+        for (const KeptStatement& kept : keptStatements_) {
+            if (kept.level == scope && kept.sql == sql) {
+                *statement = kept.statement;
+                return SQLITE_OK;
+            }
+        }
+    }
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+        return rc;
+    }
+    if (scope != 0) keptStatements_.push_back(KeptStatement{scope, sql, *statement});
+    return SQLITE_OK;
+}
+
+// A kept statement leaves no bindings, no pending step and no error behind for its next use.
+void Database::release(sqlite3_stmt* statement) {
+    if (!statement) return;
+    if (!isKept(statement)) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    finalizeKeptFrom(levels_.size());   // its scope may have ended with a transaction SQLite gave up
+}
+
+bool Database::isKept(sqlite3_stmt* statement) const {
+    for (const KeptStatement& kept : keptStatements_) {
+        if (kept.statement == statement) return true;
+    }
+    return false;
+}
+
+void Database::finalizeKeptFrom(size_t index) {
+    for (auto it = keptStatements_.begin(); it != keptStatements_.end();) {
+        const int at = findLevel(it->level);
+        if (at < 0 || static_cast<size_t>(at) >= index) {
+            sqlite3_finalize(it->statement);
+            it = keptStatements_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 // SQLite ends the whole transaction by itself on some errors (a full disk, out of memory).
 // The levels are then gone; statements are refused until the outermost scope has ended, so the
 // rest of a half-done change cannot land in autocommit mode.
@@ -186,6 +251,9 @@ void Database::noteFailure(sqlite3* db, int code) {
     if (db != kept_ || levels_.empty() || !sqlite3_get_autocommit(db)) return;
     bool scopeLost = false;
     for (const Level& level : levels_) scopeLost = scopeLost || level.scope;
+    // The scopes' statements are ended once they are out of use: one of them may be the statement
+    // that just failed, which its operation still releases.
+    for (KeptStatement& kept : keptStatements_) kept.level = 0;
     levels_.clear();
     aborted_ = scopeLost;
     ++rollbacks_;
@@ -207,6 +275,7 @@ int Database::findLevel(long id) const {
 int Database::finishLevel(size_t index, bool commit) {
     const Level level = levels_[index];
     const std::string name = "level" + std::to_string(level.id);
+    finalizeKeptFrom(index);   // a failed commit keeps the level; its statements are prepared again if needed
     int rc;
     if (index == 0) {
         if (commit) CrashHook::beforeWrite();

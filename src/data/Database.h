@@ -14,6 +14,11 @@
 //
 // A file that cannot be read with the key, or is damaged, is never written: opening reports it
 // once (`status`, `statusText`) and every later operation gets the same code.
+//
+// Work that writes many rows of one shape (the planning run) would spend most of its time
+// compiling the same INSERT again for every row, so inside a Transaction a prepared statement is
+// kept for the rest of that scope and handed out again for the same text; it is finalized when
+// the scope ends, however it ends. Outside a scope every statement belongs to its operation alone.
 
 #include <sqlite3.h>
 #include <string>
@@ -30,6 +35,8 @@ public:
     // --- statements, counted as writes for the crash hook when they change the file ---
     int run(sqlite3* db, const std::string& sql, bool write);   // sqlite3_exec of one text; its result code
     int step(sqlite3* db, sqlite3_stmt* statement, bool write); // one sqlite3_step; its result code
+    int prepare(sqlite3* db, const std::string& sql, sqlite3_stmt** statement);  // the scope's statement for sql, or a new one
+    void release(sqlite3_stmt* statement);  // after use: a kept statement is reset and cleared, any other finalized
 
     // --- an operation's own transaction statements ---
     int beginOperation(sqlite3* db);     // "BEGIN;" at the first level, else a savepoint
@@ -62,11 +69,16 @@ private:
     int findLevel(long id) const;
     void noteFailure(sqlite3* db, int code);
     bool refused() const;
+    void finalizeKeptFrom(size_t index);   // the statements kept by the levels at index and above
+    bool isKept(sqlite3_stmt* statement) const;
+
+    struct KeptStatement { long level; std::string sql; sqlite3_stmt* statement; };
 
     sqlite3* kept_ = nullptr;
     std::string keptPath_;
     std::vector<Level> levels_;
     std::vector<size_t> operations_;   // per running operation: the levels open when it began
+    std::vector<KeptStatement> keptStatements_;   // prepared inside a scope, finalized when it ends
     long nextLevelId_ = 1;
     bool aborted_ = false;     // SQLite dropped the open transaction; refuse until it is ended
     int status_ = 0;

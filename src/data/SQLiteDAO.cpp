@@ -15,6 +15,15 @@ std::string columnText(sqlite3_stmt* stmt, int column) {
     return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
 }
 
+// Binds one value as the column's type asks: whole numbers from their leading digits, text as it is.
+int bindByType(sqlite3_stmt* stmt, int index, const std::string& value, const std::string& type) {
+    if (type == SQLiteDAO::kIdType || type == SQLiteDAO::kIntegerType) {
+        return sqlite3_bind_int64(stmt, index, std::strtoll(value.c_str(), nullptr, 10));
+    }
+    if (type == SQLiteDAO::kRealType) return sqlite3_bind_double(stmt, index, std::strtod(value.c_str(), nullptr));
+    return sqlite3_bind_text(stmt, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 SQLiteDAO::SQLiteDAO() : dbPath(Settings::getInstance().databasePath()) {}
@@ -267,11 +276,15 @@ int SQLiteDAO::write(const std::string& sql) {
     int rc = SQLiteOpen(&db);
     if (rc == SQLITE_OK) rc = database().run(db, sql, true);
     SQLiteClose(db);
-    // The copy follows the file: reloaded at the next read (at once in the literal form).
+    markWritten();
+    return rc;
+}
+
+// The copy follows the file: reloaded at the next read (at once in the literal form).
+void SQLiteDAO::markWritten() {
     loaded_ = true;
     stale_ = true;
     if (database().reopensEachOperation()) reloadRows();
-    return rc;
 }
 
 int SQLiteDAO::insertData(std::string columns, std::string values) {
@@ -288,6 +301,33 @@ int SQLiteDAO::updateData(std::string set, std::string where) {
 
 int SQLiteDAO::deleteData(std::string where) {
     return write("DELETE FROM " + tableName + " WHERE " + where);
+}
+
+int SQLiteDAO::insertValues(const std::vector<std::string>& columns, const std::vector<std::string>& values) {
+    std::string sql = "INSERT INTO " + tableName + "( ";
+    for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + columns[i];
+    sql += " ) VALUES( ";
+    for (size_t i = 0; i < columns.size(); ++i) sql += i ? ",?" : "?";
+    sql += " )";
+
+    sqlite3* db = nullptr;
+    int rc = SQLiteOpen(&db);
+    sqlite3_stmt* stmt = nullptr;
+    if (rc == SQLITE_OK) rc = database().prepare(db, sql, &stmt);
+    for (size_t i = 0; rc == SQLITE_OK && i < columns.size(); ++i) {
+        const int at = Name2Num(columns[i]);
+        static const std::string text(kTextType);   // an unknown column fails at the prepare anyway
+        const std::string& type = at >= 0 && static_cast<size_t>(at) < columnTypes.size() ? columnTypes[at] : text;
+        rc = bindByType(stmt, static_cast<int>(i + 1), i < values.size() ? values[i] : std::string(), type);
+    }
+    if (rc == SQLITE_OK) {
+        rc = database().step(db, stmt, true);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    database().release(stmt);
+    SQLiteClose(db);
+    markWritten();
+    return rc;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -321,15 +361,8 @@ int SQLiteDAO::insertParseData() {
     for (const Row& row : rows) {
         for (size_t k = 1; k <= columnNames.size(); ++k) {
             const std::string value = k - 1 < row.size() ? row[k - 1] : std::string();
-            const std::string& type = k - 1 < columnTypes.size() ? columnTypes[k - 1] : std::string();
-            const int index = static_cast<int>(k);
-            if (type == kIdType || type == kIntegerType) {
-                sqlite3_bind_int64(stmt, index, std::strtoll(value.c_str(), nullptr, 10));
-            } else if (type == kRealType) {
-                sqlite3_bind_double(stmt, index, std::strtod(value.c_str(), nullptr));
-            } else {
-                sqlite3_bind_text(stmt, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-            }
+            const std::string type = k - 1 < columnTypes.size() ? columnTypes[k - 1] : std::string();
+            bindByType(stmt, static_cast<int>(k), value, type);
         }
         if (execSQL(db, stmt, nullptr) == 1) {   // rolled back and finalized
             SQLiteClose(db);

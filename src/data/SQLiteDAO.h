@@ -68,6 +68,9 @@ public:
     int replaceData(std::string columns, std::string values);  // REPLACE INTO t (columns) VALUES (values);
     int updateData(std::string set, std::string where);        // UPDATE t  SET set WHERE where
     int deleteData(std::string where);                         // DELETE FROM t WHERE where
+    // INSERT INTO t( columns ) VALUES( ?,... ) with each value bound by its column's type, as the bulk
+    // load binds; inside a Transaction the prepared statement serves every later row of the scope.
+    int insertValues(const std::vector<std::string>& columns, const std::vector<std::string>& values);
 
     // --- bulk load ---
     void setRows(std::vector<Row> newRows);        // replaces the copy (the import, before insertParseData)
@@ -85,6 +88,7 @@ public:
 private:
     std::vector<int> matchingRows(const std::vector<std::string>& columns, const std::vector<std::string>& values);
     int write(const std::string& sql);
+    void markWritten();
     int countBy(const std::string& sql);
     void reloadRows();
 

@@ -8,10 +8,13 @@ Transaction::Transaction() {
     Database& database = Database::getInstance();
     sqlite3* db = nullptr;
     status_ = database.open(settings.databasePath(), settings.databaseKey(), &db);
-    if (status_ != 0) return;
-    const Database::Level level = database.beginScope(db, &status_);
-    id_ = level.id;
-    outermost_ = level.outermost;
+    if (status_ == 0) {
+        const Database::Level level = database.beginScope(db, &status_);
+        id_ = level.id;
+        outermost_ = level.outermost;
+    }
+    // Opening the scope is an operation of its own; the scope stays open after it.
+    database.endOperation(db);
 }
 
 Transaction::~Transaction() {

@@ -121,6 +121,40 @@ TEST_F(BadStoreTest, FullDiskLosesNothing) {
     EXPECT_LT(std::stoi(store.value("select count(*) from userPhoto")), 50);
 }
 
+// Rows inserted with one kept statement inside a Transaction (as the planning run writes its
+// schedule): the full disk fails the scope, the statement ends with it, and the game goes on.
+TEST_F(BadStoreTest, FullDiskEndsAScopesKeptStatement) {
+    makeStore();
+    const auto size = std::filesystem::file_size(store.dbPath());
+    const int status = testsupport::runInChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(size), static_cast<rlim_t>(size)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        if (!store.start().ok()) _exit(2);
+        auto* photos = UserPhotoDAO::getInstance();
+        sqlite3* db = nullptr;
+        photos->SQLiteOpen(&db);
+        sqlite3_exec(db, "PRAGMA cache_size = 10;", nullptr, nullptr, nullptr);   // the rows spill to the file at once
+        photos->SQLiteClose(db);
+        const std::vector<std::string> columns = {"blubby_id", "file_path", "is_best", "sequence"};
+        int lastCode = 0;
+        {
+            Transaction many;
+            for (int i = 0; i < 50; ++i) lastCode = photos->insertValues(columns, {"1001", std::string(3000, 'p'), "0", "0"});
+            if (lastCode == 0) _exit(3);   // a full disk cannot take the photos
+            if (many.commit() == 0) _exit(4);
+        }
+        photos->SQLiteOpen(&db);
+        photos->SQLiteClose(db);
+        if (sqlite3_next_stmt(db, nullptr) != nullptr) _exit(5);   // nothing of the scope is left
+        if (UserStatusDAO::getInstance()->updateData("normal_shell = 1235", "id = 1") != 0) _exit(6);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(store.value("pragma quick_check"), "ok");
+    EXPECT_EQ(store.value("select normal_shell from userStatus"), "1235");
+    EXPECT_EQ(store.value("select count(*) from userPhoto"), "0");
+}
+
 TEST_F(BadStoreTest, FullDiskOnFirstStartIsReportedAndTheNextStartIsWhole) {
     const int status = testsupport::runInChild([&] {
         signal(SIGXFSZ, SIG_IGN);

@@ -63,6 +63,71 @@ TEST_F(SQLiteDAOTest, DuplicateIdFailsAndKeepsTheOldRow) {
     EXPECT_EQ(store.value("select name from sample where id = 1"), "shell");
 }
 
+int statementsOn(sqlite3* db) {
+    int count = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s)) ++count;
+    return count;
+}
+
+sqlite3* connection(SQLiteDAO& dao) {
+    sqlite3* db = nullptr;
+    dao.SQLiteOpen(&db);
+    dao.SQLiteClose(db);
+    return db;
+}
+
+// A row inserted with bound values is the row the literal insert stores, to the value's type, and
+// fails with the same code.
+TEST_F(SQLiteDAOTest, BoundInsertStoresWhatTheLiteralInsertStores) {
+    const std::vector<std::string> columns = {"id", "name", "amount", "note", "kind"};
+    EXPECT_EQ(dao.insertData("id,name,amount,note,kind", "1,'it''s',600,1767227100,5"), 0);
+    EXPECT_EQ(dao.insertValues(columns, {"2", "it's", "600", "1767227100", "5"}), 0);
+    const std::string stored = "select name, typeof(name), amount, typeof(amount), note, typeof(note) from sample where id = ";
+    EXPECT_EQ(store.query(stored + "2"), store.query(stored + "1"));
+    EXPECT_EQ(dao.getOneDataById(2, "note"), "1767227100") << "the copy follows";
+
+    EXPECT_EQ(dao.insertValues(columns, {"1", "other", "1", "x", "0"}), SQLITE_CONSTRAINT);
+    EXPECT_EQ(dao.getOneDataById(1, "name"), "it's");
+    EXPECT_EQ(dao.insertValues({"id", "missing"}, {"3", "x"}), SQLITE_ERROR);
+    EXPECT_EQ(statementsOn(connection(dao)), 0) << "outside a Transaction the statement ends with its insert";
+}
+
+// Inside a Transaction the insert's statement serves every row and ends with the scope, however
+// the scope ends; a failed row leaves nothing behind for the next.
+TEST_F(SQLiteDAOTest, BoundInsertKeepsItsStatementForTheTransaction) {
+    const std::vector<std::string> columns = {"id", "name", "amount", "note", "kind"};
+    {
+        Transaction t;
+        EXPECT_EQ(dao.insertValues(columns, {"1", "a", "1", "b", "1"}), 0);
+        EXPECT_EQ(dao.insertValues(columns, {"1", "duplicate", "1", "b", "1"}), SQLITE_CONSTRAINT);
+        EXPECT_EQ(dao.insertValues(columns, {"2", "c", "2", "d", "2"}), 0);
+        EXPECT_EQ(statementsOn(connection(dao)), 1);
+        EXPECT_EQ(t.commit(), 0);
+    }
+    EXPECT_EQ(statementsOn(connection(dao)), 0);
+    {
+        Transaction t;
+        EXPECT_EQ(dao.insertValues(columns, {"3", "e", "3", "f", "3"}), 0);
+    }
+    EXPECT_EQ(statementsOn(connection(dao)), 0) << "a rolled back scope ends its statements too";
+    EXPECT_EQ(store.query("select id, name from sample order by id"),
+              (std::vector<std::vector<std::string>>{{"1", "a"}, {"2", "c"}}));
+}
+
+// A statement an operation leaves open ends with it, also after a Transaction has run.
+TEST_F(SQLiteDAOTest, NoStatementOutlivesItsOperation) {
+    {
+        Transaction t;
+        EXPECT_EQ(t.commit(), 0);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(dao.SQLiteOpen(&db), 0);
+    sqlite3_stmt* left = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "select count(*) from sample", -1, &left, nullptr), SQLITE_OK);
+    dao.SQLiteClose(db);
+    EXPECT_EQ(statementsOn(db), 0);
+}
+
 TEST_F(SQLiteDAOTest, ConditionReadsCompareTexts) {
     fill();
     EXPECT_EQ(dao.getDataByCondition({"kind"}, {"5"})[1], "shell");
