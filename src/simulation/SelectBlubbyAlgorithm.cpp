@@ -54,7 +54,15 @@ int servedFoodTag() {
     return column(userFood, served, "food_id");
 }
 
-int statusValue(const char* name) { return toInt(UserStatusDAO::getInstance()->getOneDataById(1, name)); }
+// Read once per creature considered, thousands of times a run: straight from the copy of the
+// one status row, without copying the text.
+int statusValue(const char* name) {
+    auto* status = UserStatusDAO::getInstance();
+    const std::vector<Row>& rows = status->cachedRows();
+    const int at = status->Name2Num(name);
+    if (rows.empty() || at < 0 || static_cast<size_t>(at) >= rows.front().size()) return 0;
+    return toInt(rows.front()[static_cast<size_t>(at)]);
+}
 
 } // namespace
 
