@@ -7,6 +7,7 @@
 #include "support/MasterServer.h"
 #include "support/SilentServer.h"
 #include "support/TempDir.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <thread>
 
 namespace {
+
+using testsupport::readFile;
 
 struct Outcome {
     bool done = false;
@@ -41,13 +44,6 @@ Outcome fetch(engine::HttpClient& client, const std::string& url) {
     request.reset();  // the client keeps it alive until the completion has run
     testsupport::drainUntil([&] { return outcome.done; });
     return outcome;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 } // namespace

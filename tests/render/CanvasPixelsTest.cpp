@@ -26,25 +26,16 @@ using rendertest::near;
 
 namespace {
 
-const Color4B kBlack(0, 0, 0, 255);
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kBlue(0, 0, 255, 255);
-const Color4B kWhite(255, 255, 255, 255);
+using rendertest::kBlack;
+using rendertest::kBlue;
+using rendertest::kRed;
+using rendertest::kWhite;
 
-class CanvasPixels : public ::testing::Test {
+class CanvasPixels : public rendertest::PixelTest {
 protected:
-    testsupport::TempDir dir;
-    rendertest::Screen screen{200, 200};
-    RefPtr<Node> root = Node::create();
-
-    std::string solid(const std::string& name, int w, int h, Color4B c) { return rendertest::writeSolid(dir.file(name), w, h, c); }
     // red on the left half, blue on the right, as stored in the file
     std::string halves(const std::string& name, int w, int h) {
         return rendertest::writePicture(dir.file(name), w, h, [w](int x, int) { return x < w / 2 ? kRed : kBlue; });
-    }
-    void expectAt(int x, int y, Color4B want, const char* what, int tolerance = 3) {
-        Color4B got = screen.at(x, y);
-        EXPECT_TRUE(near(got, want, tolerance)) << what << " at (" << x << ", " << y << "): " << describe(got) << " want " << describe(want);
     }
 };
 

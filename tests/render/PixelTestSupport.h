@@ -17,6 +17,8 @@
 #include "engine/render/DrawState.h"
 #include "engine/render/OffscreenSurface.h"
 #include "engine/render/SdlCanvas.h"
+#include "engine/base/RefPtr.h"
+#include "support/TempDir.h"
 
 namespace rendertest {
 
@@ -90,6 +92,26 @@ public:
 private:
     std::unique_ptr<engine::OffscreenSurface> surface_;
     engine::SdlCanvas canvas_;
+};
+
+// Colours the pixel tests draw with.
+const engine::Color4B kBlack(0, 0, 0, 255);
+const engine::Color4B kRed(255, 0, 0, 255);
+const engine::Color4B kBlue(0, 0, 255, 255);
+const engine::Color4B kWhite(255, 255, 255, 255);
+
+// A 200 x 200 screen, a root to hang nodes on and a folder for the pictures they show.
+class PixelTest : public ::testing::Test {
+protected:
+    testsupport::TempDir dir;
+    Screen screen{200, 200};
+    engine::RefPtr<engine::Node> root = engine::Node::create();
+
+    std::string solid(const std::string& name, int w, int h, engine::Color4B c) { return writeSolid(dir.file(name), w, h, c); }
+    void expectAt(int x, int y, engine::Color4B want, const std::string& what, int tolerance = 3) {
+        engine::Color4B got = screen.at(x, y);
+        EXPECT_TRUE(near(got, want, tolerance)) << what << " at (" << x << ", " << y << "): " << describe(got) << " want " << describe(want);
+    }
 };
 
 } // namespace rendertest

@@ -24,28 +24,19 @@ using rendertest::near;
 
 namespace {
 
-const Color4B kBlack(0, 0, 0, 255);
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kBlue(0, 0, 255, 255);
-const Color4B kWhite(255, 255, 255, 255);
+using rendertest::kBlack;
+using rendertest::kBlue;
+using rendertest::kRed;
+using rendertest::kWhite;
 
-class WidgetLooks : public ::testing::Test {
+class WidgetLooks : public rendertest::PixelTest {
 protected:
-    testsupport::TempDir dir;
-    rendertest::Screen screen{200, 200};
-    RefPtr<Node> root = Node::create();
-
-    std::string solid(const std::string& name, int w, int h, Color4B c) { return rendertest::writeSolid(dir.file(name), w, h, c); }
     template <typename W>
     W* place(W* widget, float x, float y) {
         widget->setAnchorPoint(Vec2(0, 0));
         widget->setPosition(x, y);
         root->addChild(widget);
         return widget;
-    }
-    void expectAt(int x, int y, Color4B want, const std::string& what) {
-        Color4B got = screen.at(x, y);
-        EXPECT_TRUE(near(got, want)) << what << " at (" << x << ", " << y << "): " << describe(got) << " want " << describe(want);
     }
 };
 

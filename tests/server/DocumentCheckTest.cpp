@@ -2,6 +2,7 @@
 
 #include "support/MasterServer.h"
 #include "support/TempDir.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 #include <picojson.h>
@@ -12,6 +13,8 @@
 #include <sstream>
 
 namespace {
+
+using testsupport::readFile;
 
 struct CheckRun {
     int status = -1;
@@ -29,13 +32,6 @@ CheckRun runCheck(const std::string& file) {
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::string shippedMasterData() { return testsupport::MasterServer::shippedDocuments() + "/static/setting-master.json"; }

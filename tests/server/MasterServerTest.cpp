@@ -6,6 +6,7 @@
 #include "support/MasterServer.h"
 #include "support/SilentServer.h"
 #include "support/TempDir.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <sstream>
 
 namespace {
+
+using testsupport::readFile;
 
 struct Answer {
     bool done = false;
@@ -32,13 +35,6 @@ Answer get(const std::string& url) {
     client.send(request);
     testsupport::drainUntil([&] { return answer.done; });
     return answer;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "data/Database.h"
 #include "support/ChildProcess.h"
 #include "support/GameStore.h"
+#include "support/Files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -60,7 +61,7 @@ public:
         ASSERT_EQ(runChild(0), 0) << "the operation itself failed in the child";
         const std::string after = dump();
         ASSERT_NE(before, after) << "the operation changed nothing";
-        const long writes = std::strtol(readFile(store_.dir.file("writes")).c_str(), nullptr, 10);
+        const long writes = std::strtol(testsupport::readFile(store_.dir.file("writes")).c_str(), nullptr, 10);
         ASSERT_GT(writes, 0);
 
         for (long cut : cuts(writes)) {
@@ -94,11 +95,6 @@ private:
     static void restore(const std::string& saved, const std::string& db) {
         std::filesystem::remove(db + "-journal");
         std::filesystem::copy_file(saved, db, std::filesystem::copy_options::overwrite_existing);
-    }
-
-    static std::string readFile(const std::string& path) {
-        std::ifstream in(path);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     // Every row of the tables, read on a connection of its own that may roll back a hot journal.
