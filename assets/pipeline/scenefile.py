@@ -177,10 +177,9 @@ class Timeline:
 
 
 class Scene:
-    def __init__(self, file, size=(640, 1136), folder="", root_name=None, anchor=(0, 0), also_as=()):
+    def __init__(self, file, size=(640, 1136), folder="", root_name=None, anchor=(0, 0)):
         self.file = file
         self.folder = folder
-        self.also_as = list(also_as)   # further names (below res/) the same file is asked for by
         self.root = node(root_name or file[:-4], (0, 0), size, anchor)
         self.timeline = Timeline()
 
@@ -189,9 +188,8 @@ class Scene:
 
     def write(self, res):
         text = json.dumps(self.to_json(), ensure_ascii=False, separators=(",", ":"))
-        for name in [os.path.join(self.folder, self.file)] + self.also_as:
-            path = os.path.join(res, name)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path + ".tmp", "w", encoding="utf-8") as f:
-                f.write(text)
-            os.replace(path + ".tmp", path)
+        path = os.path.join(res, self.folder, self.file)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path + ".tmp", "w", encoding="utf-8") as f:
+            f.write(text)
+        os.replace(path + ".tmp", path)

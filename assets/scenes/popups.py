@@ -191,8 +191,8 @@ def popup_shellget_frame(env):
 def share_alert():
     """The share dialog, laid out 960 wide (the game scales it by window width / 960 and puts
     its "alert_panel" at the window's centre in the dialog's own units). Facebook asks for it as
-    "res/common_share_alert.csb", which the "res" search path finds in res/res/."""
-    s = Scene("common_share_alert.csb", size=(960, 1704), also_as=["res/common_share_alert.csb"])
+    "res/common_share_alert.csb", which the file lookup finds from the resource root."""
+    s = Scene("common_share_alert.csb", size=(960, 1704))
     # With the dialog scaled by 640 / 960, the panel placed at (320, 568) of the dialog lands at
     # the centre of the 640 x 1136 window when the dialog itself sits here.
     s.root.props["position"] = [106.67, 189.33]

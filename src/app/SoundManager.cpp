@@ -5,7 +5,6 @@
 #include "engine/device/KeyValueStore.h"
 #include "engine/resources/FileUtils.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -35,12 +34,7 @@ bool SoundManager::soundSwitch() { return engine::KeyValueStore::shared().getBoo
 
 std::string SoundManager::file(const char* pathWithoutExtension) {
     const std::string name = std::string(pathWithoutExtension ? pathWithoutExtension : "") + ".mp3";
-    auto& files = engine::FileUtils::shared();
-    // "res/sound/..." names the file from the resource root, ahead of the search paths.
-    const std::string root = files.getResourceRoot().empty() ? "." : files.getResourceRoot();
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(root + "/" + name, ec)) return engine::FileUtils::normalize(root + "/" + name);
-    const std::string found = files.findFullPath(name);
+    const std::string found = engine::FileUtils::shared().findFullPath(name);
     return found.empty() ? name : found;
 }
 

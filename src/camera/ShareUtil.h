@@ -12,6 +12,6 @@ public:
     static void facebook(std::string text, std::string imagePath, engine::Node* parent);  // the field starts empty
 
     static constexpr const char* kDialogFile = "common_share_alert.csb";
-    static constexpr const char* kFacebookDialogFile = "res/common_share_alert.csb";   // the same dialog, through "res"
+    static constexpr const char* kFacebookDialogFile = "res/common_share_alert.csb";   // the same dialog, named from the resource root
     static constexpr int kDialogZ = 100000;   // above every popup of the screen
 };

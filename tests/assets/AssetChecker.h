@@ -126,7 +126,7 @@ public:
     AssetChecker(std::string resRoot, std::string sourceDir)
         : resRoot_(std::move(resRoot)), sourceDir_(std::move(sourceDir)) {}
 
-    // the game's search paths, with the resource root itself for the names written from it ("res/...")
+    // the game's search paths (the resource root itself is searched last, for names like "res/...")
     void useGameSearchPaths() {
         auto& files = engine::FileUtils::shared();
         files.setResourceRoot(resRoot_);
@@ -134,7 +134,6 @@ public:
         auto sp = manifest().find("search_paths");
         if (sp != manifest().end() && sp->second.is<picojson::array>())
             for (const auto& p : sp->second.get<picojson::array>()) paths.push_back(p.get<std::string>());
-        paths.push_back("");
         files.setSearchPaths(paths);
     }
 

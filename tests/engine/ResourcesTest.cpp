@@ -25,6 +25,9 @@ TEST_F(Resources, SearchPathsAreTriedInOrder) {
     f.setSearchPaths({"res/UI", "res"});
     EXPECT_EQ(f.getStringFromFile("a.txt"), "ui");
     EXPECT_EQ(f.fullPathForFilename(dir.file("res/a.txt")), FileUtils::normalize(dir.file("res/a.txt")));
+    EXPECT_EQ(f.getStringFromFile("res/UI/b.txt"), "ui only") << "a name written from the resource root is found last";
+    write("res/res/UI/b.txt", "below a search path");
+    EXPECT_EQ(f.getStringFromFile("res/UI/b.txt"), "below a search path") << "the search paths come first";
     OptionalLookup optional;
     EXPECT_EQ(f.fullPathForFilename("c.txt"), "");
 }

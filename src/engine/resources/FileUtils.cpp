@@ -53,7 +53,7 @@ std::string FileUtils::resolve(const std::string& name) const {
     if (name.empty()) return "";
     if (name[0] == '/') return isRegularFile(name) ? normalize(name) : "";
     std::vector<std::string> folders = searchPaths_;
-    if (folders.empty()) folders.push_back("");
+    folders.push_back("");  // the resource root itself, last
     for (const std::string& folder : folders) {
         std::string base = folder.empty() || folder[0] != '/' ? (folder.empty() ? root_ : root_ + "/" + folder) : folder;
         std::string candidate = base + "/" + name;

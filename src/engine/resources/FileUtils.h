@@ -1,7 +1,8 @@
 #pragma once
 // Finding and reading files. A name is looked up in the search paths in order (the first
-// folder holding it wins); relative search paths are relative to the resource root, which is
-// $ZURURIVA_RES_DIR or else the current folder. Absolute names are used as they are. The
+// folder holding it wins), then in the resource root itself, so a name written from the root
+// ("res/sound/se/...") is found too; relative search paths are relative to the resource root,
+// which is $ZURURIVA_RES_DIR or else the current folder. Absolute names are used as they are. The
 // writable folder is $ZURURIVA_DATA_DIR or else ~/.local/share/zururiva (created on demand).
 // Names that come from downloaded data go through fullPathForUntrustedName, which refuses
 // anything that could leave the resource roots.
