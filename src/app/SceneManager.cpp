@@ -2,6 +2,7 @@
 
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
+#include "camera/AlbumScene.h"
 #include "terrace/TerraceScene.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/Scene.h"
@@ -31,7 +32,11 @@ engine::Scene* SceneManager::createScene(EnumList::tSceneManager id, std::string
     case kSceneBlubbyList: screenName = "BlubbyScene"; return screen("BlubbyListScene");
     case kSceneShop: screenName = "ShopScene"; return screen("ShopScene");
     case kSceneAlbum:
-        screenName = finished(kTutorialAlbumEnd) ? "AlbumScene" : "TutorialAlbumScene";
+        if (finished(kTutorialAlbumEnd)) {
+            screenName = "AlbumScene";
+            return AlbumScene::createScene();
+        }
+        screenName = "TutorialAlbumScene";
         return screen(screenName.c_str());
     case kScenePut: screenName = "PutScene"; return screen("PutScene");
     case kScenePutSelect: screenName = "PutSelectScene"; return screen("PutSelectScene");
