@@ -51,8 +51,9 @@ void DesktopLoop::enterForeground() {
     if (inBackground()) Application::shared().enterForeground();
 }
 
-void DesktopLoop::setCommand(const std::string& word, std::function<std::string()> run) {
-    HeadlessScript::addCommand(word);
+void DesktopLoop::setCommand(const std::string& usage, Command run) {
+    HeadlessScript::addCommand(usage);
+    const std::string word = usage.substr(0, usage.find(' '));
     commands_[word] = std::move(run);
 }
 
@@ -96,6 +97,32 @@ bool DesktopLoop::nodeCentre(const std::string& pattern, Vec2& where, std::strin
     return true;
 }
 
+// A node a finger can reach: found as nodeCentre finds it, with its middle on the screen.
+bool DesktopLoop::touchableCentre(const std::string& pattern, Vec2& where, std::string& error) const {
+    if (!nodeCentre(pattern, where, error)) return false;
+    const Size& screen = SceneRunner::shared().getDesignSize();
+    if (where.x < 0 || where.y < 0 || where.x > screen.width || where.y > screen.height) {
+        error = "node '" + pattern + "' is off the screen (its middle is at " + std::to_string(static_cast<int>(where.x)) +
+                ", " + std::to_string(static_cast<int>(where.y)) + ")";
+        return false;
+    }
+    return true;
+}
+
+// The finger goes down, moves once a frame along the line for the time given, and lifts.
+void DesktopLoop::slide(const Vec2& from, const Vec2& to, double seconds) {
+    SceneRunner& runner = SceneRunner::shared();
+    int n = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+    runner.touchBegan(kMouseFinger, from);
+    frames(1);
+    for (int i = 1; i <= n; ++i) {
+        runner.touchMoved(kMouseFinger, lerp(from, to, static_cast<float>(i) / n));
+        frames(1);
+    }
+    runner.touchEnded(kMouseFinger, to);
+    frames(1);
+}
+
 bool DesktopLoop::saveShot(const std::string& name, std::string& error) {
     std::string file = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0 ? name : name + ".png";
     if (offscreen_) {
@@ -121,13 +148,7 @@ bool DesktopLoop::runStep(const ScriptStep& step, std::string& error) {
     case Kind::tapPoint: {
         Vec2 at;
         if (step.kind == Kind::tapNode) {
-            if (!nodeCentre(step.name, at, error)) return false;
-            const Size& screen = runner.getDesignSize();
-            if (at.x < 0 || at.y < 0 || at.x > screen.width || at.y > screen.height) {
-                error = "node '" + step.name + "' is off the screen (its middle is at " + std::to_string(static_cast<int>(at.x)) +
-                        ", " + std::to_string(static_cast<int>(at.y)) + ")";
-                return false;
-            }
+            if (!touchableCentre(step.name, at, error)) return false;
         } else {
             at = Vec2(step.numbers[0], step.numbers[1]);
         }
@@ -137,17 +158,21 @@ bool DesktopLoop::runStep(const ScriptStep& step, std::string& error) {
         frames(1);
         return true;
     }
-    case Kind::drag: {
-        Vec2 from(step.numbers[0], step.numbers[1]), to(step.numbers[2], step.numbers[3]);
-        int n = std::max(1, static_cast<int>(std::lround(step.seconds / kFrame)));
-        runner.touchBegan(kMouseFinger, from);
-        frames(1);
-        for (int i = 1; i <= n; ++i) {
-            runner.touchMoved(kMouseFinger, lerp(from, to, static_cast<float>(i) / n));
-            frames(1);
+    case Kind::drag:
+        slide(Vec2(step.numbers[0], step.numbers[1]), Vec2(step.numbers[2], step.numbers[3]), step.seconds);
+        return true;
+    case Kind::dragNodes:
+    case Kind::dragNodeBy: {
+        // Both ends are found before the finger goes down: a drag that cannot end where it was
+        // meant to is not started.
+        Vec2 from, to;
+        if (!touchableCentre(step.name, from, error)) return false;
+        if (step.kind == Kind::dragNodes) {
+            if (!touchableCentre(step.target, to, error)) return false;
+        } else {
+            to = from + Vec2(step.numbers[0], step.numbers[1]);
         }
-        runner.touchEnded(kMouseFinger, to);
-        frames(1);
+        slide(from, to, step.seconds);
         return true;
     }
     case Kind::pinch: {
@@ -189,7 +214,7 @@ bool DesktopLoop::runStep(const ScriptStep& step, std::string& error) {
     }
     case Kind::command: {
         auto found = commands_.find(step.name);
-        error = found == commands_.end() ? "no command '" + step.name + "'" : found->second();
+        error = found == commands_.end() ? "no command '" + step.name + "'" : found->second(step.args);
         return error.empty();
     }
     }

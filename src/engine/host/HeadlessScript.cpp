@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <set>
+#include <map>
 #include <sstream>
 
 namespace engine {
@@ -60,15 +60,31 @@ bool safeName(const std::string& name) {
     return true;
 }
 
-// Words the program added.
-std::set<std::string>& commands() {
-    static std::set<std::string> words;
-    return words;
+// Words the program added, with the usage each was given ("progress N").
+std::map<std::string, std::vector<std::string>>& commands() {
+    static std::map<std::string, std::vector<std::string>> usages;
+    return usages;
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
 }
 
 } // namespace
 
-void HeadlessScript::addCommand(const std::string& word) { commands().insert(word); }
+void HeadlessScript::addCommand(const std::string& usage) {
+    std::vector<std::string> w = words(usage);
+    if (!w.empty()) commands()[w[0]] = w;
+}
 
 bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
     std::vector<ScriptStep> out;
@@ -79,9 +95,7 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
         ++lineNo;
         auto hash = raw.find('#');
         if (hash != std::string::npos) raw.erase(hash);
-        std::istringstream in(raw);
-        std::vector<std::string> w;
-        for (std::string word; in >> word;) w.push_back(word);
+        const std::vector<std::string> w = words(raw);
         if (w.empty()) continue;
 
         ScriptStep s;
@@ -101,11 +115,28 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
                 return fail("tap needs a node name or X Y");
             }
         } else if (cmd == "drag" || cmd == "pinch") {
-            s.kind = cmd == "drag" ? ScriptStep::Kind::drag : ScriptStep::Kind::pinch;
-            if ((w.size() != 5 && w.size() != 6) || !numbers(w, 1, 4, s.numbers)) return fail(cmd + " needs four numbers and an optional time");
+            // Four numbers are points; a name first starts on that node and goes to another node
+            // or by an offset.
+            double ignored = 0;
+            size_t timeAt = 5;
+            if (cmd == "pinch" || w.size() < 2 || number(w[1], ignored)) {
+                s.kind = cmd == "drag" ? ScriptStep::Kind::drag : ScriptStep::Kind::pinch;
+                if ((w.size() != 5 && w.size() != 6) || !numbers(w, 1, 4, s.numbers)) return fail(cmd + " needs four numbers and an optional time");
+            } else if (w.size() >= 3 && number(w[2], ignored)) {
+                s.kind = ScriptStep::Kind::dragNodeBy;
+                s.name = w[1];
+                if ((w.size() != 4 && w.size() != 5) || !numbers(w, 2, 2, s.numbers)) return fail("drag NAME needs an offset DX DY and an optional time");
+                timeAt = 4;
+            } else {
+                s.kind = ScriptStep::Kind::dragNodes;
+                s.name = w[1];
+                if (w.size() != 3 && w.size() != 4) return fail("drag needs four numbers, NAME TO or NAME DX DY, and an optional time");
+                s.target = w[2];
+                timeAt = 3;
+            }
             s.seconds = 0.3;
             int frames = -1;
-            if (w.size() == 6 && !duration(w[5], true, s.seconds, frames)) return fail("bad time '" + w[5] + "'");
+            if (w.size() == timeAt + 1 && !duration(w[timeAt], true, s.seconds, frames)) return fail("bad time '" + w[timeAt] + "'");
         } else if (cmd == "wait") {
             s.kind = ScriptStep::Kind::wait;
             if (w.size() != 2 || !duration(w[1], true, s.seconds, s.frames)) return fail("wait needs a time such as 2s, 500ms or 30f");
@@ -125,9 +156,13 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
             if (w.size() != 2) return fail("expect needs a node name");
             s.name = w[1];
         } else if (commands().count(cmd)) {
-            if (w.size() != 1) return fail(cmd + " takes nothing more");
+            const std::vector<std::string>& usage = commands().at(cmd);
+            if (w.size() != usage.size()) {
+                return fail(usage.size() == 1 ? cmd + " takes nothing more" : "usage: " + joined(usage));
+            }
             s.kind = ScriptStep::Kind::command;
             s.name = cmd;
+            s.args.assign(w.begin() + 1, w.end());
         } else {
             return fail("unknown command '" + cmd + "'");
         }
