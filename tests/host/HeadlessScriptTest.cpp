@@ -48,6 +48,28 @@ expect //header
     EXPECT_EQ(steps[14].name, "//header");
 }
 
+TEST(HeadlessScript, NodesAreNamedTaggedOrBoth) {
+    struct Case { const char* line; Kind kind; const char* name; int tag; };
+    const Case cases[] = {
+        {"tap panel@2004", Kind::tapNode, "panel", 2004},
+        {"tap @3", Kind::tapNode, "", 3},
+        {"tap @0", Kind::tapNode, "", 0},
+        {"tap //scroll/panel@5001", Kind::tapNode, "//scroll/panel", 5001},
+        {"tap button_buy", Kind::tapNode, "button_buy", -1},
+        {"expect mark2002@7", Kind::expect, "mark2002", 7},
+        {"expect @12", Kind::expect, "", 12},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptStep> steps;
+        std::string error;
+        ASSERT_TRUE(HeadlessScript::parse(c.line, steps, error)) << c.line << ": " << error;
+        ASSERT_EQ(steps.size(), 1u) << c.line;
+        EXPECT_EQ(steps[0].kind, c.kind) << c.line;
+        EXPECT_EQ(steps[0].name, c.name) << c.line;
+        EXPECT_EQ(steps[0].tag, c.tag) << c.line;
+    }
+}
+
 TEST(HeadlessScript, RefusesBadLinesNamingThem) {
     const char* bad[] = {
         "jump 3",                  // no such command
@@ -63,6 +85,12 @@ TEST(HeadlessScript, RefusesBadLinesNamingThem) {
         "shot /etc/passwd",
         "shot .hidden",
         "background now",
+        "tap panel@",              // a tag after '@' or none at all
+        "tap @",
+        "tap @-1",                 // tags are whole numbers
+        "tap panel@20x4",
+        "tap @1.5",
+        "expect @two",
     };
     for (const char* line : bad) {
         std::vector<ScriptStep> steps;

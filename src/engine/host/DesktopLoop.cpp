@@ -31,6 +31,17 @@ constexpr int kMirrorFinger = 1;
 
 Vec2 lerp(const Vec2& a, const Vec2& b, float t) { return a + (b - a) * t; }
 
+// Every node below root, in the order a search by name visits them.
+void collectSubtree(const Node* root, std::vector<Node*>& out) {
+    for (Node* c : root->getTreeChildren()) {
+        out.push_back(c);
+        collectSubtree(c, out);
+    }
+}
+
+// The node reference as the script wrote it, for error lines.
+std::string written(const ScriptStep& step) { return step.name + (step.tag < 0 ? "" : "@" + std::to_string(step.tag)); }
+
 } // namespace
 
 DesktopLoop::DesktopLoop() = default;
@@ -69,26 +80,30 @@ void DesktopLoop::frames(int count) {
 
 // --- script steps -------------------------------------------------------------------------
 
-bool DesktopLoop::nodeCentre(const std::string& pattern, Vec2& where, std::string& error) const {
+bool DesktopLoop::nodeCentre(const ScriptStep& step, Vec2& where, std::string& error) const {
     Scene* scene = SceneRunner::shared().getRunningScene();
     if (!scene) {
         error = "no scene is running";
         return false;
     }
+    const std::string& pattern = step.name;
     std::string search = pattern.find('/') == std::string::npos ? "//" + pattern : pattern;
+    auto wanted = [&step](const Node* n) { return n->isVisibleInTree() && (step.tag < 0 || n->getTag() == step.tag); };
     Node* node = nullptr;
     // What the host shows over the game (its overlay) is on top, so it is searched first.
     for (Node* root : {SceneRunner::shared().getOverlay(), static_cast<Node*>(scene)}) {
         if (!root || node) continue;
-        for (Node* candidate : root->findAll(search)) {
-            if (candidate->isVisibleInTree()) {
-                node = candidate;
-                break;
-            }
+        std::vector<Node*> candidates;
+        if (pattern.empty()) {
+            collectSubtree(root, candidates);
+        } else {
+            candidates = root->findAll(search);
         }
+        auto found = std::find_if(candidates.begin(), candidates.end(), wanted);
+        if (found != candidates.end()) node = *found;
     }
     if (!node) {
-        error = "no visible node '" + pattern + "'";
+        error = "no visible node '" + written(step) + "'";
         return false;
     }
     const Size& size = node->getContentSize();
@@ -121,10 +136,10 @@ bool DesktopLoop::runStep(const ScriptStep& step, std::string& error) {
     case Kind::tapPoint: {
         Vec2 at;
         if (step.kind == Kind::tapNode) {
-            if (!nodeCentre(step.name, at, error)) return false;
+            if (!nodeCentre(step, at, error)) return false;
             const Size& screen = runner.getDesignSize();
             if (at.x < 0 || at.y < 0 || at.x > screen.width || at.y > screen.height) {
-                error = "node '" + step.name + "' is off the screen (its middle is at " + std::to_string(static_cast<int>(at.x)) +
+                error = "node '" + written(step) + "' is off the screen (its middle is at " + std::to_string(static_cast<int>(at.x)) +
                         ", " + std::to_string(static_cast<int>(at.y)) + ")";
                 return false;
             }
@@ -185,7 +200,7 @@ bool DesktopLoop::runStep(const ScriptStep& step, std::string& error) {
         return saveShot(step.name, error);
     case Kind::expect: {
         Vec2 ignored;
-        return nodeCentre(step.name, ignored, error);
+        return nodeCentre(step, ignored, error);
     }
     case Kind::command: {
         auto found = commands_.find(step.name);

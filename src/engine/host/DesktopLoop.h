@@ -52,7 +52,7 @@ public:
     void frames(int count);                     // steps the scene runner that many frames of 1/60 s
 
 private:
-    bool nodeCentre(const std::string& pattern, Vec2& where, std::string& error) const;
+    bool nodeCentre(const ScriptStep& step, Vec2& where, std::string& error) const;  // step.name / step.tag
     bool saveShot(const std::string& name, std::string& error);
     void pump(double seconds);                  // the per-pass work and one frame of that length
     void handleMouse(const SDL_Event& e);      // the mouse as one or two fingers

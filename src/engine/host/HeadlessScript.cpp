@@ -60,6 +60,23 @@ bool safeName(const std::string& name) {
     return true;
 }
 
+// A node reference: "NAME", "NAME@TAG" or "@TAG" (a tag is a whole number, 0 or more).
+bool nodeRef(const std::string& word, ScriptStep& s) {
+    auto at = word.rfind('@');
+    if (at == std::string::npos) {
+        s.name = word;
+        return true;
+    }
+    std::string tag = word.substr(at + 1);
+    if (tag.empty() || tag.size() > 9) return false;
+    for (char c : tag) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    s.name = word.substr(0, at);
+    s.tag = std::stoi(tag);
+    return true;
+}
+
 // Words the program added.
 std::set<std::string>& commands() {
     static std::set<std::string> words;
@@ -94,7 +111,7 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
         if (cmd == "tap") {
             if (w.size() == 2) {
                 s.kind = ScriptStep::Kind::tapNode;
-                s.name = w[1];
+                if (!nodeRef(w[1], s)) return fail("tap needs NAME, NAME@TAG or @TAG with a whole number as the tag");
             } else if (w.size() == 3 && numbers(w, 1, 2, s.numbers)) {
                 s.kind = ScriptStep::Kind::tapPoint;
             } else {
@@ -122,8 +139,7 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
             s.name = w[1];
         } else if (cmd == "expect") {
             s.kind = ScriptStep::Kind::expect;
-            if (w.size() != 2) return fail("expect needs a node name");
-            s.name = w[1];
+            if (w.size() != 2 || !nodeRef(w[1], s)) return fail("expect needs NAME, NAME@TAG or @TAG");
         } else if (commands().count(cmd)) {
             if (w.size() != 1) return fail(cmd + " takes nothing more");
             s.kind = ScriptStep::Kind::command;
