@@ -240,6 +240,59 @@ TEST_F(DesktopLoopTest, ProgramCommandsGetTheirArgumentsAndStopTheRunWithTheirEr
     EXPECT_EQ(heard, (std::vector<std::string>{"2", "3"})) << "the run stopped at the failed command";
 }
 
+// Two panels of one name told apart by their tags, and an unnamed one reached by its tag alone,
+// as the shop's item panels and the placing screen's markers are.
+TEST_F(DesktopLoopTest, ScriptTapsNodesByTag) {
+    struct TaggedApp : engine::ApplicationDelegate {
+        std::vector<int> tapped;
+        engine::Layout* hidden = nullptr;
+        bool didFinishLaunching() override {
+            engine::Scene* scene = engine::Scene::create();
+            struct Panel { const char* name; int tag; float x; };
+            for (const Panel& p : {Panel{"panel", 2001, 0}, Panel{"panel", 2004, 200}, Panel{"", 3, 400}, Panel{"panel", 2028, 100}}) {
+                auto* panel = engine::Layout::create();
+                panel->setName(p.name);
+                panel->setTag(p.tag);
+                panel->setContentSize(engine::Size(100, 100));
+                panel->setPosition(p.x, 300);
+                panel->setTouchEnabled(true);
+                panel->addTouchEventListener([this, p](engine::Node*, engine::TouchEventType type) {
+                    if (type == engine::TouchEventType::ended) tapped.push_back(p.tag);
+                });
+                scene->addChild(panel);
+                if (p.tag == 2028) hidden = panel;
+            }
+            hidden->setVisible(false);
+            SceneRunner::shared().runWithScene(scene);
+            return true;
+        }
+        void didEnterBackground() override {}
+        void willEnterForeground() override {}
+    } tagged;
+    engine::Application::shared().setDelegate(&tagged);
+    engine::DesktopLoop loop;
+    ASSERT_EQ(loop.runScript(script("tap panel@2004\n"
+                                    "tap @3\n"
+                                    "tap panel@2001\n"
+                                    "expect panel@2004\n"),
+                             dir.path() + "/shots"),
+              0);
+    EXPECT_EQ(tagged.tapped, (std::vector<int>{2004, 3, 2001}));
+
+    struct Refused { const char* line; const char* error; };
+    const Refused refused[] = {
+        {"tap panel@2028", "no visible node 'panel@2028'"},  // hidden
+        {"tap panel@3", "no visible node 'panel@3'"},        // the tag is there, under another name
+        {"expect @42", "no visible node '@42'"},
+    };
+    for (const Refused& r : refused) {
+        std::string error;
+        EXPECT_FALSE(loop.runStep(script(r.line).at(0), error)) << r.line;
+        EXPECT_EQ(error, r.error) << r.line;
+    }
+    EXPECT_EQ(tagged.tapped.size(), 3u) << "a refused tap touches nothing";
+}
+
 TEST_F(DesktopLoopTest, WindowTurnsMouseMinimiseAndKeysIntoTheGame) {
     // SDL's off-screen video driver gives a real window without a display.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

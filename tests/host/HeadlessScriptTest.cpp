@@ -48,15 +48,47 @@ expect //header
     EXPECT_EQ(steps[14].name, "//header");
 }
 
-TEST(HeadlessScript, DragsStartOnANodeAndEndOnAnotherOrAnOffsetAway) {
-    struct Case { const char* line; Kind kind; const char* name; const char* target; std::vector<float> numbers; double seconds; };
+TEST(HeadlessScript, NodesAreNamedTaggedOrBoth) {
+    struct Case { const char* line; Kind kind; const char* name; int tag; };
     const Case cases[] = {
-        {"drag 1 2 3 4", Kind::drag, "", "", {1, 2, 3, 4}, 0.3},
-        {"drag photo_0 gomi", Kind::dragNodes, "photo_0", "gomi", {}, 0.3},
-        {"drag panel@3 //album_list_0/slot@2 2s", Kind::dragNodes, "panel@3", "//album_list_0/slot@2", {}, 2},
-        {"drag normal_happy 40 -20", Kind::dragNodeBy, "normal_happy", "", {40, -20}, 0.3},
-        {"drag normal_happy 0 30 3s", Kind::dragNodeBy, "normal_happy", "", {0, 30}, 3},
-        {"drag normal_happy 0 30 90f", Kind::dragNodeBy, "normal_happy", "", {0, 30}, 1.5},
+        {"tap panel@2004", Kind::tapNode, "panel", 2004},
+        {"tap @3", Kind::tapNode, "", 3},
+        {"tap @0", Kind::tapNode, "", 0},
+        {"tap //scroll/panel@5001", Kind::tapNode, "//scroll/panel", 5001},
+        {"tap button_buy", Kind::tapNode, "button_buy", -1},
+        {"expect mark2002@7", Kind::expect, "mark2002", 7},
+        {"expect @12", Kind::expect, "", 12},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptStep> steps;
+        std::string error;
+        ASSERT_TRUE(HeadlessScript::parse(c.line, steps, error)) << c.line << ": " << error;
+        ASSERT_EQ(steps.size(), 1u) << c.line;
+        EXPECT_EQ(steps[0].kind, c.kind) << c.line;
+        EXPECT_EQ(steps[0].name, c.name) << c.line;
+        EXPECT_EQ(steps[0].tag, c.tag) << c.line;
+    }
+}
+
+TEST(HeadlessScript, DragsStartOnANodeAndEndOnAnotherOrAnOffsetAway) {
+    struct Case {
+        const char* line;
+        Kind kind;
+        const char* name;
+        int tag;
+        const char* target;
+        int targetTag;
+        std::vector<float> numbers;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"drag 1 2 3 4", Kind::drag, "", -1, "", -1, {1, 2, 3, 4}, 0.3},
+        {"drag photo_0 gomi", Kind::dragNodes, "photo_0", -1, "gomi", -1, {}, 0.3},
+        {"drag panel@3 //album_list_0/slot@2 2s", Kind::dragNodes, "panel", 3, "//album_list_0/slot", 2, {}, 2},
+        {"drag @1 @2", Kind::dragNodes, "", 1, "", 2, {}, 0.3},
+        {"drag normal_happy 40 -20", Kind::dragNodeBy, "normal_happy", -1, "", -1, {40, -20}, 0.3},
+        {"drag normal_happy 0 30 3s", Kind::dragNodeBy, "normal_happy", -1, "", -1, {0, 30}, 3},
+        {"drag @1001 0 30 90f", Kind::dragNodeBy, "", 1001, "", -1, {0, 30}, 1.5},
     };
     for (const Case& c : cases) {
         std::vector<ScriptStep> steps;
@@ -65,7 +97,9 @@ TEST(HeadlessScript, DragsStartOnANodeAndEndOnAnotherOrAnOffsetAway) {
         ASSERT_EQ(steps.size(), 1u);
         EXPECT_EQ(steps[0].kind, c.kind) << c.line;
         EXPECT_EQ(steps[0].name, c.name) << c.line;
+        EXPECT_EQ(steps[0].tag, c.tag) << c.line;
         EXPECT_EQ(steps[0].target, c.target) << c.line;
+        EXPECT_EQ(steps[0].targetTag, c.targetTag) << c.line;
         EXPECT_EQ(steps[0].numbers, c.numbers) << c.line;
         EXPECT_DOUBLE_EQ(steps[0].seconds, c.seconds) << c.line;
     }
@@ -116,6 +150,12 @@ TEST(HeadlessScript, RefusesBadLinesNamingThem) {
         "shot /etc/passwd",
         "shot .hidden",
         "background now",
+        "tap panel@",              // a tag after '@' or none at all
+        "tap @",
+        "tap @-1",                 // tags are whole numbers
+        "tap panel@20x4",
+        "tap @1.5",
+        "expect @two",
     };
     for (const char* line : bad) {
         std::vector<ScriptStep> steps;

@@ -53,8 +53,8 @@ public:
     void frames(int count);                     // steps the scene runner that many frames of 1/60 s
 
 private:
-    bool nodeCentre(const std::string& pattern, Vec2& where, std::string& error) const;
-    bool touchableCentre(const std::string& pattern, Vec2& where, std::string& error) const;  // and on the screen
+    bool nodeCentre(const std::string& name, int tag, Vec2& where, std::string& error) const;  // "" with a tag: any name; -1: any tag
+    bool touchableCentre(const std::string& name, int tag, Vec2& where, std::string& error) const;  // and on the screen
     void slide(const Vec2& from, const Vec2& to, double seconds);  // one finger down, along, up
     bool saveShot(const std::string& name, std::string& error);
     void pump(double seconds);                  // the per-pass work and one frame of that length

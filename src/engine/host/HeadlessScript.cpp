@@ -60,6 +60,23 @@ bool safeName(const std::string& name) {
     return true;
 }
 
+// A node reference: "NAME", "NAME@TAG" or "@TAG" (a tag is a whole number, 0 or more).
+bool nodeRef(const std::string& word, std::string& name, int& tag) {
+    auto at = word.rfind('@');
+    if (at == std::string::npos) {
+        name = word;
+        return true;
+    }
+    std::string digits = word.substr(at + 1);
+    if (digits.empty() || digits.size() > 9) return false;
+    for (char c : digits) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    name = word.substr(0, at);
+    tag = std::stoi(digits);
+    return true;
+}
+
 // Words the program added, with the usage each was given ("progress N").
 std::map<std::string, std::vector<std::string>>& commands() {
     static std::map<std::string, std::vector<std::string>> usages;
@@ -108,7 +125,7 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
         if (cmd == "tap") {
             if (w.size() == 2) {
                 s.kind = ScriptStep::Kind::tapNode;
-                s.name = w[1];
+                if (!nodeRef(w[1], s.name, s.tag)) return fail("tap needs NAME, NAME@TAG or @TAG with a whole number as the tag");
             } else if (w.size() == 3 && numbers(w, 1, 2, s.numbers)) {
                 s.kind = ScriptStep::Kind::tapPoint;
             } else {
@@ -124,14 +141,15 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
                 if ((w.size() != 5 && w.size() != 6) || !numbers(w, 1, 4, s.numbers)) return fail(cmd + " needs four numbers and an optional time");
             } else if (w.size() >= 3 && number(w[2], ignored)) {
                 s.kind = ScriptStep::Kind::dragNodeBy;
-                s.name = w[1];
+                if (!nodeRef(w[1], s.name, s.tag)) return fail("drag needs NAME, NAME@TAG or @TAG to start on");
                 if ((w.size() != 4 && w.size() != 5) || !numbers(w, 2, 2, s.numbers)) return fail("drag NAME needs an offset DX DY and an optional time");
                 timeAt = 4;
             } else {
                 s.kind = ScriptStep::Kind::dragNodes;
-                s.name = w[1];
                 if (w.size() != 3 && w.size() != 4) return fail("drag needs four numbers, NAME TO or NAME DX DY, and an optional time");
-                s.target = w[2];
+                if (!nodeRef(w[1], s.name, s.tag) || !nodeRef(w[2], s.target, s.targetTag)) {
+                    return fail("drag needs NAME, NAME@TAG or @TAG at both ends");
+                }
                 timeAt = 3;
             }
             s.seconds = 0.3;
@@ -153,8 +171,7 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
             s.name = w[1];
         } else if (cmd == "expect") {
             s.kind = ScriptStep::Kind::expect;
-            if (w.size() != 2) return fail("expect needs a node name");
-            s.name = w[1];
+            if (w.size() != 2 || !nodeRef(w[1], s.name, s.tag)) return fail("expect needs NAME, NAME@TAG or @TAG");
         } else if (commands().count(cmd)) {
             const std::vector<std::string>& usage = commands().at(cmd);
             if (w.size() != usage.size()) {

@@ -4,6 +4,8 @@
 //   tap NAME                  taps the middle of the first visible node named NAME (any depth;
 //                             "a/b" and "//a" patterns work too), the host's overlay searched
 //                             first; refused when it is off the screen
+//   tap NAME@TAG              the same, among the nodes NAME that carry the tag TAG
+//   tap @TAG                  the first visible node with the tag TAG, whatever its name
 //   tap X Y                   taps a point in design units (origin lower left, y up)
 //   drag X1 Y1 X2 Y2 [TIME]   finger down at X1 Y1, slides to X2 Y2 over TIME (default 0.3s), up
 //   drag NAME TO [TIME]       from the middle of node NAME to the middle of node TO (as tap finds them)
@@ -15,6 +17,7 @@
 //   clock TIME                moves the game clock forward: "3600", "90m", "5h", "2d"
 //   shot NAME                 saves the frame as drawn now to SHOTS/NAME.png
 //   expect NAME               stops the run with an error unless a visible node NAME exists
+//                             (NAME@TAG and @TAG as for tap)
 //   WORD [ARG...]             a command the program added (DesktopLoop::setCommand) with the
 //                             arguments its usage names, e.g. the game's "seed" and "progress N"
 //
@@ -29,8 +32,10 @@ struct ScriptStep {
     enum class Kind { tapNode, tapPoint, drag, dragNodes, dragNodeBy, pinch, wait, background, foreground, clock, shot, expect, command };
     Kind kind = Kind::wait;
     int line = 0;                  // 1-based line in the file
-    std::string name;              // node pattern (tapNode, dragNodes, dragNodeBy, expect), picture name (shot) or the command's word
+    std::string name;              // node pattern (tapNode, dragNodes, dragNodeBy, expect; "" with a tag: any name), picture name (shot) or the command's word
+    int tag = -1;                  // the tag the node must carry ("NAME@TAG", "@TAG"), -1 for any
     std::string target;            // dragNodes: the node pattern the finger ends on
+    int targetTag = -1;            // dragNodes: the tag that node must carry, -1 for any
     std::vector<float> numbers;    // positions and distances in design units
     std::vector<std::string> args; // command: its arguments, as many as its usage names
     double seconds = 0;            // wait, drag, pinch: duration; clock: seconds forward
