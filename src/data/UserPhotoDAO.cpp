@@ -46,14 +46,15 @@ int UserPhotoDAO::getBestShotIndex(const int& number) {
     return isMissing(best) ? -1 : intOf(best, "sequence");
 }
 
-// One transaction: the creature never has two best shots, nor loses the old one without the new.
+// One transaction: the creature never has two best shots, nor loses the old one without the new
+// (a failed write inside makes the commit refuse).
 int UserPhotoDAO::setBestShot(const int& number, const int& sequence) {
     const std::string tag = std::to_string(number);
     Transaction best;
     if (countDataByCondition({"blubby_id", "is_best"}, {tag, "1"}) != 0) {
-        if (const int rc = updateData("is_best = 0", "is_best = 1 AND blubby_id = " + tag)) return rc;
+        updateData("is_best = 0", "is_best = 1 AND blubby_id = " + tag);
     }
-    if (const int rc = updateData("is_best = 1", "blubby_id = " + tag + " AND sequence = " + std::to_string(sequence))) return rc;
+    updateData("is_best = 1", "blubby_id = " + tag + " AND sequence = " + std::to_string(sequence));
     return best.commit();
 }
 

@@ -16,7 +16,7 @@ public:
     // --- photos of a creature (number = the creature it is filed under) ---
     int saveImage(int number, const std::string& path);             // appends a record with the next sequence; 0 when written
     int getBestShotIndex(const int& number);                         // sequence of the best shot, -1 when none
-    int setBestShot(const int& number, const int& sequence);         // makes that record the only best shot; 0 when committed
+    [[nodiscard]] int setBestShot(const int& number, const int& sequence);   // makes that record the only best shot: 0, or why nothing changed
     int deleteBestShot(const int& number, const int& sequence);      // that record is no longer best; 0 when written
 
 private:

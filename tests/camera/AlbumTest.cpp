@@ -125,7 +125,7 @@ TEST_F(Album, TappingAnotherPhotoMovesTheBestShot) {
 
 TEST_F(Album, DroppingAPhotoOnAnotherSwapsThemAndTheBestMarkFollowsItsPicture) {
     c.addPhotos(kCreature, 5);
-    UserPhotoDAO::getInstance()->setBestShot(kCreature, 0);
+    ASSERT_EQ(UserPhotoDAO::getInstance()->setBestShot(kCreature, 0), 0);
     enter();
     c.drag(slotAt(0), slotAt(3));
     EXPECT_EQ(c.records(kCreature),
@@ -159,7 +159,7 @@ TEST_F(Album, TheDragCopyFollowsTheFingerAndTheTrashOpens) {
 
 TEST_F(Album, TheTrashDeletesTheRecordKeepsThePictureAndRenumbers) {
     c.addPhotos(kCreature, 4);
-    UserPhotoDAO::getInstance()->setBestShot(kCreature, 3);
+    ASSERT_EQ(UserPhotoDAO::getInstance()->setBestShot(kCreature, 3), 0);
     enter();
     c.drag(slotAt(1), trash());
     EXPECT_EQ(c.records(kCreature), (std::vector<std::string>{"photo0.png:0:0", "photo2.png:1:0", "photo3.png:2:1"}));
