@@ -1,7 +1,11 @@
 // The planning run and the catch-up on a full terrace: 14 places with toys (big toys on the four
 // pairs), expansion level 4, a food lasting 24 hours and the shipped stay times and creatures.
-// The planning run is measured next to its limit, measured in the same run: inserting the same
-// rows into an SQLCipher table in one transaction with one prepared statement. Peak memory is the
+//
+// The planning run is measured next to its limit, right after each run, on the rows that run
+// wrote: every write the run must make (the 14 field updates, the schedule table dropped and
+// created, the status update, one insert per window) straight on the game's own connection to
+// the same file, in one transaction with one prepared statement per kind. What the run spends
+// beyond that is choosing the visitors and the table layer's own work. Peak memory is the
 // high-water mark of the process during its first planning run, above what it held just before.
 
 #include "Targets.h"
@@ -14,6 +18,7 @@
 #include "data/UserStatusDAO.h"
 #include "engine/device/Clock.h"
 #include "simulation/DataManager.h"
+#include "simulation/UserFieldDAO.h"
 #include "simulation/UserScheduleDAO.h"
 #include "simulation/UserShellDAO.h"
 
@@ -118,40 +123,92 @@ double timeCatchUpAfter(long long secondsAway) {
     return ms;
 }
 
-// The same rows into a table of the same shape in another SQLCipher file: one transaction, one
-// prepared statement.
-double timeLimit(const std::string& folder, const std::vector<Row>& rows) {
-    sqlite3* db = nullptr;
-    sqlite3_open((folder + "/limit.db").c_str(), &db);
-    sqlite3_key(db, kKey, 40);
-    sqlite3_exec(db,
-                 "CREATE TABLE IF NOT EXISTS userSchedule ( id INTEGER PRIMARY KEY NOT NULL , position_index INTEGER "
-                 "NOT NULL, blubby_ids TEXT NOT NULL, toy_tag INTEGER NOT NULL, food_tag INTEGER NOT NULL, "
-                 "stay_minute_time INTEGER NOT NULL, end_time TEXT NOT NULL);DELETE FROM userSchedule;",
-                 nullptr, nullptr, nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO userSchedule (position_index,blubby_ids,toy_tag,food_tag,stay_minute_time,end_time) "
-                       "VALUES (?,?,?,?,?,?);",
-                       -1, &insert, nullptr);
-    for (const Row& row : rows) {
-        sqlite3_bind_int(insert, 1, std::atoi(row[1].c_str()));
-        sqlite3_bind_text(insert, 2, row[2].c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(insert, 3, std::atoi(row[3].c_str()));
-        sqlite3_bind_int(insert, 4, std::atoi(row[4].c_str()));
-        sqlite3_bind_int(insert, 5, std::atoi(row[5].c_str()));
-        sqlite3_bind_text(insert, 6, row[6].c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-        sqlite3_clear_bindings(insert);
+// --- the limits: the same writes made directly, one transaction, one prepared statement per kind ---
+
+// The game's own kept connection, for the limits to write on.
+class Connection {
+public:
+    Connection() {
+        Settings& settings = Settings::getInstance();
+        Database::getInstance().open(settings.databasePath(), settings.databaseKey(), &db_);
     }
-    sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-    const double ms = millisSince(start);
-    sqlite3_close(db);
-    return ms;
+    ~Connection() { Database::getInstance().endOperation(db_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void exec(const std::string& sql) { sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+
+    // One prepared statement, stepped once per call of run() with its values bound in order.
+    class Statement {
+    public:
+        Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+        ~Statement() { sqlite3_finalize(stmt_); }
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+        template <class... Values>
+        void run(const Values&... values) {
+            int index = 0;
+            (bind(++index, values), ...);
+            sqlite3_step(stmt_);
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+        }
+
+    private:
+        void bind(int i, long long v) { sqlite3_bind_int64(stmt_, i, v); }
+        void bind(int i, int v) { sqlite3_bind_int64(stmt_, i, v); }
+        void bind(int i, const std::string& v) {
+            sqlite3_bind_text(stmt_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        }
+        sqlite3_stmt* stmt_ = nullptr;
+    };
+    Statement statement(const char* sql) { return Statement(db_, sql); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+long long toLong(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+// What one planning run wrote, read back after it.
+struct PlanWrites {
+    std::vector<Row> field;      // userField, in id order
+    std::vector<Row> schedule;   // userSchedule
+    std::string pushInterval;    // local_push_interval_food
+};
+
+PlanWrites planWrites() {
+    PlanWrites w;
+    w.field = UserFieldDAO::getInstance()->getAllDBData();
+    w.schedule = UserScheduleDAO::getInstance()->getAllDBData();
+    auto* status = UserStatusDAO::getInstance();
+    w.pushInterval = status->valueOf(status->getDataById(1), "local_push_interval_food");
+    return w;
+}
+
+double timePlanLimit(const PlanWrites& w) {
+    Connection c;
+    const auto start = std::chrono::steady_clock::now();
+    c.exec("BEGIN;");
+    {
+        auto field = c.statement("UPDATE userField SET toy_tag = ?, blubby_ids = ?, is_played = ? WHERE position_index = ?");
+        for (const Row& row : w.field) field.run(toLong(row[4]), row[2], row[3], toLong(row[1]));
+    }
+    c.exec("DROP TABLE userSchedule ");
+    c.exec("CREATE TABLE userSchedule ( id INTEGER PRIMARY KEY NOT NULL , position_index INTEGER NOT NULL, blubby_ids "
+           "TEXT NOT NULL, toy_tag INTEGER NOT NULL, food_tag INTEGER NOT NULL, stay_minute_time INTEGER NOT NULL, "
+           "end_time TEXT NOT NULL);");
+    {
+        auto status = c.statement("UPDATE userStatus SET local_push_interval_food = ? WHERE id = ?");
+        status.run(w.pushInterval, 1);
+        auto insert = c.statement("INSERT INTO userSchedule (position_index,blubby_ids,toy_tag,food_tag,stay_minute_time,"
+                                  "end_time) VALUES (?,?,?,?,?,?);");
+        for (const Row& row : w.schedule) {
+            insert.run(toLong(row[1]), row[2], toLong(row[3]), toLong(row[4]), toLong(row[5]), row[6]);
+        }
+    }
+    c.exec("COMMIT;");
+    return millisSince(start);
 }
 
 void BM_PlanningRunAndCatchUp(benchmark::State& state) {
@@ -169,22 +226,27 @@ void BM_PlanningRunAndCatchUp(benchmark::State& state) {
         const double extraMb = std::max(0L, statusKb("VmHWM") - before) / 1024.0;
 
         timePlan();   // warm-up: caches, statements, the file's pages
+        timePlanLimit(planWrites());
         std::vector<double> plans, limits, dayAway, hourAway;
-        for (int i = 0; i < kRuns; ++i) plans.push_back(timePlan());
-        const std::vector<Row> rows = UserScheduleDAO::getInstance()->getAllDBData();
-        for (int i = 0; i < kRuns; ++i) limits.push_back(timeLimit(folder, rows));
+        size_t windows = 0;
+        for (int i = 0; i < kRuns; ++i) {
+            plans.push_back(timePlan());
+            const PlanWrites written = planWrites();
+            windows = written.schedule.size();
+            limits.push_back(timePlanLimit(written));
+        }
         for (int i = 0; i < kRuns; ++i) dayAway.push_back(timeCatchUpAfter(kDay + 60));
         for (int i = 0; i < kRuns; ++i) hourAway.push_back(timeCatchUpAfter(3600));
 
         const double plan = median(plans);
         const double limit = median(limits);
-        state.counters["windows"] = static_cast<double>(rows.size());
+        state.counters["windows"] = static_cast<double>(windows);
         state.counters["plan_ms"] = plan;
         state.counters["limit_ms"] = limit;
-        bench::reportTarget("plan_windows", static_cast<double>(rows.size()), "", "windows planned, for reference");
+        bench::reportTarget("plan_windows", static_cast<double>(windows), "", "windows planned, for reference");
         bench::reportTarget("plan_run_ms", plan, "ms", "target < 100");
-        bench::reportTarget("plan_limit_ms", limit, "ms", "the same rows in one transaction, one statement");
-        bench::reportTarget("plan_vs_limit", limit > 0 ? plan / limit : 0, "", "target <= 3");
+        bench::reportTarget("plan_limit_ms", limit, "ms", "every write of the run in one transaction, one statement per kind");
+        bench::reportTarget("plan_vs_limit", limit > 0 ? plan / limit : 0, "", "target <= 1.5");
         bench::reportTarget("catchup_24h_ms", median(dayAway), "ms", "target < 100");
         bench::reportTarget("catchup_1h_ms", median(hourAway), "ms", "target < 100");
         bench::reportTarget("plan_extra_mem_mb", extraMb, "MB", "target < 10");
