@@ -5,7 +5,12 @@
 // wrote: every write the run must make (the 14 field updates, the schedule table dropped and
 // created, the status update, one insert per window) straight on the game's own connection to
 // the same file, in one transaction with one prepared statement per kind. What the run spends
-// beyond that is choosing the visitors and the table layer's own work. Peak memory is the
+// beyond that is choosing the visitors and the table layer's own work.
+//
+// The 24-hour catch-up is measured next to its limit the same way: the statements it issued (one
+// delete per ended window, one insert per gift, one update per meeting, the places' field updates
+// and the food level), made directly in one transaction with one prepared statement per kind, on
+// copies of its tables in the same file as they were before it ran. Peak memory is the
 // high-water mark of the process during its first planning run, above what it held just before.
 
 #include "Targets.h"
@@ -14,6 +19,7 @@
 #include "data/Database.h"
 #include "data/FoodDAO.h"
 #include "data/ParameterDAO.h"
+#include "data/UserBlubbyDAO.h"
 #include "data/UserFoodDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/device/Clock.h"
@@ -27,6 +33,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <set>
 #include <fstream>
 #include <sqlite3.h>
 #include <sstream>
@@ -211,6 +219,108 @@ double timePlanLimit(const PlanWrites& w) {
     return millisSince(start);
 }
 
+// The tables a catch-up writes, as they are before and after it.
+struct CatchUpTables {
+    std::vector<Row> schedule, field, blubby, shell, status;
+};
+
+CatchUpTables catchUpTables() {
+    return {UserScheduleDAO::getInstance()->getAllDBData(), UserFieldDAO::getInstance()->getAllDBData(),
+            UserBlubbyDAO::getInstance()->getAllDBData(), UserShellDAO::getInstance()->getAllDBData(),
+            UserStatusDAO::getInstance()->getAllDBData()};
+}
+
+// A copy of the accessor's table, named limit_<table>, with the same columns and rows.
+void copyTable(Connection& c, SQLiteDAO* dao) {
+    const std::string copy = "limit_" + dao->tableName;
+    std::string create = "CREATE TABLE " + copy + " ( ";
+    for (size_t i = 0; i < dao->columnNames.size(); ++i) {
+        create += (i ? ", " : "") + dao->columnNames[i] + " " + dao->columnTypes[i];
+    }
+    c.exec("DROP TABLE IF EXISTS " + copy + ";" + create + ");INSERT INTO " + copy + " SELECT * FROM " + dao->tableName + ";");
+}
+
+struct CatchUpRun {
+    double ms = 0;        // the catch-up
+    double limitMs = 0;   // the same statements made directly
+    size_t deletes = 0, gifts = 0, meetings = 0, fieldUpdates = 0;
+};
+
+// The statements the catch-up issued, read from its tables before and after: the field columns
+// are id, position_index, blubby_ids, is_played, toy_tag, scheduler_time, stay_minute, food_tag;
+// userBlubby's id, blubby_id, meet_num, day_play_num, friend_point, is_user_show.
+CatchUpRun timeCatchUpAndLimit(long long secondsAway) {
+    CatchUpRun run;
+    timePlan();
+    {
+        Connection c;
+        for (SQLiteDAO* dao : std::initializer_list<SQLiteDAO*>{UserScheduleDAO::getInstance(), UserFieldDAO::getInstance(),
+                                                                 UserBlubbyDAO::getInstance(), UserShellDAO::getInstance(),
+                                                                 UserStatusDAO::getInstance()}) {
+            copyTable(c, dao);
+        }
+    }
+    const CatchUpTables before = catchUpTables();
+    engine::Clock::setOffsetSeconds(secondsAway);
+    const long long now = engine::Clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    UserScheduleDAO::getInstance()->getAndInsertFieldData();
+    run.ms = millisSince(start);
+    const CatchUpTables after = catchUpTables();
+    engine::Clock::setOffsetSeconds(0);
+    UserShellDAO::getInstance()->getAllShell();
+
+    std::vector<long long> deleted;
+    std::set<std::string> kept;
+    for (const Row& row : after.schedule) kept.insert(row[0]);
+    for (const Row& row : before.schedule) {
+        if (!kept.count(row[0])) deleted.push_back(toLong(row[0]));
+    }
+
+    Connection c;
+    const auto limitStart = std::chrono::steady_clock::now();
+    c.exec("BEGIN;");
+    {
+        auto food = c.statement("UPDATE limit_userStatus SET food_rest = ? WHERE id = ?");
+        if (toLong(before.status[0][3]) != 0) food.run(toLong(after.status[0][3]), 1);
+        auto visitors = c.statement("UPDATE limit_userField SET blubby_ids = ?, is_played = ? WHERE position_index = ?");
+        auto played = c.statement("UPDATE limit_userField SET is_played = ? WHERE position_index = ?");
+        auto window = c.statement(
+            "UPDATE limit_userField SET scheduler_time = ?, stay_minute = ?, food_tag = ? WHERE position_index = ?");
+        for (size_t p = 0; p < before.field.size() && p < after.field.size(); ++p) {
+            const Row& was = before.field[p];
+            const Row& is = after.field[p];
+            if (now < toLong(was[5]) || toLong(was[4]) == 0) continue;
+            if (is[5] != was[5]) {
+                played.run(std::string("0,0,0,0,0"), toLong(is[1]));
+                window.run(toLong(is[5]), toLong(is[6]), toLong(is[7]), toLong(is[1]));
+                run.fieldUpdates += 2;
+            }
+            visitors.run(is[2], is[3], toLong(is[1]));
+            ++run.fieldUpdates;
+        }
+        auto meeting = c.statement("UPDATE limit_userBlubby SET meet_num = ?, friend_point = ? WHERE blubby_id = ?");
+        for (size_t b = 0; b < before.blubby.size() && b < after.blubby.size(); ++b) {
+            for (long long met = toLong(before.blubby[b][2]) + 1; met <= toLong(after.blubby[b][2]); ++met) {
+                meeting.run(met, toLong(after.blubby[b][4]), toLong(after.blubby[b][1]));
+                ++run.meetings;
+            }
+        }
+        auto gift = c.statement("INSERT INTO limit_userShell( blubby_id,shell_num,shell_type,toy_id ) VALUES( ?,?,?,? )");
+        for (const Row& row : after.shell) {
+            gift.run(toLong(row[1]), toLong(row[2]), toLong(row[3]), toLong(row[4]));
+            if (row[1] == "1009") food.run(0, 1);   // the mother empties the bowl
+        }
+        run.gifts = after.shell.size();
+        auto remove = c.statement("DELETE FROM limit_userSchedule WHERE id = ?");
+        for (long long id : deleted) remove.run(id);
+        run.deletes = deleted.size();
+    }
+    c.exec("COMMIT;");
+    run.limitMs = millisSince(limitStart);
+    return run;
+}
+
 void BM_PlanningRunAndCatchUp(benchmark::State& state) {
     std::string folder = (std::filesystem::temp_directory_path() / "zururiva-planbench-XXXXXX").string();
     if (!mkdtemp(folder.data()) || !setUpTerrace(folder)) {
@@ -235,7 +345,13 @@ void BM_PlanningRunAndCatchUp(benchmark::State& state) {
             windows = written.schedule.size();
             limits.push_back(timePlanLimit(written));
         }
-        for (int i = 0; i < kRuns; ++i) dayAway.push_back(timeCatchUpAfter(kDay + 60));
+        std::vector<double> dayLimits;
+        CatchUpRun day;
+        for (int i = 0; i < kRuns; ++i) {
+            day = timeCatchUpAndLimit(kDay + 60);
+            dayAway.push_back(day.ms);
+            dayLimits.push_back(day.limitMs);
+        }
         for (int i = 0; i < kRuns; ++i) hourAway.push_back(timeCatchUpAfter(3600));
 
         const double plan = median(plans);
@@ -247,7 +363,14 @@ void BM_PlanningRunAndCatchUp(benchmark::State& state) {
         bench::reportTarget("plan_run_ms", plan, "ms", "target < 100");
         bench::reportTarget("plan_limit_ms", limit, "ms", "every write of the run in one transaction, one statement per kind");
         bench::reportTarget("plan_vs_limit", limit > 0 ? plan / limit : 0, "", "target <= 1.5");
-        bench::reportTarget("catchup_24h_ms", median(dayAway), "ms", "target < 100");
+        const double catchUp = median(dayAway);
+        const double catchUpLimit = median(dayLimits);
+        bench::reportTarget("catchup_24h_ms", catchUp, "ms", "target < 100");
+        bench::reportTarget("catchup_limit_ms", catchUpLimit, "ms",
+                            std::to_string(day.deletes) + " deletes, " + std::to_string(day.gifts) + " gifts, " +
+                                std::to_string(day.meetings) + " meetings, " + std::to_string(day.fieldUpdates) +
+                                " field updates in one transaction, one statement per kind");
+        bench::reportTarget("catchup_vs_limit", catchUpLimit > 0 ? catchUp / catchUpLimit : 0, "", "target <= 2");
         bench::reportTarget("catchup_1h_ms", median(hourAway), "ms", "target < 100");
         bench::reportTarget("plan_extra_mem_mb", extraMb, "MB", "target < 10");
     }
