@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -120,6 +121,10 @@ double timePlan() {
     return millisSince(start);
 }
 
+void collectGifts() {
+    if (UserShellDAO::getInstance()->getAllShell() != 0) std::fprintf(stderr, "bench: the gifts could not be collected\n");
+}
+
 double timeCatchUpAfter(long long secondsAway) {
     timePlan();
     engine::Clock::setOffsetSeconds(secondsAway);
@@ -127,7 +132,7 @@ double timeCatchUpAfter(long long secondsAway) {
     UserScheduleDAO::getInstance()->getAndInsertFieldData();
     const double ms = millisSince(start);
     engine::Clock::setOffsetSeconds(0);
-    UserShellDAO::getInstance()->getAllShell();
+    collectGifts();
     return ms;
 }
 
@@ -268,7 +273,7 @@ CatchUpRun timeCatchUpAndLimit(long long secondsAway) {
     run.ms = millisSince(start);
     const CatchUpTables after = catchUpTables();
     engine::Clock::setOffsetSeconds(0);
-    UserShellDAO::getInstance()->getAllShell();
+    collectGifts();
 
     std::vector<long long> deleted;
     std::set<std::string> kept;
