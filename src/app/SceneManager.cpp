@@ -2,6 +2,8 @@
 
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
+#include "catalogue/CreditScene.h"
+#include "catalogue/SettingScene.h"
 #include "terrace/TerraceScene.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/Scene.h"
@@ -36,11 +38,11 @@ engine::Scene* SceneManager::createScene(EnumList::tSceneManager id, std::string
     case kScenePut: screenName = "PutScene"; return screen("PutScene");
     case kScenePutSelect: screenName = "PutSelectScene"; return screen("PutSelectScene");
     case kSceneBgCalc: screenName = "BgCalcScene"; return BgCalcScene::createScene();
-    case kSceneSetting: screenName = "SettingScene"; return screen("SettingScene");
+    case kSceneSetting: screenName = "SettingScene"; return SettingScene::createScene();
     case kSceneTutorialTerrace: screenName = "TutorialTerraceScene"; return screen("TutorialTerraceScene");
     case kSceneTutorialShop: screenName = "TutorialShopScene"; return screen("TutorialShopScene");
     case kSceneTutorialPut: screenName = "TutorialPutScene"; return screen("TutorialPutScene");
-    case kSceneCredit: screenName = "CreditScene"; return screen("CreditScene");
+    case kSceneCredit: screenName = "CreditScene"; return CreditScene::createScene();
     }
     screenName.clear();
     return nullptr;
