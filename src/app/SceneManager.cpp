@@ -3,6 +3,7 @@
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
 #include "camera/AlbumScene.h"
+#include "camera/CameraScene.h"
 #include "catalogue/CreditScene.h"
 #include "catalogue/SettingScene.h"
 #include "terrace/TerraceScene.h"
@@ -30,7 +31,7 @@ engine::Scene* SceneManager::createScene(EnumList::tSceneManager id, std::string
         }
         screenName = "TutorialTerraceScene";
         return screen(screenName.c_str());
-    case kSceneCamera: screenName = "CameraScene"; return screen("CameraScene");
+    case kSceneCamera: screenName = "CameraScene"; return CameraScene::createScene();
     case kSceneBlubbyList: screenName = "BlubbyScene"; return screen("BlubbyListScene");
     case kSceneShop: screenName = "ShopScene"; return screen("ShopScene");
     case kSceneAlbum:

@@ -96,11 +96,7 @@ bool TerraceScene::init() {
     setName("TerraceScene");   // the screen's name, as the scene switcher reports it
     DataManager::getInstance()->isPlayingWithBlubby = false;
 
-    touchListener_ = engine::TouchListener::create();
-    touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::SceneRunner::shared().events().addListenerWithFixedPriority(touchListener_, kTerraceListenerPriority);
+    addTouchListener();
 
     SoundManager::getInstance()->playBGM();
     createNavigation();
@@ -291,6 +287,16 @@ engine::Layout* TerraceScene::createPanel(Node* node, const std::string& name) {
 }
 
 // --- touches ----------------------------------------------------------------------------------
+
+void TerraceScene::addTouchListener() {
+    if (touchListener_) engine::SceneRunner::shared().events().removeListener(touchListener_);
+    touchListener_ = engine::TouchListener::create();
+    touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    touchListener_->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCanceled(t, e); };
+    engine::SceneRunner::shared().events().addListenerWithFixedPriority(touchListener_, kTerraceListenerPriority);
+}
 
 bool TerraceScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     touchDeltaX = touchDeltaY = 0;

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace engine { class Event; class Layout; class Node; class Scene; class Touch; }
+namespace engine { class Event; class Layout; class Node; class RenderTarget; class Scene; class Touch; }
 class RemoveToyPopup;
 class ScrollViewMyExtension;
 class ShellGetPopup;
@@ -169,9 +169,19 @@ public:
 
 protected:
     TerraceScene();
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    // --- the screen's own touch listener (fixed priority -1, never swallows) ---
+    void addTouchListener();                                   // binds the three callbacks below; the one listener of the screen
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);  // deltas zeroed; claimed unless the blocker shows
+    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);  // deltas, start minus current
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);  // deltas; dismisses the album hint
+
+    // --- what the drawing makes tappable (the camera draws the same and binds nothing) ---
+    virtual void bindToyPanel(Node* panel, int toyTag);        // a toy's "Panel_thumbnall": tapToy
+    virtual void bindBlubbyPanel(Node* panel, int blubbyTag, int place, int slot);  // a drawn creature's panel: tapBlubby
+    virtual void bindFoodPanel(Node* bowl, int foodTag);       // the bowl's "foodPanel": tapFood
+    Node* makeFoodBowl(int foodTag);                           // "main_food_001.csb" named "terraceFood", the food's pictures, not added
+    Node* showTutorialMessage(const std::string& text, float heightFraction);
+    void shareCard(engine::RenderTarget* target, Node* card, int service);  // drawn into "screenshotForShare.png", then the dialog (0 Twitter, 1 Facebook)  // "tutorial_popup.csb" at z 10000, tag 10000004, opening
     void leaveFor(int sceneId);                                // removes every listener, then switches
     Node* background() const;                                  // the sprite "terrace"
     Node* navigation() const;                                  // "main.csb"

@@ -251,7 +251,7 @@ int DesktopLoop::runScript(const std::vector<ScriptStep>& steps, const std::stri
     if (!offscreen_) return 1;
     canvas_ = std::make_unique<SdlCanvas>(offscreen_->renderer());
     canvas_->setFixedViewport(Viewport::exact(design, 1.0f));
-    canvas_->setFrameEndHandler([](SdlCanvas& c) { ScreenCapture::shared().frameDrawn(c); });
+    canvas_->setSceneDrawnHandler([](SdlCanvas& c) { ScreenCapture::shared().frameDrawn(c); });
     ScreenCapture::shared().setScreen(canvas_.get());
     runner.setCanvas(canvas_.get());
 
@@ -317,10 +317,8 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
     }
     canvas_ = std::make_unique<SdlCanvas>(window_->renderer());
     canvas_->setSmoothScaling(true);
-    canvas_->setFrameEndHandler([this](SdlCanvas& c) {
-        ScreenCapture::shared().frameDrawn(c);
-        window_->present();
-    });
+    canvas_->setSceneDrawnHandler([](SdlCanvas& c) { ScreenCapture::shared().frameDrawn(c); });
+    canvas_->setFrameEndHandler([this](SdlCanvas& c) { window_->present(); });
     ScreenCapture::shared().setScreen(canvas_.get());
     SceneRunner& runner = SceneRunner::shared();
     runner.setCanvas(canvas_.get());
