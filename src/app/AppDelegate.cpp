@@ -5,9 +5,9 @@
 #include "data/UserSettingDAO.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Canvas.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/device/KeyValueStore.h"
+#include "engine/render/Canvas.h"
 #include "engine/resources/FileUtils.h"
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
 #include "platform/CommonNativeBridge.h"
@@ -123,7 +123,6 @@ void AppDelegate::willEnterForeground() {
                             DataManager::getInstance()->isMoviePlaying;
     if (!videoWaits && !logoShowing()) {
         runner.replaceScene(BgCalcScene::createScene());
-        runner.events().removeAllListeners();
     }
 
     engine::AudioPlayer::shared().resumeBackgroundMusic();

@@ -9,8 +9,8 @@
 // transaction.
 #include "simulation/UserScheduleDAO.h"
 
-#include "app/EnumList.h"
-#include "app/MyUtility.h"
+#include "base/EnumList.h"
+#include "base/MyUtility.h"
 #include "data/FoodDAO.h"
 #include "data/Transaction.h"
 #include "data/UserBlubbyDAO.h"
