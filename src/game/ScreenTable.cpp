@@ -2,6 +2,8 @@
 
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
+#include "catalogue/CreditScene.h"
+#include "catalogue/SettingScene.h"
 #include "terrace/TerraceScene.h"
 
 namespace {
@@ -27,11 +29,11 @@ std::vector<SceneManager::Screen> ScreenTable::rows() {
         {kScenePut,           "PutScene",             standIn("PutScene")},
         {kScenePutSelect,     "PutSelectScene",       standIn("PutSelectScene")},
         {kSceneBgCalc,        "BgCalcScene",          &BgCalcScene::createScene},
-        {kSceneSetting,       "SettingScene",         standIn("SettingScene")},
+        {kSceneSetting,       "SettingScene",         &SettingScene::createScene},
         {kSceneTutorialTerrace, "TutorialTerraceScene", standIn("TutorialTerraceScene")},
         {kSceneTutorialShop,  "TutorialShopScene",    standIn("TutorialShopScene")},
         {kSceneTutorialPut,   "TutorialPutScene",     standIn("TutorialPutScene")},
-        {kSceneCredit,        "CreditScene",          standIn("CreditScene")},
+        {kSceneCredit,        "CreditScene",          &CreditScene::createScene},
     };
 }
 
