@@ -2,6 +2,7 @@
 
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
+#include "camera/AlbumScene.h"
 #include "catalogue/CreditScene.h"
 #include "catalogue/SettingScene.h"
 #include "terrace/TerraceScene.h"
@@ -24,7 +25,7 @@ std::vector<SceneManager::Screen> ScreenTable::rows() {
         {kSceneCamera,        "CameraScene",          standIn("CameraScene")},
         {kSceneBlubbyList,    "BlubbyScene",          standIn("BlubbyListScene")},
         {kSceneShop,          "ShopScene",            standIn("ShopScene")},
-        {kSceneAlbum,         "AlbumScene",           standIn("AlbumScene"),
+        {kSceneAlbum,         "AlbumScene",           &AlbumScene::createScene,
                                                       {kTutorialAlbumEnd, "TutorialAlbumScene", standIn("TutorialAlbumScene")}},
         {kScenePut,           "PutScene",             standIn("PutScene")},
         {kScenePutSelect,     "PutSelectScene",       standIn("PutSelectScene")},
