@@ -2,6 +2,7 @@
 
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
+#include "shop/ShopScene.h"
 #include "terrace/TerraceScene.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/Scene.h"
@@ -29,7 +30,7 @@ engine::Scene* SceneManager::createScene(EnumList::tSceneManager id, std::string
         return screen(screenName.c_str());
     case kSceneCamera: screenName = "CameraScene"; return screen("CameraScene");
     case kSceneBlubbyList: screenName = "BlubbyScene"; return screen("BlubbyListScene");
-    case kSceneShop: screenName = "ShopScene"; return screen("ShopScene");
+    case kSceneShop: screenName = "ShopScene"; return ShopScene::createScene();
     case kSceneAlbum:
         screenName = finished(kTutorialAlbumEnd) ? "AlbumScene" : "TutorialAlbumScene";
         return screen(screenName.c_str());
