@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -114,7 +115,7 @@ double timeCatchUpAfter(long long secondsAway) {
     UserScheduleDAO::getInstance()->getAndInsertFieldData();
     const double ms = millisSince(start);
     engine::Clock::setOffsetSeconds(0);
-    UserShellDAO::getInstance()->getAllShell();
+    if (UserShellDAO::getInstance()->getAllShell() != 0) std::fprintf(stderr, "bench: the gifts could not be collected\n");
     return ms;
 }
 

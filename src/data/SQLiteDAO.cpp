@@ -29,6 +29,46 @@ int bindByType(sqlite3_stmt* stmt, int index, const std::string& value, const st
 SQLiteDAO::SQLiteDAO() : dbPath(Settings::getInstance().databasePath()) {}
 
 // ---------------------------------------------------------------------------------------
+// one operation
+
+SQLiteDAO::Operation::Operation(SQLiteDAO& dao) { code_ = dao.SQLiteOpen(&db_); }
+
+SQLiteDAO::Operation::~Operation() {
+    endStatement();
+    database().endOperation(db_);
+}
+
+void SQLiteDAO::Operation::endStatement() {
+    database().release(statement_);   // a kept statement is reset for its next use, any other finalized
+    statement_ = nullptr;
+}
+
+int SQLiteDAO::Operation::code() const { return code_; }
+bool SQLiteDAO::Operation::ok() const { return code_ == SQLITE_OK; }
+sqlite3* SQLiteDAO::Operation::db() const { return db_; }
+sqlite3_stmt* SQLiteDAO::Operation::statement() const { return statement_; }
+void SQLiteDAO::Operation::statementEnded() { statement_ = nullptr; }
+
+int SQLiteDAO::Operation::prepare(const std::string& sql) {
+    endStatement();
+    if (!ok()) return code_;
+    const int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement_, nullptr);
+    if (rc != SQLITE_OK) endStatement();
+    return rc;
+}
+
+int SQLiteDAO::Operation::prepareKept(const std::string& sql) {
+    endStatement();
+    if (!ok()) return code_;
+    return database().prepare(db_, sql, &statement_);
+}
+
+int SQLiteDAO::Operation::step(bool write) {
+    if (!statement_) return SQLITE_MISUSE;
+    return database().step(db_, statement_, write);
+}
+
+// ---------------------------------------------------------------------------------------
 // statement operations
 
 int SQLiteDAO::SQLiteOpen(sqlite3** db) {
@@ -40,12 +80,11 @@ void SQLiteDAO::SQLiteClose(sqlite3* db) { database().endOperation(db); }
 bool SQLiteDAO::isExistTable(sqlite3* db) {
     const std::string sql = "SELECT count(*) FROM sqlite_master WHERE type='table' AND name= '" + tableName + "';";
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        return false;
-    }
     bool exists = false;
-    if (database().step(db, stmt, false) == SQLITE_ROW) exists = sqlite3_column_int(stmt, 0) > 0;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+        database().step(db, stmt, false) == SQLITE_ROW) {
+        exists = sqlite3_column_int(stmt, 0) > 0;
+    }
     sqlite3_finalize(stmt);
     return exists;
 }
@@ -76,34 +115,25 @@ int SQLiteDAO::execCommit(sqlite3* db, sqlite3_stmt* stmt, char* errMsg) {
 // schema
 
 int SQLiteDAO::createTable() {
-    sqlite3* db = nullptr;
-    int rc = SQLiteOpen(&db);
-    if (rc == SQLITE_OK && !isExistTable(db) && !columnNames.empty()) {
-        std::string sql = "CREATE TABLE " + tableName + " ( " + columnNames[0] + " " + columnTypes[0] + " ";
-        for (size_t i = 1; i < columnNames.size() && i < columnTypes.size(); ++i) {
-            sql += ", " + columnNames[i] + " " + columnTypes[i];
-        }
-        sql += ");";
-        rc = database().run(db, sql, true);
+    Operation op(*this);
+    if (!op.ok() || columnNames.empty() || isExistTable(op.db())) return op.code();
+    std::string sql = "CREATE TABLE " + tableName + " ( " + columnNames[0] + " " + columnTypes[0] + " ";
+    for (size_t i = 1; i < columnNames.size() && i < columnTypes.size(); ++i) {
+        sql += ", " + columnNames[i] + " " + columnTypes[i];
     }
-    SQLiteClose(db);
-    return rc;
+    sql += ");";
+    return database().run(op.db(), sql, true);
 }
 
 int SQLiteDAO::dropTable() {
-    sqlite3* db = nullptr;
-    if (SQLiteOpen(&db) != SQLITE_OK) {
-        SQLiteClose(db);
-        return 1;
-    }
-    if (isExistTable(db)) {
-        const int rc = database().run(db, "DROP TABLE " + tableName + " ", true);
-        if (rc != SQLITE_OK) {
-            SQLiteClose(db);
-            return rc;
+    {
+        Operation op(*this);
+        if (!op.ok()) return 1;
+        if (isExistTable(op.db())) {
+            const int rc = database().run(op.db(), "DROP TABLE " + tableName + " ", true);
+            if (rc != SQLITE_OK) return rc;
         }
     }
-    SQLiteClose(db);
     reloadRows();
     return 0;
 }
@@ -112,21 +142,11 @@ int SQLiteDAO::dropTable() {
 // reads from the file
 
 int SQLiteDAO::countBy(const std::string& sql) {
-    sqlite3* db = nullptr;
-    if (SQLiteOpen(&db) != SQLITE_OK) {
-        SQLiteClose(db);
-        return -1;
-    }
+    Operation op(*this);
+    if (!op.ok()) return -1;
     // A missing table cannot be prepared: that counts as no rows.
-    int count = 0;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
-        database().step(db, stmt, false) == SQLITE_ROW) {
-        count = sqlite3_column_int(stmt, 0);
-    }
-    sqlite3_finalize(stmt);
-    SQLiteClose(db);
-    return count;
+    if (op.prepare(sql) != SQLITE_OK || op.step(false) != SQLITE_ROW) return 0;
+    return sqlite3_column_int(op.statement(), 0);
 }
 
 int SQLiteDAO::countAllDBData() { return countBy("select count(id) from " + tableName); }
@@ -135,25 +155,24 @@ int SQLiteDAO::countDataBySentence(std::string where) {
     return countBy("select count(id) from " + tableName + " where " + where);
 }
 
-void SQLiteDAO::reloadRows() {
-    std::vector<Row> fresh;
-    sqlite3* db = nullptr;
-    if (SQLiteOpen(&db) == SQLITE_OK) {
-        const std::string sql = "select * from " + tableName;
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
-            const int columns = sqlite3_column_count(stmt);
-            while (database().step(db, stmt, false) == SQLITE_ROW) {
-                Row row;
-                row.reserve(static_cast<size_t>(columns));
-                for (int c = 0; c < columns; ++c) row.push_back(columnText(stmt, c));
-                fresh.push_back(std::move(row));
-            }
-        }
-        sqlite3_finalize(stmt);
+// Every row a query gives, each value as text; empty when the open or the prepare fails.
+std::vector<Row> SQLiteDAO::queryRows(const std::string& sql) {
+    std::vector<Row> found;
+    Operation op(*this);
+    if (op.prepare(sql) != SQLITE_OK) return found;
+    sqlite3_stmt* stmt = op.statement();
+    const int columns = sqlite3_column_count(stmt);
+    while (op.step(false) == SQLITE_ROW) {
+        Row row;
+        row.reserve(static_cast<size_t>(columns));
+        for (int c = 0; c < columns; ++c) row.push_back(columnText(stmt, c));
+        found.push_back(std::move(row));
     }
-    SQLiteClose(db);
-    rows = std::move(fresh);
+    return found;
+}
+
+void SQLiteDAO::reloadRows() {
+    rows = queryRows("select * from " + tableName);
     loaded_ = true;
     stale_ = false;
     seenRollbacks_ = database().rollbackCount();
@@ -166,19 +185,9 @@ std::vector<Row> SQLiteDAO::getAllDBData() {
 
 std::vector<std::string> SQLiteDAO::getDataBySentence(std::string where) {
     std::vector<std::string> values;
-    sqlite3* db = nullptr;
-    if (SQLiteOpen(&db) == SQLITE_OK) {
-        const std::string sql = "select * from " + tableName + " where " + where;
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
-            const int columns = sqlite3_column_count(stmt);
-            while (database().step(db, stmt, false) == SQLITE_ROW) {
-                for (int c = 0; c < columns; ++c) values.push_back(columnText(stmt, c));
-            }
-        }
-        sqlite3_finalize(stmt);
+    for (Row& row : queryRows("select * from " + tableName + " where " + where)) {
+        for (std::string& value : row) values.push_back(std::move(value));
     }
-    SQLiteClose(db);
     return values;
 }
 
@@ -272,10 +281,11 @@ std::string SQLiteDAO::getDBPath() { return dbPath; }
 // writes
 
 int SQLiteDAO::write(const std::string& sql) {
-    sqlite3* db = nullptr;
-    int rc = SQLiteOpen(&db);
-    if (rc == SQLITE_OK) rc = database().run(db, sql, true);
-    SQLiteClose(db);
+    int rc;
+    {
+        Operation op(*this);
+        rc = op.ok() ? database().run(op.db(), sql, true) : op.code();
+    }
     markWritten();
     return rc;
 }
@@ -310,22 +320,21 @@ int SQLiteDAO::insertValues(const std::vector<std::string>& columns, const std::
     for (size_t i = 0; i < columns.size(); ++i) sql += i ? ",?" : "?";
     sql += " )";
 
-    sqlite3* db = nullptr;
-    int rc = SQLiteOpen(&db);
-    sqlite3_stmt* stmt = nullptr;
-    if (rc == SQLITE_OK) rc = database().prepare(db, sql, &stmt);
-    for (size_t i = 0; rc == SQLITE_OK && i < columns.size(); ++i) {
-        const int at = Name2Num(columns[i]);
-        static const std::string text(kTextType);   // an unknown column fails at the prepare anyway
-        const std::string& type = at >= 0 && static_cast<size_t>(at) < columnTypes.size() ? columnTypes[at] : text;
-        rc = bindByType(stmt, static_cast<int>(i + 1), i < values.size() ? values[i] : std::string(), type);
+    int rc;
+    {
+        Operation op(*this);
+        rc = op.prepareKept(sql);
+        for (size_t i = 0; rc == SQLITE_OK && i < columns.size(); ++i) {
+            const int at = Name2Num(columns[i]);
+            static const std::string text(kTextType);   // an unknown column fails at the prepare anyway
+            const std::string& type = at >= 0 && static_cast<size_t>(at) < columnTypes.size() ? columnTypes[at] : text;
+            rc = bindByType(op.statement(), static_cast<int>(i + 1), i < values.size() ? values[i] : std::string(), type);
+        }
+        if (rc == SQLITE_OK) {
+            rc = op.step(true);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
     }
-    if (rc == SQLITE_OK) {
-        rc = database().step(db, stmt, true);
-        if (rc == SQLITE_DONE) rc = SQLITE_OK;
-    }
-    database().release(stmt);
-    SQLiteClose(db);
     markWritten();
     return rc;
 }
@@ -340,24 +349,20 @@ void SQLiteDAO::setRows(std::vector<Row> newRows) {
     seenRollbacks_ = database().rollbackCount();
 }
 
+// Whatever way it ends, the operation's end finalizes the statement and rolls back a BEGIN that
+// was not committed.
 int SQLiteDAO::insertParseData() {
-    sqlite3* db = nullptr;
-    if (SQLiteOpen(&db) != SQLITE_OK || database().beginOperation(db) != SQLITE_OK) {
-        SQLiteClose(db);
-        return 1;
-    }
+    Operation op(*this);
+    if (!op.ok() || database().beginOperation(op.db()) != SQLITE_OK) return 1;
     std::string sql = "INSERT INTO " + tableName + " (";
     for (size_t i = 0; i < columnNames.size(); ++i) sql += (i ? "," : "") + columnNames[i];
     sql += ") VALUES (";
     for (size_t i = 0; i < columnNames.size(); ++i) sql += i ? ",?" : "?";
     sql += ");";
+    if (op.prepare(sql) != SQLITE_OK) return 1;
 
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        SQLiteClose(db);
-        return 1;
-    }
+    sqlite3* db = op.db();
+    sqlite3_stmt* stmt = op.statement();
     for (const Row& row : rows) {
         for (size_t k = 1; k <= columnNames.size(); ++k) {
             const std::string value = k - 1 < row.size() ? row[k - 1] : std::string();
@@ -365,21 +370,15 @@ int SQLiteDAO::insertParseData() {
             bindByType(stmt, static_cast<int>(k), value, type);
         }
         if (execSQL(db, stmt, nullptr) == 1) {   // rolled back and finalized
-            SQLiteClose(db);
+            op.statementEnded();
             return 1;
         }
-        if (execReset(db, stmt, nullptr) == 1 || execClear(db, stmt, nullptr) == 1) {
-            sqlite3_finalize(stmt);
-            SQLiteClose(db);
-            return 1;
-        }
+        if (execReset(db, stmt, nullptr) == 1 || execClear(db, stmt, nullptr) == 1) return 1;
     }
-    if (execCommit(db, stmt, nullptr) == 1) {
-        SQLiteClose(db);
+    if (execCommit(db, stmt, nullptr) == 1) {   // rolled back and finalized
+        op.statementEnded();
         return 1;
     }
-    sqlite3_finalize(stmt);
-    SQLiteClose(db);
     return 0;
 }
 

@@ -28,6 +28,37 @@ public:
 
     SQLiteDAO();                                   // fixes dbPath from the settings
 
+    // One operation on the file from open to close, with one exit path: the destructor ends the
+    // statement it prepared (finalized, or handed back to its Transaction's scope) and then the
+    // operation (what it left open is rolled back), however the operation returns.
+    //
+    //     Operation op(*this);
+    //     if (!op.ok()) return op.code();
+    //     if (op.prepare(sql) != SQLITE_OK) return 0;
+    //     while (op.step() == SQLITE_ROW) ...
+    class Operation {
+    public:
+        explicit Operation(SQLiteDAO& dao);        // opens the connection: code() says whether that worked
+        ~Operation();                              // the statement ends, then the operation
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+        int code() const;                          // the open's code; 0 when usable
+        bool ok() const;                           // code() == 0
+        sqlite3* db() const;                       // the connection (null when the open failed)
+        int prepare(const std::string& sql);       // the operation's own statement: its code
+        int prepareKept(const std::string& sql);   // the same, kept by the enclosing Transaction for its scope
+        sqlite3_stmt* statement() const;           // the prepared statement, or null
+        int step(bool write);                      // one step of it: the database's code
+        void statementEnded();                     // it was finalized already (execSQL, execCommit on failure)
+
+    private:
+        void endStatement();
+        sqlite3* db_ = nullptr;
+        sqlite3_stmt* statement_ = nullptr;
+        int code_ = 0;
+    };
+
     // --- statement operations (each takes the connection of the running operation) ---
     int SQLiteOpen(sqlite3** db);                  // the keyed connection; 0 when usable, else why not
     void SQLiteClose(sqlite3* db);                 // ends the operation: what it left open is rolled back
@@ -90,6 +121,7 @@ private:
     int write(const std::string& sql);
     void markWritten();
     int countBy(const std::string& sql);
+    std::vector<Row> queryRows(const std::string& sql);
     void reloadRows();
 
     std::vector<Row> rows;

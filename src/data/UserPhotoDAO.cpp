@@ -46,14 +46,14 @@ int UserPhotoDAO::getBestShotIndex(const int& number) {
     return isMissing(best) ? -1 : intOf(best, "sequence");
 }
 
-void UserPhotoDAO::setBestShot(const int& number, const int& sequence) {
+int UserPhotoDAO::setBestShot(const int& number, const int& sequence) {
     const std::string tag = std::to_string(number);
     Transaction best;
     if (countDataByCondition({"blubby_id", "is_best"}, {tag, "1"}) != 0) {
         updateData("is_best = 0", "is_best = 1 AND blubby_id = " + tag);
     }
     updateData("is_best = 1", "blubby_id = " + tag + " AND sequence = " + std::to_string(sequence));
-    best.commit();
+    return best.commit();
 }
 
 void UserPhotoDAO::deleteBestShot(const int& number, const int& sequence) {

@@ -16,7 +16,7 @@ public:
     // --- photos of a creature (number = the creature it is filed under) ---
     void saveImage(int number, const std::string& path);            // appends a record with the next sequence
     int getBestShotIndex(const int& number);                         // sequence of the best shot, -1 when none
-    void setBestShot(const int& number, const int& sequence);        // makes that record the only best shot
+    [[nodiscard]] int setBestShot(const int& number, const int& sequence);   // makes that record the only best shot: 0, or why nothing changed
     void deleteBestShot(const int& number, const int& sequence);     // that record is no longer best
 
 private:

@@ -67,7 +67,7 @@ void writeVisitors(int place) {
 
 } // namespace
 
-void UserScheduleDAO::getAndInsertFieldData() {
+int UserScheduleDAO::getAndInsertFieldData() {
     const long long now = engine::Clock::now();
     auto* userFood = UserFoodDAO::getInstance();
     const int foodTag = toInt(value(userFood, userFood->getDataByCondition({"is_put"}, {"1"}), "food_id"));
@@ -135,5 +135,7 @@ void UserScheduleDAO::getAndInsertFieldData() {
         deleteData("id = " + value(this, row, "id"));
     }
 
-    if (catchUp.commit() != 0) manager->fieldData = fieldBefore;
+    const int rc = catchUp.commit();
+    if (rc != 0) manager->fieldData = fieldBefore;
+    return rc;
 }

@@ -5,6 +5,7 @@
 #include "data/Transaction.h"
 #include "support/GameStore.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,7 +100,10 @@ TEST_F(SQLiteDAOTest, BoundInsertKeepsItsStatementForTheTransaction) {
     {
         Transaction t;
         EXPECT_EQ(dao.insertValues(columns, {"1", "a", "1", "b", "1"}), 0);
-        EXPECT_EQ(dao.insertValues(columns, {"1", "duplicate", "1", "b", "1"}), SQLITE_CONSTRAINT);
+        {
+            Transaction expected;   // a duplicate key on a savepoint of its own leaves the unit clean
+            EXPECT_EQ(dao.insertValues(columns, {"1", "duplicate", "1", "b", "1"}), SQLITE_CONSTRAINT);
+        }
         EXPECT_EQ(dao.insertValues(columns, {"2", "c", "2", "d", "2"}), 0);
         EXPECT_EQ(statementsOn(connection(dao)), 1);
         EXPECT_EQ(t.commit(), 0);
@@ -181,6 +185,31 @@ TEST_F(SQLiteDAOTest, BulkLoadInsertsEveryRowOrNone) {
     dao.setRows({{"3", "new", "1", "c", "1"}, {"1", "duplicate", "1", "d", "1"}});
     EXPECT_EQ(dao.insertParseData(), 1);
     EXPECT_EQ(store.value("select count(*) from sample"), "2") << "row 3 went with the failed load";
+}
+
+// Every way an operation ends (a load that lands, fails on a row, or cannot even prepare; a read
+// of a table that is not there) leaves no statement and no open transaction behind.
+TEST_F(SQLiteDAOTest, EveryOperationEndsWhole) {
+    SQLiteDAO missing;
+    missing.tableName = "nothing";
+    missing.columnNames = {"id"};
+    missing.columnTypes = {SQLiteDAO::kIdType};
+    missing.setRows({{"1"}});
+    struct Case { const char* name; std::function<int()> run; int result; };
+    const Case cases[] = {
+        {"load lands", [&] { dao.setRows({{"1", "a", "1", "b", "1"}}); return dao.insertParseData(); }, 0},
+        {"load fails on a row", [&] { dao.setRows({{"2", "a", "1", "b", "1"}, {"1", "again", "1", "b", "1"}}); return dao.insertParseData(); }, 1},
+        {"load cannot prepare", [&] { return missing.insertParseData(); }, 1},
+        {"count of a missing table", [&] { return missing.countAllDBData(); }, 0},
+        {"write that fails", [&] { return dao.insertData("id,name,amount,note,kind", "1,'x',1,'y',1"); }, SQLITE_CONSTRAINT},
+        {"bound write that fails", [&] { return dao.insertValues({"id", "name"}, {"1", "x"}); }, SQLITE_CONSTRAINT},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.run(), c.result) << c.name;
+        EXPECT_EQ(statementsOn(connection(dao)), 0) << c.name;
+        EXPECT_FALSE(Database::getInstance().inTransaction()) << c.name;
+    }
+    EXPECT_EQ(store.value("select count(*) from sample"), "1");
 }
 
 TEST_F(SQLiteDAOTest, BulkLoadJoinsAnEnclosingTransaction) {
