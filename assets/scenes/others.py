@@ -13,7 +13,7 @@ def _card(p, w, title_y=300):
     p.add(sprite("sample_back", "UI/frame_item.png", (w / 2, 430)))
     p.add(image("sample_img", "img/transparent_image.png", (w / 2, 430)))
     p.add(text("name_text", "", (w / 2, title_y), 28))
-    p.add(text("text", "", (w / 2, 250), 20, area=(440, 56)))
+    p.add(text("text", "", (w / 2, 250), 20, area=(480, 56)))
 
 
 def _price(p, w, y=185):

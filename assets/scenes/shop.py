@@ -73,7 +73,7 @@ def shop_item_food_frame():
     w, h = WIDE_ROW[0] / 2, WIDE_ROW[1]
     for k in range(2):
         _cell(s.root, "contents_%d" % k, k * w, w, h, ("UI/item_wide_normal.png", "UI/item_wide_gold.png"),
-              51, 166, 1.0)
+              51, 172, 0.85)
     s.timeline.ends_at(0)
     return s
 

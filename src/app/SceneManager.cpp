@@ -2,6 +2,8 @@
 
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
+#include "shop/PutScene.h"
+#include "shop/PutSelectScene.h"
 #include "shop/ShopScene.h"
 #include "terrace/TerraceScene.h"
 #include "data/UserStatusDAO.h"
@@ -34,8 +36,8 @@ engine::Scene* SceneManager::createScene(EnumList::tSceneManager id, std::string
     case kSceneAlbum:
         screenName = finished(kTutorialAlbumEnd) ? "AlbumScene" : "TutorialAlbumScene";
         return screen(screenName.c_str());
-    case kScenePut: screenName = "PutScene"; return screen("PutScene");
-    case kScenePutSelect: screenName = "PutSelectScene"; return screen("PutSelectScene");
+    case kScenePut: screenName = "PutScene"; return PutScene::createScene();
+    case kScenePutSelect: screenName = "PutSelectScene"; return PutSelectScene::createScene();
     case kSceneBgCalc: screenName = "BgCalcScene"; return BgCalcScene::createScene();
     case kSceneSetting: screenName = "SettingScene"; return screen("SettingScene");
     case kSceneTutorialTerrace: screenName = "TutorialTerraceScene"; return screen("TutorialTerraceScene");

@@ -34,6 +34,7 @@ constexpr const char* kExpansionFile = "shop_expansion_frame.csb";
 constexpr float kBigFoodScale = 0.8f;        // the big tin's picture is drawn smaller
 constexpr int kBigFoodTag = 3003;
 constexpr float kExchangeImageScale = 0.63f;
+constexpr float kBigToyScale = 0.6f;         // big toys have bigger pictures
 
 int rowsFor(int items, int perRow) { return (items + perRow - 1) / perRow; }
 
@@ -127,7 +128,10 @@ void ShopScene::addToy() {
             }
             const int tag = toys->intOf(toy, "toy_tag");
             fillCell(cell, visible, hidden, tag, [this](Node* s, TouchEventType t) { tapToy(s, t); });
-            showNamedPicture(cell->findDescendant("sample_img"), toys->valueOf(toy, "thumbnail"));
+            if (Node* picture = cell->findDescendant("sample_img")) {
+                showNamedPicture(picture, toys->valueOf(toy, "thumbnail"));
+                if (BaseScene::isBigImageToy(tag)) picture->setScale(picture->getScale() * kBigToyScale);
+            }
             WidgetUtils::setText(cell->getChildByName("number_001"), toys->valueOf(toy, "price"));
             WidgetUtils::setText(cell->getChildByName("Text"), toys->valueOf(toy, "name"));
             if (Node* mark = cell->getChildByName("mark_zumi"))

@@ -17,7 +17,15 @@ namespace {
 
 class Navigation : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(t.started); }
+    void SetUp() override {
+        ASSERT_TRUE(t.started);
+        // The screens the buttons open are built from the game's own files; the terrace's come
+        // from the fixture first.
+        std::vector<std::string> paths = {""};
+        for (const char* folder : {"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby"})
+            paths.push_back(std::string(ZURURIVA_BINARY_DIR) + "/" + folder);
+        engine::FileUtils::shared().setSearchPaths(paths);
+    }
 
     // Down and up on the node without stepping a frame, so the moment after the handler can be seen.
     void press(Node* node) {
@@ -42,10 +50,11 @@ protected:
 } // namespace
 
 TEST_F(Navigation, EveryButtonLeavesForItsScreenWithNoListenerLeft) {
-    const struct { const char* path; const char* screen; bool storesOffset; } buttons[] = {
-        {"navigation/button_camera", "CameraScene", true}, {"navigation/button_album", "BlubbyScene", false},
-        {"navigation/button_shop", "ShopScene", false},    {"navigation/button_toys", "PutSelectScene", true},
-        {"header/button_setting", "SettingScene", false},
+    // The new screen's own touch listener (a built screen adds one as it is created) is all that is left.
+    const struct { const char* path; const char* screen; bool storesOffset; size_t newScreensListeners; } buttons[] = {
+        {"navigation/button_camera", "CameraScene", true, 0}, {"navigation/button_album", "BlubbyScene", false, 0},
+        {"navigation/button_shop", "ShopScene", false, 1},    {"navigation/button_toys", "PutSelectScene", true, 1},
+        {"header/button_setting", "SettingScene", false, 0},
     };
     t.setLevel(4);
     for (const auto& b : buttons) {
@@ -55,11 +64,13 @@ TEST_F(Navigation, EveryButtonLeavesForItsScreenWithNoListenerLeft) {
         const int tapsBefore = t.taps();
         press(terrace->getChildByTag(3)->findNode(b.path));
         EXPECT_EQ(t.taps(), tapsBefore + 1) << b.path;
-        EXPECT_EQ(t.runner().events().listenerCount(), 0u) << b.path;
+        EXPECT_EQ(t.runner().events().listenerCount(), b.newScreensListeners) << b.path;
         EXPECT_EQ(reportedScreen(), b.screen) << b.path;
         EXPECT_FLOAT_EQ(DataManager::getInstance()->terraceOffset.x, b.storesOffset ? -300.0f : -200.0f) << b.path;
         t.wait(1.0f);
-        EXPECT_EQ(TerraceScene::getRunningTerrace(), nullptr) << b.path;
+        // The toy list is built on the terrace's class, but it is not the terrace.
+        const TerraceScene* running = TerraceScene::getRunningTerrace();
+        EXPECT_TRUE(running == nullptr || running->getName() == b.screen) << b.path;
     }
 }
 
