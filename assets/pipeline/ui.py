@@ -817,6 +817,11 @@ for _name, _label in TABS.items():
     PICTURES[_name + "_disabled.png"] = (lambda l=_label: _tab(l, True))
 
 
+# The catalogue's, settings' and credits' pictures live with their drawings.
+from . import catalogue_art  # noqa: E402  (it draws with the kit above)
+PICTURES.update(catalogue_art.PICTURES)
+
+
 # Pictures with soft gradients keep every colour (a palette would band them).
 FULL_COLOUR = {"loading_back.png"}
 

@@ -2,6 +2,9 @@
 
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
+#include "camera/AlbumScene.h"
+#include "catalogue/CreditScene.h"
+#include "catalogue/SettingScene.h"
 #include "shop/PutScene.h"
 #include "shop/PutSelectScene.h"
 #include "shop/ShopScene.h"
@@ -34,16 +37,20 @@ engine::Scene* SceneManager::createScene(EnumList::tSceneManager id, std::string
     case kSceneBlubbyList: screenName = "BlubbyScene"; return screen("BlubbyListScene");
     case kSceneShop: screenName = "ShopScene"; return ShopScene::createScene();
     case kSceneAlbum:
-        screenName = finished(kTutorialAlbumEnd) ? "AlbumScene" : "TutorialAlbumScene";
+        if (finished(kTutorialAlbumEnd)) {
+            screenName = "AlbumScene";
+            return AlbumScene::createScene();
+        }
+        screenName = "TutorialAlbumScene";
         return screen(screenName.c_str());
     case kScenePut: screenName = "PutScene"; return PutScene::createScene();
     case kScenePutSelect: screenName = "PutSelectScene"; return PutSelectScene::createScene();
     case kSceneBgCalc: screenName = "BgCalcScene"; return BgCalcScene::createScene();
-    case kSceneSetting: screenName = "SettingScene"; return screen("SettingScene");
+    case kSceneSetting: screenName = "SettingScene"; return SettingScene::createScene();
     case kSceneTutorialTerrace: screenName = "TutorialTerraceScene"; return screen("TutorialTerraceScene");
     case kSceneTutorialShop: screenName = "TutorialShopScene"; return screen("TutorialShopScene");
     case kSceneTutorialPut: screenName = "TutorialPutScene"; return screen("TutorialPutScene");
-    case kSceneCredit: screenName = "CreditScene"; return screen("CreditScene");
+    case kSceneCredit: screenName = "CreditScene"; return CreditScene::createScene();
     }
     screenName.clear();
     return nullptr;
