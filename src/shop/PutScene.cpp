@@ -1,7 +1,7 @@
 #include "shop/PutScene.h"
 
 #include "app/BaseScene.h"
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
 #include "data/ToyDAO.h"
@@ -72,18 +72,12 @@ PutScene* PutScene::create() {
     return layer;
 }
 
-PutScene::~PutScene() {
-    if (listener_) engine::SceneRunner::shared().events().removeListener(listener_);
-}
+PutScene::~PutScene() = default;
 
 bool PutScene::init() {
     if (!BaseScene::init()) return false;   // not the terrace's: no music, navigation or balloon here
     setName("PutScene");
-    listener_ = engine::TouchListener::create();
-    listener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::SceneRunner::shared().events().addListenerWithFixedPriority(listener_, kListenerPriority);
+    setupTouchListener(kListenerPriority);   // the screen's own callbacks, through the terrace's helper
     createPutButton();
     return true;
 }
@@ -232,7 +226,6 @@ void PutScene::tapPlace(Node* sender, TouchEventType type) {
     if (Node* marker = sender->getParent()) marker->setVisible(false);
     for (int p : covered) addToy(toyTag, p, nullptr);
     setCurrentOffset();
-    engine::SceneRunner::shared().events().removeAllListeners();
     SceneManager::switchManager(EnumList::kSceneTerrace);
 }
 
@@ -308,7 +301,6 @@ void PutScene::onTouchReturnButton(Node*, TouchEventType type) {
     if (type != TouchEventType::ended) return;
     setCurrentOffset();
     SoundManager::getInstance()->playSE(SoundManager::kTap);
-    engine::SceneRunner::shared().events().removeAllListeners();
     SceneManager::switchManager(EnumList::kScenePutSelect);
 }
 

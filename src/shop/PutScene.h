@@ -18,9 +18,7 @@
 
 #include "terrace/TerraceScene.h"
 
-#include "app/EnumList.h"
-#include "engine/base/RefPtr.h"
-#include "engine/events/TouchListener.h"
+#include "base/EnumList.h"
 #include "simulation/DataManager.h"
 
 #include <string>
@@ -63,12 +61,9 @@ public:
 
 protected:
     PutScene() = default;
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;   // deltas zeroed, the finger claimed
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;   // the distance it has moved
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;   // the same, as it lifts
     bool placeToy(int place);                              // the field change and its write; false when not written
     std::vector<Node*> toyNodesAt(const std::vector<int>& places) const;  // the nodes drawn for the toys there now
-
-private:
-    engine::RefPtr<engine::TouchListener> listener_;       // fixed priority -1
 };

@@ -1,7 +1,7 @@
 #include "shop/PutSelectScene.h"
 
 #include "app/BaseScene.h"
-#include "app/EnumList.h"
+#include "base/EnumList.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
 #include "data/ParameterDAO.h"
@@ -14,7 +14,7 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollList.h"
-#include "platform/ExternalAdManager.h"
+#include "app/ExternalAdManager.h"
 #include "simulation/DataManager.h"
 #include "terrace/CommonPopup.h"
 #include "terrace/WidgetUtils.h"
@@ -61,18 +61,12 @@ PutSelectScene* PutSelectScene::create() {
 
 PutSelectScene::PutSelectScene() { ownedToyCount = UserToyDAO::getInstance()->countAllData(); }
 
-PutSelectScene::~PutSelectScene() {
-    if (listener_) engine::SceneRunner::shared().events().removeListener(listener_);
-}
+PutSelectScene::~PutSelectScene() = default;
 
 bool PutSelectScene::init() {
     if (!BaseScene::init()) return false;   // not the terrace's: no music, navigation or balloon here
     setName("PutSelectScene");
-    listener_ = engine::TouchListener::create();
-    listener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::SceneRunner::shared().events().addListenerWithFixedPriority(listener_, kListenerPriority);
+    setupTouchListener(kListenerPriority);   // the screen's own callbacks, through the terrace's helper
     return true;
 }
 
@@ -232,7 +226,6 @@ void PutSelectScene::tapToy(Node* sender, TouchEventType type) {
         return;
     }
     DataManager::getInstance()->selectedToyId = tappedToyTag;
-    engine::SceneRunner::shared().events().removeAllListeners();
     SceneManager::switchManager(EnumList::kScenePut);
 }
 
@@ -277,7 +270,6 @@ void PutSelectScene::removeToy(int toyTag) {
 void PutSelectScene::onTouchBackButton(Node*, TouchEventType type) {
     if (type != TouchEventType::ended) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
-    engine::SceneRunner::shared().events().removeAllListeners();
     SceneManager::switchManager(EnumList::kSceneTerrace);
 }
 

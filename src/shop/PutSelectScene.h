@@ -9,8 +9,6 @@
 
 #include "terrace/TerraceScene.h"
 
-#include "engine/base/RefPtr.h"
-#include "engine/events/TouchListener.h"
 
 class CommonPopup;
 namespace engine { class ScrollList; }
@@ -53,15 +51,14 @@ public:
 
 protected:
     PutSelectScene();
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;   // deltas zeroed, the finger claimed
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;   // the distance it has moved
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;   // the same, as it lifts
     engine::ScrollList* list() const;                      // "sceneBackground"/"scroll"
     Node* top() const;                                     // its header
     static bool isPlaced(int toyTag);                      // some place of the field data holds it
     void closeTakeBack();                                  // the closing frames, then hidden; tap sound
 
 private:
-    engine::RefPtr<engine::TouchListener> listener_;       // fixed priority -1
     CommonPopup* takeBack_ = nullptr;                      // child tagged 2
 };

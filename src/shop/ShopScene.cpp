@@ -3,7 +3,7 @@
 #include "shop/ShopScene.h"
 
 #include "app/BaseScene.h"
-#include "app/EnumList.h"
+#include "base/EnumList.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
 #include "data/ToyDAO.h"
@@ -16,7 +16,7 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollList.h"
-#include "platform/ExternalAdManager.h"
+#include "app/ExternalAdManager.h"
 #include "simulation/DataManager.h"
 #include "terrace/Popup.h"
 #include "terrace/WidgetUtils.h"
@@ -82,9 +82,7 @@ ShopScene::ShopScene() {
     exchangeCount = 2;
 }
 
-ShopScene::~ShopScene() {
-    if (touchListener_) engine::SceneRunner::shared().events().removeListener(touchListener_);
-}
+ShopScene::~ShopScene() = default;
 
 bool ShopScene::init() {
     if (!Layer::init()) return false;
@@ -93,7 +91,8 @@ bool ShopScene::init() {
     touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
     touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
     touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::SceneRunner::shared().events().addListenerWithFixedPriority(touchListener_, kShopListenerPriority);
+    touchListener_->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCanceled(t, e); };
+    engine::SceneRunner::shared().events().addListenerWithFixedPriority(touchListener_, kShopListenerPriority, this);
     return true;
 }
 
@@ -303,8 +302,6 @@ bool ShopScene::isTap() const { return std::fabs(touchDeltaX) < kTapSlop && std:
 // --- ways out ---------------------------------------------------------------------------------
 
 void ShopScene::leaveFor(int sceneId) {
-    // The fixed-priority listeners would outlive the scene.
-    engine::SceneRunner::shared().events().removeAllListeners();
     SceneManager::switchManager(static_cast<EnumList::tSceneManager>(sceneId));
 }
 

@@ -44,9 +44,9 @@ public:
 
     static engine::Scene* createScene();               // a new scene holding one initialised shop
     static ShopScene* create();                        // the layer alone
-    bool init() override;                              // the -1 touch listener
+    bool init() override;                              // the -1 touch listener, owned by the screen
     void onEnter() override;                           // builds the screen (the entry steps, in order)
-    ~ShopScene() override;                             // drops its listener
+    ~ShopScene() override;
 
     // --- virtual operations, in slot order (the shop tutorial overrides several) ---
     virtual void settingScrollView();                  // the item tab's inner size, list at its top
@@ -117,7 +117,7 @@ protected:
     Node* popupPanel(int tag) const;                   // its "popup"/"Panel"
     void showPreview(int priceKind, int price);        // the paying balance after the price (red below 0)
     void showPopupLater(int tag, bool popSound);       // after 0.1 s: a "popup_common.csb" popup opens
-    void leaveFor(int sceneId);                        // listeners go, the scene switches
+    void leaveFor(int sceneId);                        // the scene switch (the screen's listeners go with it)
     float rowHeight(const std::string& file);          // a fresh row's height (content height x scale)
 
     // The purchase branches of buyItem, each after the re-check.
@@ -127,5 +127,5 @@ protected:
     void buyExpansion();
 
 private:
-    engine::RefPtr<engine::TouchListener> touchListener_;   // fixed priority -1, claims every finger
+    engine::RefPtr<engine::TouchListener> touchListener_;   // fixed priority -1, owned by the layer, claims every finger
 };

@@ -4,7 +4,7 @@
 #include "shop/ShopScene.h"
 
 #include "app/BaseScene.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "app/SoundManager.h"
 #include "data/ExpandionDAO.h"
 #include "data/UserStatusDAO.h"
