@@ -121,7 +121,7 @@ private:
     int write(const std::string& sql);
     void markWritten();
     int countBy(const std::string& sql);
-    std::vector<Row> queryRows(const std::string& sql);
+    std::vector<Row> queryRows(const std::string& sql, bool* interrupted = nullptr);
     void reloadRows();
 
     std::vector<Row> rows;

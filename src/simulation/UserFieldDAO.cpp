@@ -63,6 +63,14 @@ void UserFieldDAO::insertInitData() {
     }
 }
 
+int UserFieldDAO::writePlace(int place, const DataManager::_fieldStruct& spot) {
+    return updateData("toy_tag = " + std::to_string(spot.toy_tag) + ", blubby_ids = '" +
+                          MyUtility::parseVecInt2Str(std::vector<int>(spot.blubby_ids.begin(), spot.blubby_ids.end())) +
+                          "', is_played = '" +
+                          MyUtility::parseVecInt2Str(std::vector<int>(spot.is_played.begin(), spot.is_played.end())) + "'",
+                      "position_index = " + std::to_string(place));
+}
+
 void UserFieldDAO::resetIsPlayed(const int& place) {
     updateData("is_played = '0,0,0,0,0'", "position_index = " + std::to_string(place));
 }

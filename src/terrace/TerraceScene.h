@@ -215,4 +215,5 @@ public:
 
 private:
     engine::RefPtr<engine::TouchListener> touchListener_;      // fixed priority -1, never swallows
+    bool strokeRefused_ = false;                               // a play could not be saved: no counting until the finger lifts
 };
