@@ -671,6 +671,11 @@ PICTURES.update({
 })
 
 
+# The catalogue's, settings' and credits' pictures live with their drawings.
+from . import catalogue_art  # noqa: E402  (it draws with the kit above)
+PICTURES.update(catalogue_art.PICTURES)
+
+
 # Pictures with soft gradients keep every colour (a palette would band them).
 FULL_COLOUR = {"loading_back.png"}
 

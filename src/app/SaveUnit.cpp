@@ -1,6 +1,6 @@
 #include "app/SaveUnit.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "platform/CommonNativeBridge.h"
 
 namespace {

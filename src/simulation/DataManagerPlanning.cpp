@@ -2,7 +2,7 @@
 // cut into visit windows for every place with a toy, and each window's visitors are chosen now.
 #include "simulation/DataManager.h"
 
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 #include "data/Transaction.h"
 #include "data/UserStatusDAO.h"
 #include "engine/device/Clock.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr int kPlaces = 14;
 
 void storeFoodPushInterval(int minutes) {
-    UserStatusDAO::getInstance()->updateData("local_push_interval_food = " + std::to_string(minutes * 60), "id = 1");
+    UserStatusDAO::getInstance()->updateBound({{"local_push_interval_food", minutes * 60}}, "id", 1);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "simulation/UserFieldDAO.h"
 
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 #include "data/Transaction.h"
 #include "data/UserBlubbyDAO.h"
 #include "simulation/DataManager.h"
@@ -35,17 +35,7 @@ UserFieldDAO* UserFieldDAO::getInstance() {
 UserFieldDAO::~UserFieldDAO() { instance = nullptr; }
 
 void UserFieldDAO::initParam() {
-    tableName = "userField";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("position_index"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("blubby_ids"); columnTypes.push_back(kTextType);
-    columnNames.push_back("is_played"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("toy_tag"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("scheduler_time"); columnTypes.push_back(kTextType);
-    columnNames.push_back("stay_minute"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("food_tag"); columnTypes.push_back(kIntegerType);
+    declareColumns();
     createTable();
 }
 
@@ -64,15 +54,14 @@ void UserFieldDAO::insertInitData() {
 }
 
 int UserFieldDAO::writePlace(int place, const DataManager::_fieldStruct& spot) {
-    return updateData("toy_tag = " + std::to_string(spot.toy_tag) + ", blubby_ids = '" +
-                          MyUtility::parseVecInt2Str(std::vector<int>(spot.blubby_ids.begin(), spot.blubby_ids.end())) +
-                          "', is_played = '" +
-                          MyUtility::parseVecInt2Str(std::vector<int>(spot.is_played.begin(), spot.is_played.end())) + "'",
-                      "position_index = " + std::to_string(place));
+    return updateBound({{"toy_tag", spot.toy_tag},
+                        {"blubby_ids", MyUtility::parseVecInt2Str(std::vector<int>(spot.blubby_ids.begin(), spot.blubby_ids.end()))},
+                        {"is_played", MyUtility::parseVecInt2Str(std::vector<int>(spot.is_played.begin(), spot.is_played.end()))}},
+                       "position_index", place);
 }
 
 void UserFieldDAO::resetIsPlayed(const int& place) {
-    updateData("is_played = '0,0,0,0,0'", "position_index = " + std::to_string(place));
+    updateBound({{"is_played", std::string("0,0,0,0,0")}}, "position_index", place);
 }
 
 bool UserFieldDAO::isPlayedWithOneBlubby(const std::string& key) {

@@ -1,6 +1,7 @@
 #include "terrace/ShellGetPopup.h"
 
 #include "app/BaseScene.h"
+#include "app/ExternalAdManager.h"
 #include "app/SaveUnit.h"
 #include "app/SoundManager.h"
 #include "data/BlubbyDAO.h"
@@ -8,7 +9,6 @@
 #include "data/ToyDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/ui/ScrollList.h"
-#include "platform/ExternalAdManager.h"
 #include "simulation/UserShellDAO.h"
 #include "terrace/ScrollViewMyExtension.h"
 #include "terrace/TerraceScene.h"

@@ -3,8 +3,8 @@
 
 #include "terrace/TerraceScene.h"
 
-#include "app/SoundManager.h"
 #include "app/SaveUnit.h"
+#include "app/SoundManager.h"
 #include "data/FoodDAO.h"
 #include "data/UserFoodDAO.h"
 #include "data/UserStatusDAO.h"

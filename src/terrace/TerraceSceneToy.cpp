@@ -5,6 +5,7 @@
 
 #include "app/SaveUnit.h"
 #include "app/SoundManager.h"
+#include "base/MyUtility.h"
 #include "data/ToyDAO.h"
 #include "engine/base/Log.h"
 #include "simulation/DataManager.h"

@@ -8,7 +8,7 @@
 
 #include "PlayFixture.h"
 
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 #include "app/SaveUnit.h"
 #include "engine/ui/BitmapFontLabel.h"
 #include "engine/ui/LoadingBar.h"
