@@ -23,6 +23,12 @@ class Navigation : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(t.started);
+        // The shop and the toy list are built from the game's own files; the terrace's and the
+        // settings screen's come from the fixture first.
+        std::vector<std::string> paths = {""};
+        for (const char* folder : {"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby"})
+            paths.push_back(std::string(ZURURIVA_BINARY_DIR) + "/" + folder);
+        engine::FileUtils::shared().setSearchPaths(paths);
         // The settings screen the header's button leads to, with the nodes it wires.
         std::string nodes;
         for (const char* name : {"Button_back", "Button_credit", "Button_rule", "Button_license", "Button_wall"})
@@ -73,7 +79,9 @@ TEST_F(Navigation, EveryButtonLeavesForItsScreenAndNoTouchReachesTheTerraceAgain
         EXPECT_EQ(reportedScreen(), b.screen) << b.path;
         EXPECT_FLOAT_EQ(DataManager::getInstance()->terraceOffset.x, b.storesOffset ? -300.0f : -200.0f) << b.path;
         t.wait(1.0f);
-        EXPECT_EQ(TerraceScene::getRunningTerrace(), nullptr) << b.path;
+        // The toy list is built on the terrace's class, but it is not the terrace.
+        const TerraceScene* running = TerraceScene::getRunningTerrace();
+        EXPECT_TRUE(running == nullptr || running->getName() == b.screen) << b.path;
 
         // a drag across the new screen moves nothing of the terrace left behind
         engine::Touch* seen = terrace->lastTouch;
