@@ -11,9 +11,10 @@
 
 #include "Targets.h"
 
+#include "support/MasterServer.h"
+
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -43,8 +44,8 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The folder of this program, where the build puts the game, the server and res/.
-std::string buildDir() { return std::filesystem::canonical("/proc/self/exe").parent_path().string(); }
+// The build folder: the game, the server and res/.
+std::string buildDir() { return ZURURIVA_BINARY_DIR; }
 
 std::string freshFolder(const std::string& under) {
     std::string pattern = under + "/launch-XXXXXX";
@@ -116,47 +117,10 @@ Launch launchGame(const std::string& folder, const std::string& scriptText, cons
     return launch;
 }
 
-// zururiva-master on a port the system picks; its first line names its address.
-class MasterServer {
-public:
-    explicit MasterServer(const std::string& root) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            const std::string server = buildDir() + "/zururiva-master";
-            execl(server.c_str(), server.c_str(), "--root", root.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        std::string line;
-        char c = 0;
-        while (line.find('\n') == std::string::npos && read(out[0], &c, 1) == 1) line += c;
-        close(out[0]);
-        const auto at = line.find("http://");
-        if (at != std::string::npos) address_ = line.substr(at, line.find_first_of(" \n", at) - at);
-    }
-    ~MasterServer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    MasterServer(const MasterServer&) = delete;
-    MasterServer& operator=(const MasterServer&) = delete;
-    const std::string& address() const { return address_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string address_;
-};
-
 void BM_Launch(benchmark::State& state) {
     const std::string root = freshFolder(std::filesystem::temp_directory_path().string());
-    MasterServer server(std::string(ZURURIVA_SOURCE_DIR) + "/server/masterdata");
-    if (root.empty() || server.address().empty()) {
+    testsupport::MasterServer server;   // the shipped documents
+    if (root.empty() || !server.running()) {
         state.SkipWithError("could not make a folder or start the master-data server");
         return;
     }
@@ -169,12 +133,12 @@ void BM_Launch(benchmark::State& state) {
             bareMb.push_back(b.peakMb);
             // Three seconds of frames: the logo, the master data from the server, the catch-up, the fade.
             seeded = freshFolder(root);
-            const Launch t = launchGame(seeded, "wait 3s\n", {"--seed"}, server.address());
+            const Launch t = launchGame(seeded, "wait 3s\n", {"--seed"}, server.url());
             if (t.terraceMs >= 0) terrace.push_back(t.terraceMs);
             terraceMb.push_back(t.peakMb);
         }
         for (int i = 0; i < kLaunches; ++i) {
-            const Launch f = launchGame(seeded, "", {}, server.address());
+            const Launch f = launchGame(seeded, "", {}, server.url());
             if (f.firstFrameMs >= 0) first.push_back(f.firstFrameMs);
         }
         if (bare.size() < kLaunches || terrace.size() < kLaunches || first.size() < kLaunches) {
