@@ -2,6 +2,7 @@
 
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
+#include "catalogue/BlubbyListScene.h"
 #include "catalogue/CreditScene.h"
 #include "catalogue/SettingScene.h"
 #include "terrace/TerraceScene.h"
@@ -30,7 +31,7 @@ engine::Scene* SceneManager::createScene(EnumList::tSceneManager id, std::string
         screenName = "TutorialTerraceScene";
         return screen(screenName.c_str());
     case kSceneCamera: screenName = "CameraScene"; return screen("CameraScene");
-    case kSceneBlubbyList: screenName = "BlubbyScene"; return screen("BlubbyListScene");
+    case kSceneBlubbyList: screenName = "BlubbyScene"; return BlubbyListScene::createScene();
     case kSceneShop: screenName = "ShopScene"; return screen("ShopScene");
     case kSceneAlbum:
         screenName = finished(kTutorialAlbumEnd) ? "AlbumScene" : "TutorialAlbumScene";
