@@ -107,12 +107,19 @@ bool BlubbyListScene::init() {
     touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
     touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
     touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::SceneRunner::shared().events().addListenerWithFixedPriority(touchListener_, kListenerPriority);
     return true;
+}
+
+void BlubbyListScene::onExit() {
+    if (touchListener_ && touchListener_->isRegistered()) engine::SceneRunner::shared().events().removeListener(touchListener_);
+    Layer::onExit();
 }
 
 void BlubbyListScene::onEnter() {
     Layer::onEnter();
+    // The finger is followed while the catalogue is on the screen (not while the screen before it fades out).
+    if (!touchListener_->isRegistered())
+        engine::SceneRunner::shared().events().addListenerWithFixedPriority(touchListener_, kListenerPriority);
     Node* scene = BaseScene::addSceneBackground(this, "picture.csb");
     if (!scene) return;
     // The list keeps its top edge and loses the part of the scaled book below the window.

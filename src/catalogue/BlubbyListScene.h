@@ -39,8 +39,9 @@ public:
     static BlubbyListScene* create();
     BlubbyListScene();                             // counts the creature and treasure rows
     ~BlubbyListScene() override;                   // also drops its fixed-priority listener
-    bool init() override;                          // named "BlubbyListScene"; touch listener at -1
-    void onEnter() override;                       // the book, both lists, banner, header, cards, tabs, ads
+    bool init() override;                          // named "BlubbyListScene"; its touch listener made
+    void onEnter() override;                       // listener at -1; the book, both lists, banner, header, cards, tabs, ads
+    void onExit() override;                        // the listener goes
 
     // --- the lists ---
     void addBlubby();                              // the creature rows, two cells each; the percentage

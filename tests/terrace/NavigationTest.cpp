@@ -17,16 +17,13 @@ namespace {
 
 class Navigation : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(t.started);
-        // The settings screen the header's button leads to, with the nodes it wires.
-        std::string nodes;
-        for (const char* name : {"Button_back", "Button_credit", "Button_rule", "Button_license", "Button_wall"})
-            nodes += button(name, 320, 500) + ",";
-        for (const char* name : {"CheckBox_BGM", "CheckBox_SE", "CheckBox_PUSH"})
-            nodes += std::string(R"({"type":"CheckBox","name":")") + name + R"(","size":[60,60]},)";
-        nodes.pop_back();
-        t.write("setting.csb", R"({"root":{"type":"Node","size":[640,1136],"children":[)" + nodes + "]}}");
+    void SetUp() override { ASSERT_TRUE(t.started); }
+    // The screens the buttons lead to are built from the game's own files; the terrace from the fixture's.
+    void useGameFiles(bool game) {
+        auto& files = engine::FileUtils::shared();
+        files.setResourceRoot(game ? std::string(ZURURIVA_BINARY_DIR) : t.res);
+        if (game) files.setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
+        else files.setSearchPaths({""});
     }
 
     // Down and up on the node without stepping a frame, so the moment after the handler can be seen.
@@ -60,10 +57,12 @@ TEST_F(Navigation, EveryButtonLeavesForItsScreenWithNoListenerLeft) {
     t.setLevel(4);
     for (const auto& b : buttons) {
         DataManager::getInstance()->terraceOffset = {-200, 0};
+        useGameFiles(false);
         TerraceScene* terrace = t.enter();
         terrace->scrollView->setContentOffset(Vec2(-300, 0), false);
         const int tapsBefore = t.taps();
         press(terrace->getChildByTag(3)->findNode(b.path));
+        useGameFiles(true);
         EXPECT_EQ(t.taps(), tapsBefore + 1) << b.path;
         EXPECT_EQ(t.runner().events().listenerCount(), 0u) << b.path;
         EXPECT_EQ(reportedScreen(), b.screen) << b.path;
