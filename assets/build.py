@@ -111,6 +111,11 @@ def run_ui(res, names):
     ui.build(names, os.path.join(res, "UI"))
 
 
+def run_camera_art(res):
+    from pipeline import camera_art
+    camera_art.build(res)
+
+
 def run_font(res, name, size):
     from pipeline import fonts
     fonts.build(name, size, os.path.join(res, "font"))
@@ -145,6 +150,9 @@ def jobs_for(res, master_path):
         chunk = names[i:i + 24]
         jobs.append(Job("ui_%02d" % (i // 24), CREATURE_ART + src("ui.py", "catalogue_art.py"), run_ui, (res, chunk),
                         ["UI/" + n for n in chunk]))
+    from pipeline import camera_art
+    jobs.append(Job("camera_art", CREATURE_ART + src("ui.py", "camera_art.py"), run_camera_art, (res,),
+                    camera_art.outputs()))
     for name, size in sorted(fonts.FONTS.items()):
         jobs.append(Job("font_" + name, ART + src("fonts.py"), run_font, (res, name, size),
                         ["font/%s.fnt" % name, "font/%s.png" % name]))

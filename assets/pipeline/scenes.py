@@ -36,7 +36,7 @@ def modules():
 def sources():
     return modules() + [os.path.join(HERE, n) for n in ("scenes.py", "scenefile.py", "master.py", "palette.py",
                                                        "ui.py", "toy_art.py", "pictures.py", "creatures.py",
-                                                       "popup_layout.py")] + [CREDITS]
+                                                       "popup_layout.py", "camera_art.py")] + [CREDITS]
 
 
 def load(path):

@@ -2,6 +2,7 @@
 
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
+#include "camera/AlbumScene.h"
 #include "catalogue/BlubbyListScene.h"
 #include "catalogue/CreditScene.h"
 #include "catalogue/SettingScene.h"
@@ -34,7 +35,11 @@ engine::Scene* SceneManager::createScene(EnumList::tSceneManager id, std::string
     case kSceneBlubbyList: screenName = "BlubbyScene"; return BlubbyListScene::createScene();
     case kSceneShop: screenName = "ShopScene"; return screen("ShopScene");
     case kSceneAlbum:
-        screenName = finished(kTutorialAlbumEnd) ? "AlbumScene" : "TutorialAlbumScene";
+        if (finished(kTutorialAlbumEnd)) {
+            screenName = "AlbumScene";
+            return AlbumScene::createScene();
+        }
+        screenName = "TutorialAlbumScene";
         return screen(screenName.c_str());
     case kScenePut: screenName = "PutScene"; return screen("PutScene");
     case kScenePutSelect: screenName = "PutSelectScene"; return screen("PutSelectScene");

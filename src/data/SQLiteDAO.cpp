@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "data/Database.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -22,6 +23,39 @@ int bindByType(sqlite3_stmt* stmt, int index, const std::string& value, const st
     }
     if (type == SQLiteDAO::kRealType) return sqlite3_bind_double(stmt, index, std::strtod(value.c_str(), nullptr));
     return sqlite3_bind_text(stmt, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+}
+
+int bindBound(sqlite3_stmt* stmt, int index, const SQLiteDAO::Bound& value) {
+    if (const long long* number = std::get_if<long long>(&value)) return sqlite3_bind_int64(stmt, index, *number);
+    const std::string& text = std::get<std::string>(value);
+    return sqlite3_bind_text(stmt, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// Generations are unique across every accessor of the process, so a reader's remembered one can
+// never match an accessor made again after the first was deleted.
+long nextGeneration() {
+    static long last = 0;
+    return ++last;
+}
+
+bool isIntegerType(const std::string& type) { return type == SQLiteDAO::kIdType || type == SQLiteDAO::kIntegerType; }
+
+// The text a full reload would give back for a value bound into a column of this type, or false
+// when the column's type may turn it into something else (a text that reads as a number goes
+// into an INTEGER column as that number).
+bool storedText(const SQLiteDAO::Bound& value, const std::string& type, std::string* out) {
+    if (const long long* number = std::get_if<long long>(&value)) {
+        if (type != SQLiteDAO::kTextType && !isIntegerType(type)) return false;
+        *out = std::to_string(*number);
+        return true;
+    }
+    const std::string& text = std::get<std::string>(value);
+    if (type == SQLiteDAO::kTextType ||
+        (isIntegerType(type) && text.find_first_not_of("0123456789+-.eE \t\n\r\f\v") != std::string::npos)) {
+        *out = text;
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -176,6 +210,7 @@ void SQLiteDAO::reloadRows() {
     loaded_ = true;
     stale_ = false;
     seenRollbacks_ = database().rollbackCount();
+    generation_ = nextGeneration();
 }
 
 std::vector<Row> SQLiteDAO::getAllDBData() {
@@ -197,6 +232,15 @@ std::vector<std::string> SQLiteDAO::getDataBySentence(std::string where) {
 const std::vector<Row>& SQLiteDAO::cachedRows() {
     if (stale_ || (loaded_ && seenRollbacks_ != database().rollbackCount())) reloadRows();
     return rows;
+}
+
+long SQLiteDAO::copyGeneration() {
+    cachedRows();
+    return generation_;
+}
+
+bool SQLiteDAO::copyIsCurrent() const {
+    return loaded_ && !stale_ && seenRollbacks_ == database().rollbackCount() && !database().reopensEachOperation();
 }
 
 int SQLiteDAO::countAllData() { return static_cast<int>(cachedRows().size()); }
@@ -313,29 +357,124 @@ int SQLiteDAO::deleteData(std::string where) {
     return write("DELETE FROM " + tableName + " WHERE " + where);
 }
 
-int SQLiteDAO::insertValues(const std::vector<std::string>& columns, const std::vector<std::string>& values) {
-    std::string sql = "INSERT INTO " + tableName + "( ";
+// One statement with bound values, as one operation; inside a Transaction the prepared statement
+// is kept for the next call with the same text.
+template <class Bind>
+int SQLiteDAO::runBound(const std::string& sql, Bind bind) {
+    Operation op(*this);
+    int rc = op.prepareKept(sql);
+    if (rc == SQLITE_OK) rc = bind(op.statement());
+    if (rc == SQLITE_OK) {
+        rc = op.step(true);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    return rc;
+}
+
+namespace {
+
+std::string insertText(const std::string& table, const std::vector<std::string>& columns) {
+    std::string sql = "INSERT INTO " + table + "( ";
     for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + columns[i];
     sql += " ) VALUES( ";
     for (size_t i = 0; i < columns.size(); ++i) sql += i ? ",?" : "?";
     sql += " )";
+    return sql;
+}
 
-    int rc;
-    {
-        Operation op(*this);
-        rc = op.prepareKept(sql);
-        for (size_t i = 0; rc == SQLITE_OK && i < columns.size(); ++i) {
+} // namespace
+
+int SQLiteDAO::insertValues(const std::vector<std::string>& columns, const std::vector<std::string>& values) {
+    const int rc = runBound(insertText(tableName, columns), [&](sqlite3_stmt* stmt) {
+        int bound = SQLITE_OK;
+        for (size_t i = 0; bound == SQLITE_OK && i < columns.size(); ++i) {
             const int at = Name2Num(columns[i]);
             static const std::string text(kTextType);   // an unknown column fails at the prepare anyway
             const std::string& type = at >= 0 && static_cast<size_t>(at) < columnTypes.size() ? columnTypes[at] : text;
-            rc = bindByType(op.statement(), static_cast<int>(i + 1), i < values.size() ? values[i] : std::string(), type);
+            bound = bindByType(stmt, static_cast<int>(i + 1), i < values.size() ? values[i] : std::string(), type);
         }
-        if (rc == SQLITE_OK) {
-            rc = op.step(true);
-            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        return bound;
+    });
+    markWritten();
+    return rc;
+}
+
+int SQLiteDAO::insertBound(const std::vector<std::string>& columns, const std::vector<Bound>& values) {
+    // Rows of one shape come many at a time (a window each): the text is made once for them.
+    if (columns != boundInsertColumns_ || boundInsertTable_ != tableName) {
+        boundInsertColumns_ = columns;
+        boundInsertTable_ = tableName;
+        boundInsertSql_ = insertText(tableName, columns);
+    }
+    const int rc = runBound(boundInsertSql_, [&](sqlite3_stmt* stmt) {
+        int bound = SQLITE_OK;
+        for (size_t i = 0; bound == SQLITE_OK && i < columns.size(); ++i) {
+            bound = i < values.size() ? bindBound(stmt, static_cast<int>(i + 1), values[i])
+                                      : sqlite3_bind_text(stmt, static_cast<int>(i + 1), "", 0, SQLITE_STATIC);
+        }
+        return bound;
+    });
+    markWritten();
+    return rc;
+}
+
+// The rows of the copy whose key column holds the key, for a change made in place; false when
+// the key column is not a whole-number column (its text might not match the file's comparison).
+bool SQLiteDAO::keyedRows(const std::string& keyColumn, long long key, std::vector<size_t>* found) {
+    const int at = Name2Num(keyColumn);
+    if (at < 0 || static_cast<size_t>(at) >= columnTypes.size() || !isIntegerType(columnTypes[at])) return false;
+    const std::string text = std::to_string(key);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (static_cast<size_t>(at) < rows[r].size() && rows[r][at] == text) found->push_back(r);
+    }
+    return true;
+}
+
+int SQLiteDAO::updateBound(const Assignments& set, const std::string& keyColumn, long long key) {
+    std::string sql = "UPDATE " + tableName + "  SET ";
+    for (size_t i = 0; i < set.size(); ++i) sql += (i ? ", " : "") + set[i].first + " = ?";
+    sql += " WHERE " + keyColumn + " = ?";
+    const int rc = runBound(sql, [&](sqlite3_stmt* stmt) {
+        for (size_t i = 0; i < set.size(); ++i) {
+            if (const int bound = bindBound(stmt, static_cast<int>(i + 1), set[i].second)) return bound;
+        }
+        return sqlite3_bind_int64(stmt, static_cast<int>(set.size() + 1), key);
+    });
+
+    // The copy takes the new values itself, or is reloaded as after any other write.
+    std::vector<std::pair<size_t, std::string>> values;
+    bool inPlace = rc == SQLITE_OK && copyIsCurrent();
+    for (size_t i = 0; inPlace && i < set.size(); ++i) {
+        const int at = Name2Num(set[i].first);
+        std::string text;
+        inPlace = at >= 0 && static_cast<size_t>(at) < columnTypes.size() && storedText(set[i].second, columnTypes[at], &text);
+        if (inPlace) values.emplace_back(static_cast<size_t>(at), std::move(text));
+    }
+    std::vector<size_t> changed;
+    if (inPlace) inPlace = keyedRows(keyColumn, key, &changed);
+    if (!inPlace) {
+        markWritten();
+        return rc;
+    }
+    for (size_t r : changed) {
+        for (const auto& [at, text] : values) {
+            if (at < rows[r].size()) rows[r][at] = text;
         }
     }
-    markWritten();
+    generation_ = nextGeneration();
+    return rc;
+}
+
+int SQLiteDAO::deleteBound(const std::string& keyColumn, long long key) {
+    const int rc = runBound("DELETE FROM " + tableName + " WHERE " + keyColumn + " = ?",
+                            [&](sqlite3_stmt* stmt) { return sqlite3_bind_int64(stmt, 1, key); });
+    std::vector<size_t> gone;
+    if (rc != SQLITE_OK || !copyIsCurrent() || !keyedRows(keyColumn, key, &gone)) {
+        markWritten();
+        return rc;
+    }
+    for (auto r = gone.rbegin(); r != gone.rend(); ++r) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(*r));
+    generation_ = nextGeneration();
     return rc;
 }
 
@@ -347,6 +486,7 @@ void SQLiteDAO::setRows(std::vector<Row> newRows) {
     loaded_ = true;
     stale_ = false;
     seenRollbacks_ = database().rollbackCount();
+    generation_ = nextGeneration();
 }
 
 // Whatever way it ends, the operation's end finalizes the statement and rolls back a BEGIN that

@@ -57,8 +57,8 @@ void UserBlubbyDAO::incrementMeetNum(const int& number) {
     const Row row = getDataByCondition({"blubby_id"}, {tag});
     const ParameterDAO::ParamsStruct& params = ParameterDAO::getInstance()->params;
     const int friendPoint = std::min(intOf(row, "friend_point") + params.friendPointMet, params.friendPointFavorite);
-    updateData("meet_num = " + std::to_string(intOf(row, "meet_num") + 1) + ", friend_point = " + std::to_string(friendPoint),
-               "blubby_id = " + tag);
+    // Many meetings in one catch-up: bound, so the copy takes the numbers without a reload.
+    updateBound({{"meet_num", intOf(row, "meet_num") + 1}, {"friend_point", friendPoint}}, "blubby_id", number);
 }
 
 void UserBlubbyDAO::incrementFriendPoint(const std::string& key) {

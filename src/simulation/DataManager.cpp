@@ -121,11 +121,10 @@ int DataManager::copyField2DB() {
     UserFieldDAO* field = UserFieldDAO::getInstance();
     for (int p = 0; p < kPlaceCount; ++p) {
         const _fieldStruct& place = fieldData[static_cast<size_t>(p)];
-        field->updateData("toy_tag = " + std::to_string(place.toy_tag) + ", blubby_ids = '" +
-                              MyUtility::parseVecInt2Str(std::vector<int>(place.blubby_ids.begin(), place.blubby_ids.end())) +
-                              "'" + ", is_played = '" +
-                              MyUtility::parseVecInt2Str(std::vector<int>(place.is_played.begin(), place.is_played.end())) + "'",
-                          "position_index = " + std::to_string(p));
+        field->updateBound({{"toy_tag", place.toy_tag},
+                            {"blubby_ids", MyUtility::parseVecInt2Str(std::vector<int>(place.blubby_ids.begin(), place.blubby_ids.end()))},
+                            {"is_played", MyUtility::parseVecInt2Str(std::vector<int>(place.is_played.begin(), place.is_played.end()))}},
+                           "position_index", p);
     }
     return places.commit();
 }

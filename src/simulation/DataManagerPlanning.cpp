@@ -18,7 +18,7 @@ namespace {
 constexpr int kPlaces = 14;
 
 void storeFoodPushInterval(int minutes) {
-    UserStatusDAO::getInstance()->updateData("local_push_interval_food = " + std::to_string(minutes * 60), "id = 1");
+    UserStatusDAO::getInstance()->updateBound({{"local_push_interval_food", minutes * 60}}, "id", 1);
 }
 
 } // namespace

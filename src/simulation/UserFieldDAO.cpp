@@ -64,7 +64,7 @@ void UserFieldDAO::insertInitData() {
 }
 
 void UserFieldDAO::resetIsPlayed(const int& place) {
-    updateData("is_played = '0,0,0,0,0'", "position_index = " + std::to_string(place));
+    updateBound({{"is_played", std::string("0,0,0,0,0")}}, "position_index", place);
 }
 
 bool UserFieldDAO::isPlayedWithOneBlubby(const std::string& key) {

@@ -85,8 +85,8 @@ void UserShellDAO::insertOnePresentShell(const int& tag, const int& creature, co
 }
 
 void UserShellDAO::setShell(const int& creature, const int& num, const int& type, const int& tag) {
-    insertData("blubby_id, shell_num, shell_type, toy_id", std::to_string(creature) + "," + std::to_string(num) + "," +
-                                                               std::to_string(type) + "," + std::to_string(tag));
+    static const std::vector<std::string> columns = {"blubby_id", "shell_num", "shell_type", "toy_id"};
+    insertBound(columns, {creature, num, type, tag});
 }
 
 void UserShellDAO::getLastFieldDataShell(const int& place) {

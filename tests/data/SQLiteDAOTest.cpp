@@ -118,6 +118,50 @@ TEST_F(SQLiteDAOTest, BoundInsertKeepsItsStatementForTheTransaction) {
               (std::vector<std::vector<std::string>>{{"1", "a"}, {"2", "c"}}));
 }
 
+// Bound updates and deletes change the copy in place; whatever the value and column, the copy
+// must then be what a full reload of the file gives, also after the change is rolled back.
+TEST_F(SQLiteDAOTest, BoundWritesLeaveTheCopyAsAReloadWould) {
+    fill();
+    SQLiteDAO reader;   // a second accessor of the same table: its reads come from the file
+    reader.tableName = dao.tableName;
+    reader.columnNames = dao.columnNames;
+    reader.columnTypes = dao.columnTypes;
+    const auto copyMatchesFile = [&](const std::string& what) {
+        const std::vector<Row> copy = dao.cachedRows();
+        EXPECT_EQ(copy, reader.getAllDBData()) << what;
+    };
+    const struct { const char* what; SQLiteDAO::Assignments set; const char* stored; } cases[] = {
+        {"a number into an INTEGER column", {{"amount", 480LL}}, "480"},
+        {"a number into a TEXT column", {{"note", 1767227100LL}}, "1767227100"},
+        {"a list into an INTEGER column", {{"kind", std::string("0,1,0,0,0")}}, "0,1,0,0,0"},
+        {"a text that reads as a number into an INTEGER column", {{"kind", std::string("07")}}, "7"},
+        {"a text with a quote", {{"name", std::string("it's")}}, "it's"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dao.updateBound(c.set, "id", 1), 0) << c.what;
+        EXPECT_EQ(store.value("select " + c.set.front().first + " from sample where id = 1"), c.stored) << c.what;
+        copyMatchesFile(c.what);
+    }
+    EXPECT_EQ(dao.updateBound({{"amount", 5LL}}, "kind", 5), 0);
+    copyMatchesFile("two rows changed by a non-id key");
+    EXPECT_EQ(dao.updateBound({{"missing", 5LL}}, "id", 1), SQLITE_ERROR);
+    copyMatchesFile("a failed update");
+
+    EXPECT_EQ(dao.deleteBound("id", 3), 0);
+    EXPECT_EQ(dao.deleteBound("id", 9), 0);
+    copyMatchesFile("deletes by id, one of a missing row");
+    EXPECT_EQ(dao.deleteBound("name", 0), 0);
+    copyMatchesFile("a delete by a text column");
+    {
+        Transaction t;
+        EXPECT_EQ(dao.updateBound({{"amount", 1LL}}, "id", 1), 0);
+        EXPECT_EQ(dao.deleteBound("id", 2), 0);
+        EXPECT_EQ(dao.getOneDataById(1, "amount"), "1");
+    }
+    copyMatchesFile("after the rollback");
+    EXPECT_EQ(dao.countAllData(), 2);
+}
+
 // A statement an operation leaves open ends with it, also after a Transaction has run.
 TEST_F(SQLiteDAOTest, NoStatementOutlivesItsOperation) {
     {
