@@ -322,10 +322,13 @@ TEST_F(Catalogue, TheAlbumFromACardAndBackReopensItAStaleCreatureOpensNothing) {
     c.meet(1005, 2);
     enter();
     open(1005);
+    BlubbyListScene* left = book();
     c.tap(onCard("button_album"));
     EXPECT_EQ(DataManager::getInstance()->albumReturnScene, "BlubbyListScene");
-    EXPECT_EQ(c.runner().events().listenerCount(), 0u);
     c.wait(1.0f);
+    c.swipe(Vec2(400, 600), Vec2(-150, 0));      // no finger reaches the catalogue any more
+    EXPECT_EQ(DataManager::getInstance()->selectedBlubbyId, 1005);
+    EXPECT_NE(c.screen(), left);
     EXPECT_EQ(c.reportedScreen(), "AlbumScene");
 
     struct Case { int selected; bool opens; };
