@@ -15,7 +15,7 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollList.h"
-#include "platform/ExternalAdManager.h"
+#include "app/ExternalAdManager.h"
 #include "simulation/DataManager.h"
 #include "terrace/WidgetUtils.h"
 
@@ -95,11 +95,6 @@ BlubbyListScene::BlubbyListScene() {
     treasureCount = TreasureDAO::getInstance()->countAllData();
 }
 
-BlubbyListScene::~BlubbyListScene() {
-    // A fixed-priority listener outlives its node: it goes with the catalogue.
-    if (touchListener_) engine::SceneRunner::shared().events().removeListener(touchListener_);
-}
-
 bool BlubbyListScene::init() {
     if (!Layer::init()) return false;
     setName("BlubbyListScene");
@@ -107,19 +102,12 @@ bool BlubbyListScene::init() {
     touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
     touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
     touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    engine::SceneRunner::shared().events().addListenerWithFixedPriority(touchListener_, kListenerPriority, this);
     return true;
-}
-
-void BlubbyListScene::onExit() {
-    if (touchListener_ && touchListener_->isRegistered()) engine::SceneRunner::shared().events().removeListener(touchListener_);
-    Layer::onExit();
 }
 
 void BlubbyListScene::onEnter() {
     Layer::onEnter();
-    // The finger is followed while the catalogue is on the screen (not while the screen before it fades out).
-    if (!touchListener_->isRegistered())
-        engine::SceneRunner::shared().events().addListenerWithFixedPriority(touchListener_, kListenerPriority);
     Node* scene = BaseScene::addSceneBackground(this, "picture.csb");
     if (!scene) return;
     // The list keeps its top edge and loses the part of the scaled book below the window.

@@ -38,10 +38,8 @@ public:
     static engine::Scene* createScene();           // a new scene holding one catalogue
     static BlubbyListScene* create();
     BlubbyListScene();                             // counts the creature and treasure rows
-    ~BlubbyListScene() override;                   // also drops its fixed-priority listener
-    bool init() override;                          // named "BlubbyListScene"; its touch listener made
-    void onEnter() override;                       // listener at -1; the book, both lists, banner, header, cards, tabs, ads
-    void onExit() override;                        // the listener goes
+    bool init() override;                          // named "BlubbyListScene"; its touch listener at -1 (gone with it)
+    void onEnter() override;                       // the book, both lists, banner, header, cards, tabs, ads
 
     // --- the lists ---
     void addBlubby();                              // the creature rows, two cells each; the percentage
@@ -106,6 +104,6 @@ private:
     void turnPage(int step);                       // the neighbouring creature's card after the closing frames
     void leaveFor(int sceneId);                    // nothing delayed runs later; the tap, the switch
 
-    engine::RefPtr<engine::TouchListener> touchListener_;   // fixed priority -1, never swallows
+    engine::RefPtr<engine::TouchListener> touchListener_;   // fixed priority -1, owned by the screen, never swallows
     bool turning_ = false;                         // a page turn is playing
 };

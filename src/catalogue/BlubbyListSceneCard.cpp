@@ -4,10 +4,10 @@
 #include "catalogue/BlubbyListScene.h"
 
 #include "app/BaseScene.h"
-#include "app/EnumList.h"
+#include "base/EnumList.h"
 #include "app/PhotoPath.h"
 #include "app/SoundManager.h"
-#include "camera/ShareUtil.h"
+#include "sharing/ShareUtil.h"
 #include "data/BlubbyDAO.h"
 #include "data/FoodDAO.h"
 #include "data/ParameterDAO.h"

@@ -1,6 +1,6 @@
 #include "data/KeyCache.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 
 #include <fstream>
 #include <openssl/evp.h>

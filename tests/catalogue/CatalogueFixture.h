@@ -12,7 +12,7 @@
 #include "../terrace/RealTerrace.h"
 
 #include "app/SceneManager.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "data/UserBlubbyDAO.h"
 #include "data/UserPhotoDAO.h"
 #include "data/UserTreasureDAO.h"

@@ -4,7 +4,7 @@
 #include "CatalogueFixture.h"
 
 #include "catalogue/BlubbyListScene.h"
-#include "camera/ShareUtil.h"
+#include "sharing/ShareUtil.h"
 #include "data/BlubbyDAO.h"
 #include "data/UserBlubbyDAO.h"
 #include "engine/ui/BitmapFontLabel.h"
