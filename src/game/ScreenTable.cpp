@@ -6,6 +6,9 @@
 #include "catalogue/BlubbyListScene.h"
 #include "catalogue/CreditScene.h"
 #include "catalogue/SettingScene.h"
+#include "shop/PutScene.h"
+#include "shop/PutSelectScene.h"
+#include "shop/ShopScene.h"
 #include "terrace/TerraceScene.h"
 
 namespace {
@@ -25,11 +28,11 @@ std::vector<SceneManager::Screen> ScreenTable::rows() {
                                                       {kTutorialTerraceEnd, "TutorialTerraceScene", standIn("TutorialTerraceScene")}},
         {kSceneCamera,        "CameraScene",          standIn("CameraScene")},
         {kSceneBlubbyList,    "BlubbyScene",          &BlubbyListScene::createScene},
-        {kSceneShop,          "ShopScene",            standIn("ShopScene")},
+        {kSceneShop,          "ShopScene",            &ShopScene::createScene},
         {kSceneAlbum,         "AlbumScene",           &AlbumScene::createScene,
                                                       {kTutorialAlbumEnd, "TutorialAlbumScene", standIn("TutorialAlbumScene")}},
-        {kScenePut,           "PutScene",             standIn("PutScene")},
-        {kScenePutSelect,     "PutSelectScene",       standIn("PutSelectScene")},
+        {kScenePut,           "PutScene",             &PutScene::createScene},
+        {kScenePutSelect,     "PutSelectScene",       &PutSelectScene::createScene},
         {kSceneBgCalc,        "BgCalcScene",          &BgCalcScene::createScene},
         {kSceneSetting,       "SettingScene",         &SettingScene::createScene},
         {kSceneTutorialTerrace, "TutorialTerraceScene", standIn("TutorialTerraceScene")},

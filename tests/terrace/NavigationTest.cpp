@@ -21,13 +21,22 @@ namespace {
 
 class Navigation : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(t.started); }
-    // The screens the buttons lead to are built from the game's own files; the terrace from the fixture's.
-    void useGameFiles(bool game) {
-        auto& files = engine::FileUtils::shared();
-        files.setResourceRoot(game ? std::string(ZURURIVA_BINARY_DIR) : t.res);
-        if (game) files.setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
-        else files.setSearchPaths({""});
+    void SetUp() override {
+        ASSERT_TRUE(t.started);
+        // The shop and the toy list are built from the game's own files; the terrace's and the
+        // settings screen's come from the fixture first.
+        std::vector<std::string> paths = {""};
+        for (const char* folder : {"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby"})
+            paths.push_back(std::string(ZURURIVA_BINARY_DIR) + "/" + folder);
+        engine::FileUtils::shared().setSearchPaths(paths);
+        // The settings screen the header's button leads to, with the nodes it wires.
+        std::string nodes;
+        for (const char* name : {"Button_back", "Button_credit", "Button_rule", "Button_license", "Button_wall"})
+            nodes += button(name, 320, 500) + ",";
+        for (const char* name : {"CheckBox_BGM", "CheckBox_SE", "CheckBox_PUSH"})
+            nodes += std::string(R"({"type":"CheckBox","name":")") + name + R"(","size":[60,60]},)";
+        nodes.pop_back();
+        t.write("setting.csb", R"({"root":{"type":"Node","size":[640,1136],"children":[)" + nodes + "]}}");
     }
 
     // Down and up on the node without stepping a frame, so the moment after the handler can be seen.
@@ -62,17 +71,17 @@ TEST_F(Navigation, EveryButtonLeavesForItsScreenAndNoTouchReachesTheTerraceAgain
     const size_t appsOwn = t.runner().events().listenerCount();
     for (const auto& b : buttons) {
         DataManager::getInstance()->terraceOffset = {-200, 0};
-        useGameFiles(false);
         engine::RefPtr<TerraceScene> terrace = t.enter();   // kept, to see what reaches it after it has gone
         terrace->scrollView->setContentOffset(Vec2(-300, 0), false);
         const int tapsBefore = t.taps();
         press(terrace->getChildByTag(3)->findNode(b.path));
-        useGameFiles(true);
         EXPECT_EQ(t.taps(), tapsBefore + 1) << b.path;
         EXPECT_EQ(reportedScreen(), b.screen) << b.path;
         EXPECT_FLOAT_EQ(DataManager::getInstance()->terraceOffset.x, b.storesOffset ? -300.0f : -200.0f) << b.path;
         t.wait(1.0f);
-        EXPECT_EQ(TerraceScene::getRunningTerrace(), nullptr) << b.path;
+        // The toy list is built on the terrace's class, but it is not the terrace.
+        const TerraceScene* running = TerraceScene::getRunningTerrace();
+        EXPECT_TRUE(running == nullptr || running->getName() == b.screen) << b.path;
 
         // a drag across the new screen moves nothing of the terrace left behind
         engine::Touch* seen = terrace->lastTouch;
