@@ -3,7 +3,7 @@
 
 #include "camera/CameraScene.h"
 
-#include "app/EnumList.h"
+#include "base/EnumList.h"
 #include "app/SoundManager.h"
 #include "data/UserStatusDAO.h"
 #include "engine/base/Log.h"
@@ -16,7 +16,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "platform/CommonNativeBridge.h"
-#include "platform/ExternalAdManager.h"
+#include "app/ExternalAdManager.h"
 #include "simulation/DataManager.h"
 #include "terrace/Popup.h"
 #include "terrace/ScrollViewMyExtension.h"
@@ -62,15 +62,13 @@ CameraScene* CameraScene::create() {
     return layer;
 }
 
-CameraScene::~CameraScene() {
-    if (savedImageListener_) engine::SceneRunner::shared().events().removeListener(savedImageListener_);
-}
+CameraScene::~CameraScene() = default;
 
 // The layer's own initialisation, not the terrace's: no navigation, music change or shell balloon.
 bool CameraScene::init() {
     if (!BaseScene::init()) return false;
     setName("CameraScene");
-    addTouchListener();
+    setupTouchListener();
     addSavedImageEvent();
     createCameraButton();
     createPopup();

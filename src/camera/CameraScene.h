@@ -20,7 +20,7 @@
 //
 // Every wait (the popups' 0.1 s, a capture, a render) belongs to the screen: leaving it drops them.
 
-#include "app/EnumList.h"
+#include "base/EnumList.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/CustomListener.h"
 #include "engine/math/Vec2.h"
@@ -45,7 +45,7 @@ public:
     static CameraScene* create();              // the layer alone
     bool init() override;                      // not the terrace's: its listener, the gallery report, the bar, the popups
     void onEnter() override;                   // the terrace drawn with targets, the frame, the banner, the mask
-    ~CameraScene() override;                   // its listeners go with it
+    ~CameraScene() override;                   // its listeners go with it (it owns them)
 
     // --- building ---
     void createCameraButton();                 // "camera.csb": back and the two shot buttons

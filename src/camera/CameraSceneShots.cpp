@@ -6,9 +6,10 @@
 
 #include "camera/CameraScene.h"
 
+#include "app/SaveUnit.h"
 #include "app/SoundManager.h"
 #include "app/NativeEntries.h"
-#include "camera/ShareUtil.h"
+#include "sharing/ShareUtil.h"
 #include "data/ParameterDAO.h"
 #include "data/UserPhotoDAO.h"
 #include "data/UserStatusDAO.h"
@@ -180,7 +181,7 @@ void CameraScene::fileInAlbum(const std::string& fullPath) {
     const std::string name = fullPath.compare(0, folder.size(), folder) == 0 ? fullPath.substr(folder.size()) : fullPath;
     if (UserPhotoDAO::getInstance()->saveImage(focusedBlubbyTag, name) != 0) {
         setButton(Popup::findBelow(popups_[kFramedShot], "Panel", "buttun_albumsave"), true);
-        showMessage("保存失败(´・ω・｀)", "照片没能放进相册，请再试一次。");
+        SaveUnit::tellNotSaved();
         return;
     }
     if (UserStatusDAO::getInstance()->isFinishTutorial(EnumList::kTutorialToAlbum)) return;
@@ -301,11 +302,11 @@ void CameraScene::addSavedImageEvent() {
         if (result && std::string(result) == "success") showMessage("保存成功！", "成功了！");
         else showMessage("保存失败(´・ω・｀)", "看看设定吧！");
         setSaveButtonsEnabled(true);
-    });
+    }, this);   // goes with the camera
 }
 
 void CameraScene::showMessage(const std::string& title, const std::string& message) {
-    engine::Log::info("camera", title + " " + message);
+    CommonNativeBridge::showMessageBox(title, message);
 }
 
 void CameraScene::onTouchTweetButton(Node* sender, TouchEventType type) {

@@ -1,12 +1,13 @@
 #pragma once
-// Accessor of `userField`: the 14 terrace places (row id = place + 1).
+// Accessor of `userField`: the 14 terrace places (row id = place + 1). The table's columns are
+// declared by UserFieldTable, in the store below.
 
-#include "data/SQLiteDAO.h"
+#include "data/UserFieldTable.h"
 #include "simulation/DataManager.h"
 
 #include <vector>
 
-class UserFieldDAO : public SQLiteDAO {
+class UserFieldDAO : public UserFieldTable {
 public:
     static UserFieldDAO* getInstance();   // created on first use, kept for the process
     ~UserFieldDAO();               // clears the instance
@@ -15,6 +16,9 @@ public:
     void initParam();                     // declares the columns, creates the table when missing
     int createTable();                    // when the table holds no row: creates it and writes the first rows
     void insertInitData();                // writes the first rows (failures are passed over)
+
+    // --- places ---
+    int writePlace(int place, const DataManager::_fieldStruct& spot);   // the place's toy, creatures and flags to its row: the code
 
     // --- played flags (key: creature tag, place and slot joined by ",") ---
     void resetIsPlayed(const int& place);                 // the place's `is_played` = "0,0,0,0,0", in the table only

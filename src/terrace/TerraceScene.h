@@ -18,6 +18,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/ui/TouchEventType.h"
 #include "platform/VideoAdDelegate.h"
+#include "terrace/PopupOwner.h"
 
 #include <array>
 #include <map>
@@ -29,7 +30,7 @@ class RemoveToyPopup;
 class ScrollViewMyExtension;
 class ShellGetPopup;
 
-class TerraceScene : public BaseScene, public VideoAdDelegate {
+class TerraceScene : public BaseScene, public VideoAdDelegate, public PopupOwner {
 public:
     using TouchEventType = engine::TouchEventType;
     using Node = engine::Node;
@@ -52,12 +53,13 @@ public:
     static constexpr int kAlbumHintTag = 10000004;
     static constexpr int kAlbumArrowTag = 10000005;
     static constexpr float kTapSlop = 10.0f;          // a finger that moved this far is dragging, not tapping
+    static constexpr int kTouchListenerPriority = -1; // after the scroll view (-10), before every button
 
     static engine::Scene* createScene();              // a new scene holding one initialised terrace
     static TerraceScene* create();                    // the layer alone (subclasses' scenes hold their own)
     bool init() override;                             // listener at -1, music, navigation, shell balloon
     void onEnter() override;                          // draws the terrace and the popups (entry steps 1 to 11)
-    ~TerraceScene() override;                         // also drops its fixed-priority listener
+    ~TerraceScene() override;
 
     // --- drawing what stands on the terrace (null parent: the background sprite "terrace") ---
     virtual void addBlubby(const int& toyTag, const std::vector<int>& blubbyTags, const int& place, Node* parent);  // the creatures of one place
@@ -73,7 +75,7 @@ public:
     void closeVideoLP() override;                                               // its page closed
     void failVideoLP() override;                                                // its page failed
 
-    // --- navigation (ended only; tap effect, every listener removed, scene switch) ---
+    // --- navigation (ended only; tap effect, scene switch) ---
     virtual void onTouchCameraButton(Node* sender, TouchEventType type);     // camera, offset stored
     virtual void onTouchBlubbyListButton(Node* sender, TouchEventType type); // catalogue (not while the album arrow shows)
     virtual void onTouchShopButton(Node* sender, TouchEventType type);       // shop
@@ -91,7 +93,7 @@ public:
     virtual void tapOkButtonOnFeedPopup2(Node* sender, TouchEventType type); // popup 6, a food: confirm or feed
     virtual void tapBlubby(Node* sender, TouchEventType type);               // a creature: its popup
     virtual void playWithBlubby(Node* sender, TouchEventType type);          // stroking the creature in its popup
-    virtual void onTouchCanceled(engine::Touch* touch, engine::Event* event); // does nothing
+    virtual void onTouchCanceled(engine::Touch* touch, engine::Event* event); // a finger taken away: does nothing
     void prepareAdSuccess() override;                                        // does nothing
     void prepareAdFailure(const char* message) override;                     // does nothing
 
@@ -106,6 +108,7 @@ public:
     void setCurrentOffset();              // the view's offset into terraceOffset (x 0 stored as 1)
     void displayPopup();                  // the view and the six header and navigation buttons untouchable
     void closePopup();                    // touchable again (the view only above level 0); no creature selected
+    void popupClosed(Node* popupLayer) override;  // a popup of the terrace closed: closePopup()
     engine::Layout* createPanel(Node* node, const std::string& name);  // transparent tap area of the node's size
 
     // --- drawing all of it (null parent: the background sprite) ---
@@ -169,20 +172,25 @@ public:
 
 protected:
     TerraceScene();
-    // --- the screen's own touch listener (fixed priority -1, never swallows) ---
-    void addTouchListener();                                   // binds the three callbacks below; the one listener of the screen
-    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);  // deltas zeroed; claimed unless the blocker shows
-    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);  // deltas, start minus current
-    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);  // deltas; dismisses the album hint
+
+    // --- the terrace's fingers (for the screens built on it) ---
+    // One fixed-priority listener that never swallows, owned by this screen (it goes with the
+    // screen, so a switch needs no clean-up), calling the four virtual callbacks. init() sets it up
+    // at kTouchListenerPriority; calling it again replaces it, at the priority given.
+    void setupTouchListener(int priority = kTouchListenerPriority);
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);   // keeps the finger and its start
+    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);   // the distance it has moved
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);   // the finger is gone
 
     // --- what the drawing makes tappable (the camera draws the same and binds nothing) ---
     virtual void bindToyPanel(Node* panel, int toyTag);        // a toy's "Panel_thumbnall": tapToy
     virtual void bindBlubbyPanel(Node* panel, int blubbyTag, int place, int slot);  // a drawn creature's panel: tapBlubby
     virtual void bindFoodPanel(Node* bowl, int foodTag);       // the bowl's "foodPanel": tapFood
     Node* makeFoodBowl(int foodTag);                           // "main_food_001.csb" named "terraceFood", the food's pictures, not added
-    Node* showTutorialMessage(const std::string& text, float heightFraction);
-    void shareCard(engine::RenderTarget* target, Node* card, int service);  // drawn into "screenshotForShare.png", then the dialog (0 Twitter, 1 Facebook)  // "tutorial_popup.csb" at z 10000, tag 10000004, opening
-    void leaveFor(int sceneId);                                // removes every listener, then switches
+    Node* showTutorialMessage(const std::string& text, float heightFraction);  // "tutorial_popup.csb" at z 10000, tag 10000004, opening
+    void shareCard(engine::RenderTarget* target, Node* card, int service);     // into "screenshotForShare.png", then the dialog (0 Twitter, 1 Facebook)
+
+    void leaveFor(int sceneId);                                // tap effect, then the switch to that scene
     Node* background() const;                                  // the sprite "terrace"
     Node* navigation() const;                                  // "main.csb"
     Node* header() const;                                      // its "header"
@@ -224,5 +232,6 @@ public:
     std::array<std::string, 3> conversionInfo;                 // the last video conversion's texts
 
 private:
-    engine::RefPtr<engine::TouchListener> touchListener_;      // fixed priority -1, never swallows
+    engine::RefPtr<engine::TouchListener> touchListener_;      // see setupTouchListener()
+    bool strokeRefused_ = false;                               // a play could not be saved: no counting until the finger lifts
 };

@@ -133,7 +133,6 @@ TEST_F(SettingsScreen, TheWallButtonOpensTheOfferWall) {
 TEST_F(SettingsScreen, CreditsAndBackToTheSettingsAndTheTerrace) {
     c.enter(SettingScene::createScene());
     c.tap(c.onScreen("Button_credit"));
-    EXPECT_EQ(c.runner().events().listenerCount(), 0u);
     c.wait(1.0f);
     ASSERT_EQ(c.screenName(), "CreditScene");
     EXPECT_EQ(c.reportedScreen(), "CreditScene");

@@ -3,7 +3,7 @@
 // they use. The terrace fixture writes them with its own (its buttons lead there); included by
 // TerraceFixture.h after the file helpers it uses.
 
-#include "../camera/ShareFixture.h"
+#include "../sharing/ShareFixture.h"
 
 #include <string>
 #include <utility>

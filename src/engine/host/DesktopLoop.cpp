@@ -252,6 +252,9 @@ int DesktopLoop::runScript(const std::vector<ScriptStep>& steps, const std::stri
     canvas_ = std::make_unique<SdlCanvas>(offscreen_->renderer());
     canvas_->setFixedViewport(Viewport::exact(design, 1.0f));
     canvas_->setSceneDrawnHandler([](SdlCanvas& c) { ScreenCapture::shared().frameDrawn(c); });
+    canvas_->setFrameEndHandler([this](SdlCanvas& c) {
+        if (frameDrawn_) frameDrawn_();
+    });
     ScreenCapture::shared().setScreen(canvas_.get());
     runner.setCanvas(canvas_.get());
 
@@ -318,7 +321,10 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
     canvas_ = std::make_unique<SdlCanvas>(window_->renderer());
     canvas_->setSmoothScaling(true);
     canvas_->setSceneDrawnHandler([](SdlCanvas& c) { ScreenCapture::shared().frameDrawn(c); });
-    canvas_->setFrameEndHandler([this](SdlCanvas& c) { window_->present(); });
+    canvas_->setFrameEndHandler([this](SdlCanvas& c) {
+        window_->present();
+        if (frameDrawn_) frameDrawn_();
+    });
     ScreenCapture::shared().setScreen(canvas_.get());
     SceneRunner& runner = SceneRunner::shared();
     runner.setCanvas(canvas_.get());
