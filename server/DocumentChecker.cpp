@@ -93,6 +93,9 @@ const int kNamedToys = 28;
 const int kFoods = 3;
 const int kExpansions = 4;
 const int kSlotsPerPlace = 5;
+// The first-run tutorial buys toy 1 out of a new player's 600 normal shells, puts it on a
+// normal place with creature 1 on it and serves food 1.
+const long kNewPlayerNormalShells = 600;
 // A food table expands to one entry per occupancy; far more than the terrace can hold is a typo.
 const long kMaxFoodTableEntries = 4096;
 
@@ -182,6 +185,7 @@ public:
         checkParameter();
         checkCreatures();
         checkTreasures();
+        checkTutorialContent();
     }
 
 private:
@@ -520,6 +524,20 @@ private:
             requireText(at, row, "name");
             requireResource(at, row, "file_path");
         }
+    }
+
+    // What the first-run tutorial names: toy 1 bought with normal shells and put on place 3 with
+    // creature 1 (1001) on it, food 1 (3001) in the bowl.
+    void checkTutorialContent() {
+        if (!exists("blubby", 1)) error("blubby: creature 1 is missing; the tutorial's first visitor is 1001");
+        if (!exists("food", 1)) error("food: food 1 is missing; the tutorial serves 3001");
+        if (!exists("toy", 1)) return error("toy: toy 1 is missing; the tutorial buys 2001");
+        const Row& toy = rows_["toy"][0];
+        const std::string at = "toy id 1 (the tutorial's first toy)";
+        if (num(toy, "size") != 1) error(at + ": size is " + toy.at("size") + ", expected 1 (it goes on place 3 alone)");
+        if (num(toy, "price_kind") != 0) error(at + ": price_kind is " + toy.at("price_kind") + ", expected 0 (normal shells)");
+        requireRange(at, toy, "price", 0, kNewPlayerNormalShells);
+        // exist_blubby_num >= 1 (room for creature 1) holds for every toy, checked with the toys.
     }
 
     DocumentChecker::Result& result_;

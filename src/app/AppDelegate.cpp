@@ -4,10 +4,11 @@
 #include "app/LogoScene.h"
 #include "data/UserSettingDAO.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Canvas.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/device/KeyValueStore.h"
+#include "engine/render/Canvas.h"
 #include "engine/resources/FileUtils.h"
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
 #include "platform/CommonNativeBridge.h"
@@ -89,7 +90,10 @@ void AppDelegate::didEnterBackground() {
 
     // A catch-up scene still waiting for its transition counts the visits first.
     BgCalcScene::catchUpIfWaiting();
-    DataManager::getInstance()->ExecuteBlubbyAlgorithm();
+    if (DataManager::getInstance()->ExecuteBlubbyAlgorithm() != 0) {
+        // The file keeps the previous plan; the next trip to the background plans again.
+        engine::Log::info("game data", "the visits could not be planned (the game data could not be written)");
+    }
 
     engine::AudioPlayer::shared().pauseBackgroundMusic();
     engine::AudioPlayer::shared().stopAllEffects();
@@ -123,7 +127,6 @@ void AppDelegate::willEnterForeground() {
                             DataManager::getInstance()->isMoviePlaying;
     if (!videoWaits && !logoShowing()) {
         runner.replaceScene(BgCalcScene::createScene());
-        runner.events().removeAllListeners();
     }
 
     engine::AudioPlayer::shared().resumeBackgroundMusic();

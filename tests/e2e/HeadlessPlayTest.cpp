@@ -84,6 +84,13 @@ TEST_F(HeadlessPlay, TheSeedIsAlsoAScriptCommand) {
     EXPECT_FALSE(picture("seeded").empty());
 }
 
+TEST_F(HeadlessPlay, ProgressStopsTheRunUnlessTheStoredTutorialProgressIsN) {
+    ASSERT_EQ(play("wait 3s\nprogress 0\nseed\nwait 1s\nprogress 8\nshot seeded\n"), 0);
+    EXPECT_FALSE(picture("seeded").empty());
+    EXPECT_EQ(play("wait 3s\nprogress 5\nshot never\n"), 1);
+    EXPECT_TRUE(picture("never").empty()) << "the run stopped at the progress check";
+}
+
 TEST_F(HeadlessPlay, OnTheTerraceAPlayerScrollsFeedsAndCollectsTheShells) {
     ASSERT_EQ(play("wait 3s\n"
                    "background\n"

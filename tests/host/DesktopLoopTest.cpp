@@ -15,6 +15,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/device/Clock.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchListener.h"
 #include "engine/host/DesktopLoop.h"
 #include "engine/host/HeadlessScript.h"
 #include "engine/resources/FileUtils.h"
@@ -165,6 +168,129 @@ TEST_F(DesktopLoopTest, HiddenNodesCannotBeTapped) {
     EXPECT_EQ(loop.runScript(script("tap button\n"), dir.path() + "/shots"), 1);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(app.taps, 0);
+}
+
+// Where a listener before every node saw the finger: down, each move, up.
+struct FingerTrail {
+    std::vector<engine::Vec2> points;
+    int moves = 0;
+    void follow() {
+        auto* listener = engine::TouchListener::create();
+        listener->onTouchBegan = [this](engine::Touch* t, engine::Event*) { points.push_back(t->getLocation()); return true; };
+        listener->onTouchMoved = [this](engine::Touch*, engine::Event*) { ++moves; };
+        listener->onTouchEnded = [this](engine::Touch* t, engine::Event*) { points.push_back(t->getLocation()); };
+        SceneRunner::shared().events().addListenerWithFixedPriority(listener, -1);
+    }
+};
+
+TEST_F(DesktopLoopTest, DragsGoFromANodesMiddleToAnotherNodeOrByAnOffset) {
+    engine::DesktopLoop loop;
+    FingerTrail trail;
+    bool built = false;
+    loop.setEveryPass([&](double) {
+        engine::Scene* scene = SceneRunner::shared().getRunningScene();
+        if (!scene || built) return;
+        built = true;
+        auto* bin = engine::Node::create();
+        bin->setName("bin");
+        bin->setContentSize(engine::Size(100, 60));
+        bin->setPosition(400, 900);
+        scene->addChild(bin);
+        trail.follow();
+    });
+    ASSERT_EQ(loop.runScript(script("drag button bin 1s\n"
+                                    "drag button 30 -50 30f\n"),
+                             dir.path() + "/shots"),
+              0);
+    using engine::Vec2;
+    ASSERT_EQ(trail.points.size(), 4u);
+    EXPECT_EQ(trail.points[0], Vec2(200, 250)) << "down on the button's middle";
+    EXPECT_EQ(trail.points[1], Vec2(450, 930)) << "up on the bin's middle";
+    EXPECT_EQ(trail.points[2], Vec2(200, 250));
+    EXPECT_EQ(trail.points[3], Vec2(230, 200)) << "up an offset away";
+    EXPECT_EQ(trail.moves, 60 + 30) << "one move a frame for the time given";
+}
+
+TEST_F(DesktopLoopTest, ADragToANodeThatIsNotThereDoesNotStart) {
+    engine::DesktopLoop loop;
+    FingerTrail trail;
+    bool following = false;
+    loop.setEveryPass([&](double) {
+        if (!following && SceneRunner::shared().getRunningScene()) trail.follow();
+        following = true;
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(loop.runScript(script("drag button nowhere\n"), dir.path() + "/shots"), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("script line 1: no visible node 'nowhere'"), std::string::npos) << err;
+    EXPECT_TRUE(trail.points.empty()) << "no finger went down";
+}
+
+TEST_F(DesktopLoopTest, ProgramCommandsGetTheirArgumentsAndStopTheRunWithTheirError) {
+    engine::DesktopLoop loop;
+    std::vector<std::string> heard;
+    loop.setCommand("level N", [&](const std::vector<std::string>& args) {
+        heard.push_back(args[0]);
+        return args[0] == "2" ? std::string() : "the level is 2, not " + args[0];
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(loop.runScript(script("level 2\nlevel 3\nlevel 2\n"), dir.path() + "/shots"), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("script line 2: the level is 2, not 3"), std::string::npos) << err;
+    EXPECT_EQ(heard, (std::vector<std::string>{"2", "3"})) << "the run stopped at the failed command";
+}
+
+// Two panels of one name told apart by their tags, and an unnamed one reached by its tag alone,
+// as the shop's item panels and the placing screen's markers are.
+TEST_F(DesktopLoopTest, ScriptTapsNodesByTag) {
+    struct TaggedApp : engine::ApplicationDelegate {
+        std::vector<int> tapped;
+        engine::Layout* hidden = nullptr;
+        bool didFinishLaunching() override {
+            engine::Scene* scene = engine::Scene::create();
+            struct Panel { const char* name; int tag; float x; };
+            for (const Panel& p : {Panel{"panel", 2001, 0}, Panel{"panel", 2004, 200}, Panel{"", 3, 400}, Panel{"panel", 2028, 100}}) {
+                auto* panel = engine::Layout::create();
+                panel->setName(p.name);
+                panel->setTag(p.tag);
+                panel->setContentSize(engine::Size(100, 100));
+                panel->setPosition(p.x, 300);
+                panel->setTouchEnabled(true);
+                panel->addTouchEventListener([this, p](engine::Node*, engine::TouchEventType type) {
+                    if (type == engine::TouchEventType::ended) tapped.push_back(p.tag);
+                });
+                scene->addChild(panel);
+                if (p.tag == 2028) hidden = panel;
+            }
+            hidden->setVisible(false);
+            SceneRunner::shared().runWithScene(scene);
+            return true;
+        }
+        void didEnterBackground() override {}
+        void willEnterForeground() override {}
+    } tagged;
+    engine::Application::shared().setDelegate(&tagged);
+    engine::DesktopLoop loop;
+    ASSERT_EQ(loop.runScript(script("tap panel@2004\n"
+                                    "tap @3\n"
+                                    "tap panel@2001\n"
+                                    "expect panel@2004\n"),
+                             dir.path() + "/shots"),
+              0);
+    EXPECT_EQ(tagged.tapped, (std::vector<int>{2004, 3, 2001}));
+
+    struct Refused { const char* line; const char* error; };
+    const Refused refused[] = {
+        {"tap panel@2028", "no visible node 'panel@2028'"},  // hidden
+        {"tap panel@3", "no visible node 'panel@3'"},        // the tag is there, under another name
+        {"expect @42", "no visible node '@42'"},
+    };
+    for (const Refused& r : refused) {
+        std::string error;
+        EXPECT_FALSE(loop.runStep(script(r.line).at(0), error)) << r.line;
+        EXPECT_EQ(error, r.error) << r.line;
+    }
+    EXPECT_EQ(tagged.tapped.size(), 3u) << "a refused tap touches nothing";
 }
 
 TEST_F(DesktopLoopTest, WindowTurnsMouseMinimiseAndKeysIntoTheGame) {

@@ -48,12 +48,99 @@ expect //header
     EXPECT_EQ(steps[14].name, "//header");
 }
 
+TEST(HeadlessScript, NodesAreNamedTaggedOrBoth) {
+    struct Case { const char* line; Kind kind; const char* name; int tag; };
+    const Case cases[] = {
+        {"tap panel@2004", Kind::tapNode, "panel", 2004},
+        {"tap @3", Kind::tapNode, "", 3},
+        {"tap @0", Kind::tapNode, "", 0},
+        {"tap //scroll/panel@5001", Kind::tapNode, "//scroll/panel", 5001},
+        {"tap button_buy", Kind::tapNode, "button_buy", -1},
+        {"expect mark2002@7", Kind::expect, "mark2002", 7},
+        {"expect @12", Kind::expect, "", 12},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptStep> steps;
+        std::string error;
+        ASSERT_TRUE(HeadlessScript::parse(c.line, steps, error)) << c.line << ": " << error;
+        ASSERT_EQ(steps.size(), 1u) << c.line;
+        EXPECT_EQ(steps[0].kind, c.kind) << c.line;
+        EXPECT_EQ(steps[0].name, c.name) << c.line;
+        EXPECT_EQ(steps[0].tag, c.tag) << c.line;
+    }
+}
+
+TEST(HeadlessScript, DragsStartOnANodeAndEndOnAnotherOrAnOffsetAway) {
+    struct Case {
+        const char* line;
+        Kind kind;
+        const char* name;
+        int tag;
+        const char* target;
+        int targetTag;
+        std::vector<float> numbers;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"drag 1 2 3 4", Kind::drag, "", -1, "", -1, {1, 2, 3, 4}, 0.3},
+        {"drag photo_0 gomi", Kind::dragNodes, "photo_0", -1, "gomi", -1, {}, 0.3},
+        {"drag panel@3 //album_list_0/slot@2 2s", Kind::dragNodes, "panel", 3, "//album_list_0/slot", 2, {}, 2},
+        {"drag @1 @2", Kind::dragNodes, "", 1, "", 2, {}, 0.3},
+        {"drag normal_happy 40 -20", Kind::dragNodeBy, "normal_happy", -1, "", -1, {40, -20}, 0.3},
+        {"drag normal_happy 0 30 3s", Kind::dragNodeBy, "normal_happy", -1, "", -1, {0, 30}, 3},
+        {"drag @1001 0 30 90f", Kind::dragNodeBy, "", 1001, "", -1, {0, 30}, 1.5},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptStep> steps;
+        std::string error;
+        ASSERT_TRUE(HeadlessScript::parse(c.line, steps, error)) << c.line << ": " << error;
+        ASSERT_EQ(steps.size(), 1u);
+        EXPECT_EQ(steps[0].kind, c.kind) << c.line;
+        EXPECT_EQ(steps[0].name, c.name) << c.line;
+        EXPECT_EQ(steps[0].tag, c.tag) << c.line;
+        EXPECT_EQ(steps[0].target, c.target) << c.line;
+        EXPECT_EQ(steps[0].targetTag, c.targetTag) << c.line;
+        EXPECT_EQ(steps[0].numbers, c.numbers) << c.line;
+        EXPECT_DOUBLE_EQ(steps[0].seconds, c.seconds) << c.line;
+    }
+}
+
+TEST(HeadlessScript, ProgramCommandsTakeTheArgumentsOfTheirUsage) {
+    HeadlessScript::addCommand("seed");
+    HeadlessScript::addCommand("progress N");
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(HeadlessScript::parse("seed\nprogress 4   # after the placing\n", steps, error)) << error;
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].kind, Kind::command);
+    EXPECT_EQ(steps[0].name, "seed");
+    EXPECT_TRUE(steps[0].args.empty());
+    EXPECT_EQ(steps[1].name, "progress");
+    EXPECT_EQ(steps[1].args, (std::vector<std::string>{"4"}));
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"seed 3", "seed takes nothing more"},
+        {"progress", "usage: progress N"},
+        {"progress 4 5", "usage: progress N"},
+    };
+    for (const auto& [line, message] : bad) {
+        EXPECT_FALSE(HeadlessScript::parse(line, steps, error)) << line;
+        EXPECT_NE(error.find(message), std::string::npos) << line << ": " << error;
+    }
+}
+
 TEST(HeadlessScript, RefusesBadLinesNamingThem) {
     const char* bad[] = {
         "jump 3",                  // no such command
         "tap",                     // nothing to tap
         "tap 1 2 3",               // neither a name nor a point
         "drag 1 2 3",              // too few numbers
+        "drag photo_0",            // from a node to nowhere
+        "drag photo_0 10",         // half an offset
+        "drag photo_0 10 20 30 40",
+        "drag photo_0 gomi soon",  // not a time
+        "drag photo_0 gomi 1s 2s",
+        "pinch here 1 2 3",        // a pinch is about points
         "wait",                    // no time
         "wait soon",               // not a time
         "wait -1s",                // backwards
@@ -63,6 +150,12 @@ TEST(HeadlessScript, RefusesBadLinesNamingThem) {
         "shot /etc/passwd",
         "shot .hidden",
         "background now",
+        "tap panel@",              // a tag after '@' or none at all
+        "tap @",
+        "tap @-1",                 // tags are whole numbers
+        "tap panel@20x4",
+        "tap @1.5",
+        "expect @two",
     };
     for (const char* line : bad) {
         std::vector<ScriptStep> steps;

@@ -148,6 +148,21 @@ TEST(DocumentCheck, BrokenMasterDataIsRefusedWithItsReason) {
          }, "player table"},
         {"a master table left out", [](picojson::value& d) { d.get<picojson::object>().erase("food"); },
          "table \"food\" is missing"},
+        {"the tutorial's toy too dear", [](picojson::value& d) { setText(d, "toy", 0, "price", "601"); },
+         "toy id 1 (the tutorial's first toy): price is 601, expected 0 to 600"},
+        {"the tutorial's toy paid in gold", [](picojson::value& d) { setText(d, "toy", 0, "price_kind", "1"); },
+         "expected 0 (normal shells)"},
+        {"the tutorial's toy a big one", [](picojson::value& d) { setText(d, "toy", 0, "size", "2"); },
+         "size is 2, expected 1"},
+        {"no creature to meet", [](picojson::value& d) {
+             d.get<picojson::object>()["blubby"].get<picojson::array>().clear();
+         }, "creature 1 is missing"},
+        {"no food to serve", [](picojson::value& d) {
+             d.get<picojson::object>()["food"].get<picojson::array>().clear();
+         }, "food 1 is missing"},
+        {"no toy to buy", [](picojson::value& d) {
+             d.get<picojson::object>()["toy"].get<picojson::array>().clear();
+         }, "toy 1 is missing"},
         {"a special creature left out", [](picojson::value& d) {
              auto& creatures = d.get<picojson::object>()["blubby"].get<picojson::array>();
              creatures.resize(28);

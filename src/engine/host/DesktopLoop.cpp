@@ -31,6 +31,17 @@ constexpr int kMirrorFinger = 1;
 
 Vec2 lerp(const Vec2& a, const Vec2& b, float t) { return a + (b - a) * t; }
 
+// Every node below root, in the order a search by name visits them.
+void collectSubtree(const Node* root, std::vector<Node*>& out) {
+    for (Node* c : root->getTreeChildren()) {
+        out.push_back(c);
+        collectSubtree(c, out);
+    }
+}
+
+// The node reference as the script wrote it, for error lines.
+std::string written(const std::string& name, int tag) { return name + (tag < 0 ? "" : "@" + std::to_string(tag)); }
+
 } // namespace
 
 DesktopLoop::DesktopLoop() = default;
@@ -51,8 +62,9 @@ void DesktopLoop::enterForeground() {
     if (inBackground()) Application::shared().enterForeground();
 }
 
-void DesktopLoop::setCommand(const std::string& word, std::function<std::string()> run) {
-    HeadlessScript::addCommand(word);
+void DesktopLoop::setCommand(const std::string& usage, Command run) {
+    HeadlessScript::addCommand(usage);
+    const std::string word = usage.substr(0, usage.find(' '));
     commands_[word] = std::move(run);
 }
 
@@ -69,31 +81,60 @@ void DesktopLoop::frames(int count) {
 
 // --- script steps -------------------------------------------------------------------------
 
-bool DesktopLoop::nodeCentre(const std::string& pattern, Vec2& where, std::string& error) const {
+bool DesktopLoop::nodeCentre(const std::string& pattern, int tag, Vec2& where, std::string& error) const {
     Scene* scene = SceneRunner::shared().getRunningScene();
     if (!scene) {
         error = "no scene is running";
         return false;
     }
     std::string search = pattern.find('/') == std::string::npos ? "//" + pattern : pattern;
+    auto wanted = [tag](const Node* n) { return n->isVisibleInTree() && (tag < 0 || n->getTag() == tag); };
     Node* node = nullptr;
     // What the host shows over the game (its overlay) is on top, so it is searched first.
     for (Node* root : {SceneRunner::shared().getOverlay(), static_cast<Node*>(scene)}) {
         if (!root || node) continue;
-        for (Node* candidate : root->findAll(search)) {
-            if (candidate->isVisibleInTree()) {
-                node = candidate;
-                break;
-            }
+        std::vector<Node*> candidates;
+        if (pattern.empty()) {
+            collectSubtree(root, candidates);
+        } else {
+            candidates = root->findAll(search);
         }
+        auto found = std::find_if(candidates.begin(), candidates.end(), wanted);
+        if (found != candidates.end()) node = *found;
     }
     if (!node) {
-        error = "no visible node '" + pattern + "'";
+        error = "no visible node '" + written(pattern, tag) + "'";
         return false;
     }
     const Size& size = node->getContentSize();
     where = node->convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.5f));
     return true;
+}
+
+// A node a finger can reach: found as nodeCentre finds it, with its middle on the screen.
+bool DesktopLoop::touchableCentre(const std::string& pattern, int tag, Vec2& where, std::string& error) const {
+    if (!nodeCentre(pattern, tag, where, error)) return false;
+    const Size& screen = SceneRunner::shared().getDesignSize();
+    if (where.x < 0 || where.y < 0 || where.x > screen.width || where.y > screen.height) {
+        error = "node '" + written(pattern, tag) + "' is off the screen (its middle is at " + std::to_string(static_cast<int>(where.x)) +
+                ", " + std::to_string(static_cast<int>(where.y)) + ")";
+        return false;
+    }
+    return true;
+}
+
+// The finger goes down, moves once a frame along the line for the time given, and lifts.
+void DesktopLoop::slide(const Vec2& from, const Vec2& to, double seconds) {
+    SceneRunner& runner = SceneRunner::shared();
+    int n = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+    runner.touchBegan(kMouseFinger, from);
+    frames(1);
+    for (int i = 1; i <= n; ++i) {
+        runner.touchMoved(kMouseFinger, lerp(from, to, static_cast<float>(i) / n));
+        frames(1);
+    }
+    runner.touchEnded(kMouseFinger, to);
+    frames(1);
 }
 
 bool DesktopLoop::saveShot(const std::string& name, std::string& error) {
@@ -121,13 +162,7 @@ bool DesktopLoop::runStep(const ScriptStep& step, std::string& error) {
     case Kind::tapPoint: {
         Vec2 at;
         if (step.kind == Kind::tapNode) {
-            if (!nodeCentre(step.name, at, error)) return false;
-            const Size& screen = runner.getDesignSize();
-            if (at.x < 0 || at.y < 0 || at.x > screen.width || at.y > screen.height) {
-                error = "node '" + step.name + "' is off the screen (its middle is at " + std::to_string(static_cast<int>(at.x)) +
-                        ", " + std::to_string(static_cast<int>(at.y)) + ")";
-                return false;
-            }
+            if (!touchableCentre(step.name, step.tag, at, error)) return false;
         } else {
             at = Vec2(step.numbers[0], step.numbers[1]);
         }
@@ -137,17 +172,21 @@ bool DesktopLoop::runStep(const ScriptStep& step, std::string& error) {
         frames(1);
         return true;
     }
-    case Kind::drag: {
-        Vec2 from(step.numbers[0], step.numbers[1]), to(step.numbers[2], step.numbers[3]);
-        int n = std::max(1, static_cast<int>(std::lround(step.seconds / kFrame)));
-        runner.touchBegan(kMouseFinger, from);
-        frames(1);
-        for (int i = 1; i <= n; ++i) {
-            runner.touchMoved(kMouseFinger, lerp(from, to, static_cast<float>(i) / n));
-            frames(1);
+    case Kind::drag:
+        slide(Vec2(step.numbers[0], step.numbers[1]), Vec2(step.numbers[2], step.numbers[3]), step.seconds);
+        return true;
+    case Kind::dragNodes:
+    case Kind::dragNodeBy: {
+        // Both ends are found before the finger goes down: a drag that cannot end where it was
+        // meant to is not started.
+        Vec2 from, to;
+        if (!touchableCentre(step.name, step.tag, from, error)) return false;
+        if (step.kind == Kind::dragNodes) {
+            if (!touchableCentre(step.target, step.targetTag, to, error)) return false;
+        } else {
+            to = from + Vec2(step.numbers[0], step.numbers[1]);
         }
-        runner.touchEnded(kMouseFinger, to);
-        frames(1);
+        slide(from, to, step.seconds);
         return true;
     }
     case Kind::pinch: {
@@ -185,11 +224,11 @@ bool DesktopLoop::runStep(const ScriptStep& step, std::string& error) {
         return saveShot(step.name, error);
     case Kind::expect: {
         Vec2 ignored;
-        return nodeCentre(step.name, ignored, error);
+        return nodeCentre(step.name, step.tag, ignored, error);
     }
     case Kind::command: {
         auto found = commands_.find(step.name);
-        error = found == commands_.end() ? "no command '" + step.name + "'" : found->second();
+        error = found == commands_.end() ? "no command '" + step.name + "'" : found->second(step.args);
         return error.empty();
     }
     }

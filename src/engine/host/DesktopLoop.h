@@ -42,7 +42,8 @@ public:
 
     // --- shared by window, script and console ---
     void setEveryPass(std::function<void(double seconds)> work) { everyPass_ = std::move(work); }  // each pass of the loop, also in the background
-    void setCommand(const std::string& word, std::function<std::string()> run);  // a script and console word; run gives "" or what went wrong
+    using Command = std::function<std::string(const std::vector<std::string>& args)>;
+    void setCommand(const std::string& usage, Command run);  // a script and console command, "word ARG...": run gets the arguments, gives "" or what went wrong
     void setEventFilter(std::function<bool(const SDL_Event&)> filter) { eventFilter_ = std::move(filter); }  // window events after the console; true: taken
     void enterBackground();                     // the app leaves (frame loop stops in the app's handler)
     void enterForeground();                     // the app comes back
@@ -52,7 +53,9 @@ public:
     void frames(int count);                     // steps the scene runner that many frames of 1/60 s
 
 private:
-    bool nodeCentre(const std::string& pattern, Vec2& where, std::string& error) const;
+    bool nodeCentre(const std::string& name, int tag, Vec2& where, std::string& error) const;  // "" with a tag: any name; -1: any tag
+    bool touchableCentre(const std::string& name, int tag, Vec2& where, std::string& error) const;  // and on the screen
+    void slide(const Vec2& from, const Vec2& to, double seconds);  // one finger down, along, up
     bool saveShot(const std::string& name, std::string& error);
     void pump(double seconds);                  // the per-pass work and one frame of that length
     void handleMouse(const SDL_Event& e);      // the mouse as one or two fingers
@@ -60,7 +63,7 @@ private:
 
     std::string shotsDir_;
     std::function<void(double)> everyPass_;
-    std::map<std::string, std::function<std::string()>> commands_;
+    std::map<std::string, Command> commands_;
     std::function<bool(const SDL_Event&)> eventFilter_;
     std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<OffscreenSurface> offscreen_;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <set>
+#include <map>
 #include <sstream>
 
 namespace engine {
@@ -60,15 +60,48 @@ bool safeName(const std::string& name) {
     return true;
 }
 
-// Words the program added.
-std::set<std::string>& commands() {
-    static std::set<std::string> words;
-    return words;
+// A node reference: "NAME", "NAME@TAG" or "@TAG" (a tag is a whole number, 0 or more).
+bool nodeRef(const std::string& word, std::string& name, int& tag) {
+    auto at = word.rfind('@');
+    if (at == std::string::npos) {
+        name = word;
+        return true;
+    }
+    std::string digits = word.substr(at + 1);
+    if (digits.empty() || digits.size() > 9) return false;
+    for (char c : digits) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    name = word.substr(0, at);
+    tag = std::stoi(digits);
+    return true;
+}
+
+// Words the program added, with the usage each was given ("progress N").
+std::map<std::string, std::vector<std::string>>& commands() {
+    static std::map<std::string, std::vector<std::string>> usages;
+    return usages;
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
 }
 
 } // namespace
 
-void HeadlessScript::addCommand(const std::string& word) { commands().insert(word); }
+void HeadlessScript::addCommand(const std::string& usage) {
+    std::vector<std::string> w = words(usage);
+    if (!w.empty()) commands()[w[0]] = w;
+}
 
 bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
     std::vector<ScriptStep> out;
@@ -79,9 +112,7 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
         ++lineNo;
         auto hash = raw.find('#');
         if (hash != std::string::npos) raw.erase(hash);
-        std::istringstream in(raw);
-        std::vector<std::string> w;
-        for (std::string word; in >> word;) w.push_back(word);
+        const std::vector<std::string> w = words(raw);
         if (w.empty()) continue;
 
         ScriptStep s;
@@ -94,18 +125,36 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
         if (cmd == "tap") {
             if (w.size() == 2) {
                 s.kind = ScriptStep::Kind::tapNode;
-                s.name = w[1];
+                if (!nodeRef(w[1], s.name, s.tag)) return fail("tap needs NAME, NAME@TAG or @TAG with a whole number as the tag");
             } else if (w.size() == 3 && numbers(w, 1, 2, s.numbers)) {
                 s.kind = ScriptStep::Kind::tapPoint;
             } else {
                 return fail("tap needs a node name or X Y");
             }
         } else if (cmd == "drag" || cmd == "pinch") {
-            s.kind = cmd == "drag" ? ScriptStep::Kind::drag : ScriptStep::Kind::pinch;
-            if ((w.size() != 5 && w.size() != 6) || !numbers(w, 1, 4, s.numbers)) return fail(cmd + " needs four numbers and an optional time");
+            // Four numbers are points; a name first starts on that node and goes to another node
+            // or by an offset.
+            double ignored = 0;
+            size_t timeAt = 5;
+            if (cmd == "pinch" || w.size() < 2 || number(w[1], ignored)) {
+                s.kind = cmd == "drag" ? ScriptStep::Kind::drag : ScriptStep::Kind::pinch;
+                if ((w.size() != 5 && w.size() != 6) || !numbers(w, 1, 4, s.numbers)) return fail(cmd + " needs four numbers and an optional time");
+            } else if (w.size() >= 3 && number(w[2], ignored)) {
+                s.kind = ScriptStep::Kind::dragNodeBy;
+                if (!nodeRef(w[1], s.name, s.tag)) return fail("drag needs NAME, NAME@TAG or @TAG to start on");
+                if ((w.size() != 4 && w.size() != 5) || !numbers(w, 2, 2, s.numbers)) return fail("drag NAME needs an offset DX DY and an optional time");
+                timeAt = 4;
+            } else {
+                s.kind = ScriptStep::Kind::dragNodes;
+                if (w.size() != 3 && w.size() != 4) return fail("drag needs four numbers, NAME TO or NAME DX DY, and an optional time");
+                if (!nodeRef(w[1], s.name, s.tag) || !nodeRef(w[2], s.target, s.targetTag)) {
+                    return fail("drag needs NAME, NAME@TAG or @TAG at both ends");
+                }
+                timeAt = 3;
+            }
             s.seconds = 0.3;
             int frames = -1;
-            if (w.size() == 6 && !duration(w[5], true, s.seconds, frames)) return fail("bad time '" + w[5] + "'");
+            if (w.size() == timeAt + 1 && !duration(w[timeAt], true, s.seconds, frames)) return fail("bad time '" + w[timeAt] + "'");
         } else if (cmd == "wait") {
             s.kind = ScriptStep::Kind::wait;
             if (w.size() != 2 || !duration(w[1], true, s.seconds, s.frames)) return fail("wait needs a time such as 2s, 500ms or 30f");
@@ -122,12 +171,15 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
             s.name = w[1];
         } else if (cmd == "expect") {
             s.kind = ScriptStep::Kind::expect;
-            if (w.size() != 2) return fail("expect needs a node name");
-            s.name = w[1];
+            if (w.size() != 2 || !nodeRef(w[1], s.name, s.tag)) return fail("expect needs NAME, NAME@TAG or @TAG");
         } else if (commands().count(cmd)) {
-            if (w.size() != 1) return fail(cmd + " takes nothing more");
+            const std::vector<std::string>& usage = commands().at(cmd);
+            if (w.size() != usage.size()) {
+                return fail(usage.size() == 1 ? cmd + " takes nothing more" : "usage: " + joined(usage));
+            }
             s.kind = ScriptStep::Kind::command;
             s.name = cmd;
+            s.args.assign(w.begin() + 1, w.end());
         } else {
             return fail("unknown command '" + cmd + "'");
         }

@@ -1,19 +1,24 @@
-#include "platform/DesktopGame.h"
+#include "desktop/DesktopGame.h"
 
 #include "app/DeveloperSeed.h"
 #include "app/SceneManager.h"
+#include "data/UserStatusDAO.h"
 #include "engine/app/Application.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/device/Display.h"
 #include "engine/host/DesktopLoop.h"
+#include "game/GameStartup.h"
 #include "platform/PlatformServices.h"
 
 #include <SDL.h>
+
+#include <cstdlib>
 
 namespace platform {
 
 DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed)
     : host_(std::make_shared<DesktopHost>()), overlay_(DesktopOverlay::create(*host_)) {
+    GameStartup::configure();
     PlatformServices::useDesktopHost(host_);
     host_->setLifecycle([&loop] { loop.enterBackground(); }, [&loop] { loop.enterForeground(); });
     loop.setEveryPass([this](double seconds) { pass(seconds); });
@@ -27,11 +32,20 @@ DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed)
 
     if (seed) DeveloperSeed::requestAtStart();
     // "seed" in a script or the developer console: the seeded player, shown on the terrace.
-    loop.setCommand("seed", [] {
+    loop.setCommand("seed", [](const std::vector<std::string>&) {
         if (!DeveloperSeed::apply()) return std::string("no master data yet: seed once the terrace shows");
-        engine::SceneRunner::shared().events().removeAllListeners();
         SceneManager::switchManager(EnumList::kSceneTerrace);
         return std::string();
+    });
+    // "progress N": the run goes on only while the stored tutorial progress is N.
+    loop.setCommand("progress N", [](const std::vector<std::string>& args) {
+        char* end = nullptr;
+        const long wanted = std::strtol(args[0].c_str(), &end, 10);
+        if (args[0].empty() || *end != '\0') return "progress needs a whole number, not '" + args[0] + "'";
+        UserStatusDAO* status = UserStatusDAO::getInstance();
+        const int stored = status->intOf(status->getDataById(1), "tutorial_flag");
+        if (stored == wanted) return std::string();
+        return "the tutorial progress is " + std::to_string(stored) + ", not " + args[0];
     });
     engine::Application::shared().setDelegate(&app_);
 }
