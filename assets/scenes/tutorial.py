@@ -11,7 +11,7 @@ def tutorial_consent():
     # opens over 0-15, closes over 30-45
     s, p, w, h = popup("tutorial_consent.csb", "panel_item", "欢迎来到海边露台", open=(0, 15))
     p.add(sprite("guide", "UI/loading_1.png", (w / 2, 420)))
-    p.add(text("Text", "开始之前，请阅读我们的隐私政策。点击「同意并开始」即表示你已阅读并同意其中的内容。",
+    p.add(text("Text", "开始之前，请阅读我们的隐私政策。点击「同意并开始」即表示你已阅读并同意。",
                (w / 2, 268), 22, area=(460, 100)))
     p.add(button("button_Consent_link", "btn_privacy", (w / 2, 192)))
     p.add(button("button_Consent", "btn_agree", (w / 2, 84)))

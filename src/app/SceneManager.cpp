@@ -3,6 +3,7 @@
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
 #include "terrace/TerraceScene.h"
+#include "tutorial/TutorialTerraceScene.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
@@ -26,7 +27,7 @@ engine::Scene* SceneManager::createScene(EnumList::tSceneManager id, std::string
             return TerraceScene::createScene();
         }
         screenName = "TutorialTerraceScene";
-        return screen(screenName.c_str());
+        return TutorialTerraceScene::createScene();
     case kSceneCamera: screenName = "CameraScene"; return screen("CameraScene");
     case kSceneBlubbyList: screenName = "BlubbyScene"; return screen("BlubbyListScene");
     case kSceneShop: screenName = "ShopScene"; return screen("ShopScene");
@@ -37,7 +38,7 @@ engine::Scene* SceneManager::createScene(EnumList::tSceneManager id, std::string
     case kScenePutSelect: screenName = "PutSelectScene"; return screen("PutSelectScene");
     case kSceneBgCalc: screenName = "BgCalcScene"; return BgCalcScene::createScene();
     case kSceneSetting: screenName = "SettingScene"; return screen("SettingScene");
-    case kSceneTutorialTerrace: screenName = "TutorialTerraceScene"; return screen("TutorialTerraceScene");
+    case kSceneTutorialTerrace: screenName = "TutorialTerraceScene"; return TutorialTerraceScene::createScene();
     case kSceneTutorialShop: screenName = "TutorialShopScene"; return screen("TutorialShopScene");
     case kSceneTutorialPut: screenName = "TutorialPutScene"; return screen("TutorialPutScene");
     case kSceneCredit: screenName = "CreditScene"; return screen("CreditScene");
