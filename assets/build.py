@@ -44,6 +44,11 @@ def run_background(res):
     background.build(os.path.join(res, "img", "background.jpg"))
 
 
+def run_silhouette(res):
+    from pipeline import catalogue_art
+    catalogue_art.build_silhouette(os.path.join(res, "img", "silhouette.png"))
+
+
 def run_transparent(res):
     from pipeline import pictures
     pictures.transparent(os.path.join(res, "img", "transparent_image.png"))
@@ -106,6 +111,11 @@ def run_ui(res, names):
     ui.build(names, os.path.join(res, "UI"))
 
 
+def run_camera_art(res):
+    from pipeline import camera_art
+    camera_art.build(res)
+
+
 def run_font(res, name, size):
     from pipeline import fonts
     fonts.build(name, size, os.path.join(res, "font"))
@@ -133,12 +143,16 @@ def jobs_for(res, master_path):
     jobs = [
         Job("background", ART + src("background.py"), run_background, (res,), ["img/background.jpg"]),
         Job("transparent", ART + src("pictures.py"), run_transparent, (res,), ["img/transparent_image.png"]),
+        Job("silhouette", CREATURE_ART + src("ui.py", "catalogue_art.py"), run_silhouette, (res,), ["img/silhouette.png"]),
     ]
     names = sorted(ui.PICTURES)
     for i in range(0, len(names), 24):
         chunk = names[i:i + 24]
-        jobs.append(Job("ui_%02d" % (i // 24), CREATURE_ART + src("ui.py"), run_ui, (res, chunk),
+        jobs.append(Job("ui_%02d" % (i // 24), CREATURE_ART + src("ui.py", "catalogue_art.py"), run_ui, (res, chunk),
                         ["UI/" + n for n in chunk]))
+    from pipeline import camera_art
+    jobs.append(Job("camera_art", CREATURE_ART + src("ui.py", "camera_art.py"), run_camera_art, (res,),
+                    camera_art.outputs()))
     for name, size in sorted(fonts.FONTS.items()):
         jobs.append(Job("font_" + name, ART + src("fonts.py"), run_font, (res, name, size),
                         ["font/%s.fnt" % name, "font/%s.png" % name]))

@@ -1,7 +1,16 @@
 // The planning run and the catch-up on a full terrace: 14 places with toys (big toys on the four
 // pairs), expansion level 4, a food lasting 24 hours and the shipped stay times and creatures.
-// The planning run is measured next to its limit, measured in the same run: inserting the same
-// rows into an SQLCipher table in one transaction with one prepared statement. Peak memory is the
+//
+// The planning run is measured next to its limit, right after each run, on the rows that run
+// wrote: every write the run must make (the 14 field updates, the schedule table dropped and
+// created, the status update, one insert per window) straight on the game's own connection to
+// the same file, in one transaction with one prepared statement per kind. What the run spends
+// beyond that is choosing the visitors and the table layer's own work.
+//
+// The 24-hour catch-up is measured next to its limit the same way: the statements it issued (one
+// delete per ended window, one insert per gift, one update per meeting, the places' field updates
+// and the food level), made directly in one transaction with one prepared statement per kind, on
+// copies of its tables in the same file as they were before it ran. Peak memory is the
 // high-water mark of the process during its first planning run, above what it held just before.
 
 #include "Targets.h"
@@ -10,18 +19,23 @@
 #include "data/Database.h"
 #include "data/FoodDAO.h"
 #include "data/ParameterDAO.h"
+#include "data/UserBlubbyDAO.h"
 #include "data/UserFoodDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/device/Clock.h"
 #include "simulation/DataManager.h"
+#include "simulation/UserFieldDAO.h"
 #include "simulation/UserScheduleDAO.h"
 #include "simulation/UserShellDAO.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <set>
 #include <fstream>
 #include <sqlite3.h>
 #include <sstream>
@@ -107,6 +121,10 @@ double timePlan() {
     return millisSince(start);
 }
 
+void collectGifts() {
+    if (UserShellDAO::getInstance()->getAllShell() != 0) std::fprintf(stderr, "bench: the gifts could not be collected\n");
+}
+
 double timeCatchUpAfter(long long secondsAway) {
     timePlan();
     engine::Clock::setOffsetSeconds(secondsAway);
@@ -114,44 +132,198 @@ double timeCatchUpAfter(long long secondsAway) {
     UserScheduleDAO::getInstance()->getAndInsertFieldData();
     const double ms = millisSince(start);
     engine::Clock::setOffsetSeconds(0);
-    UserShellDAO::getInstance()->getAllShell();
+    collectGifts();
     return ms;
 }
 
-// The same rows into a table of the same shape in another SQLCipher file: one transaction, one
-// prepared statement.
-double timeLimit(const std::string& folder, const std::vector<Row>& rows) {
-    sqlite3* db = nullptr;
-    sqlite3_open((folder + "/limit.db").c_str(), &db);
-    sqlite3_key(db, kKey, 40);
-    sqlite3_exec(db,
-                 "CREATE TABLE IF NOT EXISTS userSchedule ( id INTEGER PRIMARY KEY NOT NULL , position_index INTEGER "
-                 "NOT NULL, blubby_ids TEXT NOT NULL, toy_tag INTEGER NOT NULL, food_tag INTEGER NOT NULL, "
-                 "stay_minute_time INTEGER NOT NULL, end_time TEXT NOT NULL);DELETE FROM userSchedule;",
-                 nullptr, nullptr, nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO userSchedule (position_index,blubby_ids,toy_tag,food_tag,stay_minute_time,end_time) "
-                       "VALUES (?,?,?,?,?,?);",
-                       -1, &insert, nullptr);
-    for (const Row& row : rows) {
-        sqlite3_bind_int(insert, 1, std::atoi(row[1].c_str()));
-        sqlite3_bind_text(insert, 2, row[2].c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(insert, 3, std::atoi(row[3].c_str()));
-        sqlite3_bind_int(insert, 4, std::atoi(row[4].c_str()));
-        sqlite3_bind_int(insert, 5, std::atoi(row[5].c_str()));
-        sqlite3_bind_text(insert, 6, row[6].c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-        sqlite3_clear_bindings(insert);
+// --- the limits: the same writes made directly, one transaction, one prepared statement per kind ---
+
+// The game's own kept connection, for the limits to write on.
+class Connection {
+public:
+    Connection() {
+        Settings& settings = Settings::getInstance();
+        Database::getInstance().open(settings.databasePath(), settings.databaseKey(), &db_);
     }
-    sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-    const double ms = millisSince(start);
-    sqlite3_close(db);
-    return ms;
+    ~Connection() { Database::getInstance().endOperation(db_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void exec(const std::string& sql) { sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+
+    // One prepared statement, stepped once per call of run() with its values bound in order.
+    class Statement {
+    public:
+        Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+        ~Statement() { sqlite3_finalize(stmt_); }
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+        template <class... Values>
+        void run(const Values&... values) {
+            int index = 0;
+            (bind(++index, values), ...);
+            sqlite3_step(stmt_);
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+        }
+
+    private:
+        void bind(int i, long long v) { sqlite3_bind_int64(stmt_, i, v); }
+        void bind(int i, int v) { sqlite3_bind_int64(stmt_, i, v); }
+        void bind(int i, const std::string& v) {
+            sqlite3_bind_text(stmt_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        }
+        sqlite3_stmt* stmt_ = nullptr;
+    };
+    Statement statement(const char* sql) { return Statement(db_, sql); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+long long toLong(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+// What one planning run wrote, read back after it.
+struct PlanWrites {
+    std::vector<Row> field;      // userField, in id order
+    std::vector<Row> schedule;   // userSchedule
+    std::string pushInterval;    // local_push_interval_food
+};
+
+PlanWrites planWrites() {
+    PlanWrites w;
+    w.field = UserFieldDAO::getInstance()->getAllDBData();
+    w.schedule = UserScheduleDAO::getInstance()->getAllDBData();
+    auto* status = UserStatusDAO::getInstance();
+    w.pushInterval = status->valueOf(status->getDataById(1), "local_push_interval_food");
+    return w;
+}
+
+double timePlanLimit(const PlanWrites& w) {
+    Connection c;
+    const auto start = std::chrono::steady_clock::now();
+    c.exec("BEGIN;");
+    {
+        auto field = c.statement("UPDATE userField SET toy_tag = ?, blubby_ids = ?, is_played = ? WHERE position_index = ?");
+        for (const Row& row : w.field) field.run(toLong(row[4]), row[2], row[3], toLong(row[1]));
+    }
+    c.exec("DROP TABLE userSchedule ");
+    c.exec("CREATE TABLE userSchedule ( id INTEGER PRIMARY KEY NOT NULL , position_index INTEGER NOT NULL, blubby_ids "
+           "TEXT NOT NULL, toy_tag INTEGER NOT NULL, food_tag INTEGER NOT NULL, stay_minute_time INTEGER NOT NULL, "
+           "end_time TEXT NOT NULL);");
+    {
+        auto status = c.statement("UPDATE userStatus SET local_push_interval_food = ? WHERE id = ?");
+        status.run(w.pushInterval, 1);
+        auto insert = c.statement("INSERT INTO userSchedule (position_index,blubby_ids,toy_tag,food_tag,stay_minute_time,"
+                                  "end_time) VALUES (?,?,?,?,?,?);");
+        for (const Row& row : w.schedule) {
+            insert.run(toLong(row[1]), row[2], toLong(row[3]), toLong(row[4]), toLong(row[5]), row[6]);
+        }
+    }
+    c.exec("COMMIT;");
+    return millisSince(start);
+}
+
+// The tables a catch-up writes, as they are before and after it.
+struct CatchUpTables {
+    std::vector<Row> schedule, field, blubby, shell, status;
+};
+
+CatchUpTables catchUpTables() {
+    return {UserScheduleDAO::getInstance()->getAllDBData(), UserFieldDAO::getInstance()->getAllDBData(),
+            UserBlubbyDAO::getInstance()->getAllDBData(), UserShellDAO::getInstance()->getAllDBData(),
+            UserStatusDAO::getInstance()->getAllDBData()};
+}
+
+// A copy of the accessor's table, named limit_<table>, with the same columns and rows.
+void copyTable(Connection& c, SQLiteDAO* dao) {
+    const std::string copy = "limit_" + dao->tableName;
+    std::string create = "CREATE TABLE " + copy + " ( ";
+    for (size_t i = 0; i < dao->columnNames.size(); ++i) {
+        create += (i ? ", " : "") + dao->columnNames[i] + " " + dao->columnTypes[i];
+    }
+    c.exec("DROP TABLE IF EXISTS " + copy + ";" + create + ");INSERT INTO " + copy + " SELECT * FROM " + dao->tableName + ";");
+}
+
+struct CatchUpRun {
+    double ms = 0;        // the catch-up
+    double limitMs = 0;   // the same statements made directly
+    size_t deletes = 0, gifts = 0, meetings = 0, fieldUpdates = 0;
+};
+
+// The statements the catch-up issued, read from its tables before and after: the field columns
+// are id, position_index, blubby_ids, is_played, toy_tag, scheduler_time, stay_minute, food_tag;
+// userBlubby's id, blubby_id, meet_num, day_play_num, friend_point, is_user_show.
+CatchUpRun timeCatchUpAndLimit(long long secondsAway) {
+    CatchUpRun run;
+    timePlan();
+    {
+        Connection c;
+        for (SQLiteDAO* dao : std::initializer_list<SQLiteDAO*>{UserScheduleDAO::getInstance(), UserFieldDAO::getInstance(),
+                                                                 UserBlubbyDAO::getInstance(), UserShellDAO::getInstance(),
+                                                                 UserStatusDAO::getInstance()}) {
+            copyTable(c, dao);
+        }
+    }
+    const CatchUpTables before = catchUpTables();
+    engine::Clock::setOffsetSeconds(secondsAway);
+    const long long now = engine::Clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    UserScheduleDAO::getInstance()->getAndInsertFieldData();
+    run.ms = millisSince(start);
+    const CatchUpTables after = catchUpTables();
+    engine::Clock::setOffsetSeconds(0);
+    collectGifts();
+
+    std::vector<long long> deleted;
+    std::set<std::string> kept;
+    for (const Row& row : after.schedule) kept.insert(row[0]);
+    for (const Row& row : before.schedule) {
+        if (!kept.count(row[0])) deleted.push_back(toLong(row[0]));
+    }
+
+    Connection c;
+    const auto limitStart = std::chrono::steady_clock::now();
+    c.exec("BEGIN;");
+    {
+        auto food = c.statement("UPDATE limit_userStatus SET food_rest = ? WHERE id = ?");
+        if (toLong(before.status[0][3]) != 0) food.run(toLong(after.status[0][3]), 1);
+        auto visitors = c.statement("UPDATE limit_userField SET blubby_ids = ?, is_played = ? WHERE position_index = ?");
+        auto played = c.statement("UPDATE limit_userField SET is_played = ? WHERE position_index = ?");
+        auto window = c.statement(
+            "UPDATE limit_userField SET scheduler_time = ?, stay_minute = ?, food_tag = ? WHERE position_index = ?");
+        for (size_t p = 0; p < before.field.size() && p < after.field.size(); ++p) {
+            const Row& was = before.field[p];
+            const Row& is = after.field[p];
+            if (now < toLong(was[5]) || toLong(was[4]) == 0) continue;
+            if (is[5] != was[5]) {
+                played.run(std::string("0,0,0,0,0"), toLong(is[1]));
+                window.run(toLong(is[5]), toLong(is[6]), toLong(is[7]), toLong(is[1]));
+                run.fieldUpdates += 2;
+            }
+            visitors.run(is[2], is[3], toLong(is[1]));
+            ++run.fieldUpdates;
+        }
+        auto meeting = c.statement("UPDATE limit_userBlubby SET meet_num = ?, friend_point = ? WHERE blubby_id = ?");
+        for (size_t b = 0; b < before.blubby.size() && b < after.blubby.size(); ++b) {
+            for (long long met = toLong(before.blubby[b][2]) + 1; met <= toLong(after.blubby[b][2]); ++met) {
+                meeting.run(met, toLong(after.blubby[b][4]), toLong(after.blubby[b][1]));
+                ++run.meetings;
+            }
+        }
+        auto gift = c.statement("INSERT INTO limit_userShell( blubby_id,shell_num,shell_type,toy_id ) VALUES( ?,?,?,? )");
+        for (const Row& row : after.shell) {
+            gift.run(toLong(row[1]), toLong(row[2]), toLong(row[3]), toLong(row[4]));
+            if (row[1] == "1009") food.run(0, 1);   // the mother empties the bowl
+        }
+        run.gifts = after.shell.size();
+        auto remove = c.statement("DELETE FROM limit_userSchedule WHERE id = ?");
+        for (long long id : deleted) remove.run(id);
+        run.deletes = deleted.size();
+    }
+    c.exec("COMMIT;");
+    run.limitMs = millisSince(limitStart);
+    return run;
 }
 
 void BM_PlanningRunAndCatchUp(benchmark::State& state) {
@@ -169,23 +341,41 @@ void BM_PlanningRunAndCatchUp(benchmark::State& state) {
         const double extraMb = std::max(0L, statusKb("VmHWM") - before) / 1024.0;
 
         timePlan();   // warm-up: caches, statements, the file's pages
+        timePlanLimit(planWrites());
         std::vector<double> plans, limits, dayAway, hourAway;
-        for (int i = 0; i < kRuns; ++i) plans.push_back(timePlan());
-        const std::vector<Row> rows = UserScheduleDAO::getInstance()->getAllDBData();
-        for (int i = 0; i < kRuns; ++i) limits.push_back(timeLimit(folder, rows));
-        for (int i = 0; i < kRuns; ++i) dayAway.push_back(timeCatchUpAfter(kDay + 60));
+        size_t windows = 0;
+        for (int i = 0; i < kRuns; ++i) {
+            plans.push_back(timePlan());
+            const PlanWrites written = planWrites();
+            windows = written.schedule.size();
+            limits.push_back(timePlanLimit(written));
+        }
+        std::vector<double> dayLimits;
+        CatchUpRun day;
+        for (int i = 0; i < kRuns; ++i) {
+            day = timeCatchUpAndLimit(kDay + 60);
+            dayAway.push_back(day.ms);
+            dayLimits.push_back(day.limitMs);
+        }
         for (int i = 0; i < kRuns; ++i) hourAway.push_back(timeCatchUpAfter(3600));
 
         const double plan = median(plans);
         const double limit = median(limits);
-        state.counters["windows"] = static_cast<double>(rows.size());
+        state.counters["windows"] = static_cast<double>(windows);
         state.counters["plan_ms"] = plan;
         state.counters["limit_ms"] = limit;
-        bench::reportTarget("plan_windows", static_cast<double>(rows.size()), "", "windows planned, for reference");
+        bench::reportTarget("plan_windows", static_cast<double>(windows), "", "windows planned, for reference");
         bench::reportTarget("plan_run_ms", plan, "ms", "target < 100");
-        bench::reportTarget("plan_limit_ms", limit, "ms", "the same rows in one transaction, one statement");
-        bench::reportTarget("plan_vs_limit", limit > 0 ? plan / limit : 0, "", "target <= 3");
-        bench::reportTarget("catchup_24h_ms", median(dayAway), "ms", "target < 100");
+        bench::reportTarget("plan_limit_ms", limit, "ms", "every write of the run in one transaction, one statement per kind");
+        bench::reportTarget("plan_vs_limit", limit > 0 ? plan / limit : 0, "", "target <= 1.5");
+        const double catchUp = median(dayAway);
+        const double catchUpLimit = median(dayLimits);
+        bench::reportTarget("catchup_24h_ms", catchUp, "ms", "target < 100");
+        bench::reportTarget("catchup_limit_ms", catchUpLimit, "ms",
+                            std::to_string(day.deletes) + " deletes, " + std::to_string(day.gifts) + " gifts, " +
+                                std::to_string(day.meetings) + " meetings, " + std::to_string(day.fieldUpdates) +
+                                " field updates in one transaction, one statement per kind");
+        bench::reportTarget("catchup_vs_limit", catchUpLimit > 0 ? catchUp / catchUpLimit : 0, "", "target <= 2");
         bench::reportTarget("catchup_1h_ms", median(hourAway), "ms", "target < 100");
         bench::reportTarget("plan_extra_mem_mb", extraMb, "MB", "target < 10");
     }

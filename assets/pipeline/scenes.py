@@ -13,6 +13,7 @@ from . import master as master_doc
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCES = os.path.join(os.path.dirname(HERE), "scenes")
+CREDITS = os.path.join(os.path.dirname(HERE), "credits.json")   # the credits screen's list
 
 
 class Env:
@@ -35,7 +36,7 @@ def modules():
 def sources():
     return modules() + [os.path.join(HERE, n) for n in ("scenes.py", "scenefile.py", "master.py", "palette.py",
                                                        "ui.py", "toy_art.py", "pictures.py", "creatures.py",
-                                                       "popup_layout.py")]
+                                                       "popup_layout.py", "camera_art.py")] + [CREDITS]
 
 
 def load(path):

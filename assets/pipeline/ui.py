@@ -727,6 +727,10 @@ PICTURES.update({
     "btn_privacy_disabled.png": lambda: _dimmed(link(260, 52, "《隐私政策》")),
 })
 
+# The catalogue's, settings' and credits' pictures live with their drawings.
+from . import catalogue_art  # noqa: E402  (it draws with the kit above)
+PICTURES.update(catalogue_art.PICTURES)
+
 
 # Pictures with soft gradients keep every colour (a palette would band them).
 FULL_COLOUR = {"loading_back.png"}

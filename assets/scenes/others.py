@@ -69,42 +69,47 @@ def popup_shop_exchange():
 
 
 def popup_picture():
+    """The creature's card of the catalogue. Its picture is the best photo ("frame_dummy", under
+    the border "frame_character"), or else the thumbnail or the silhouette ("chara_dummy")."""
     s, p, w, h = popup("popup_picture.csb", "panel_picture")
     p.add(sprite("name_back", "UI/ribbon_title.png", (w / 2, h - 8)))
     p.add(text("name_text", "", (w / 2, h - 4), 32, P.WHITE))
-    p.add(sprite("frame_dummy", "UI/frame_chara.png", (w / 2, 560)))
-    p.add(node("frame_character", (w / 2, 560), (300, 300), anchor=(0.5, 0.5)))
-    p.add(sprite("chara_dummy", "img/transparent_image.png", (w / 2, 560)))
-    p.add(text("visits_caption", "来访次数", (160, 370), 22))
-    p.add(label("number_002", "0", (160, 330)))
-    p.add(text("friend_caption", "亲密度", (440, 370), 22))
-    for k in (1, 2, 3):
-        p.add(sprite("heart_00%d" % k, "UI/heart_00%d.png" % k, (392, 330), visible=(k == 1)))
-    p.add(label("number_001", "0", (470, 330)))
-    p.add(text("item_text", "", (w / 2, 270), 22))
-    p.add(text("text", "", (w / 2, 220), 20, area=(480, 60)))
-    p.add(button("button_left", "btn_left", (50, 560)))
-    p.add(button("button_right", "btn_right", (w - 50, 560)))
-    p.add(button("button_album", "btn_album", (w / 2, 150)))
-    p.add(button("button_twitter", "btn_twitter", (170, 70)))
-    p.add(button("button_facebook", "btn_facebook", (430, 70)))
+    p.add(sprite("chara_back", "UI/frame_chara.png", (w / 2, 590)))
+    p.add(image("frame_dummy", "img/transparent_image.png", (w / 2, 590), size=(300, 300), scale=0.9, visible=False))
+    p.add(sprite("frame_character", "UI/picture_photo_border.png", (w / 2, 590), visible=False))
+    p.add(image("chara_dummy", "img/transparent_image.png", (w / 2, 590)))
+    p.add(text("visits_caption", "来访次数", (160, 410), 22))
+    p.add(label("number_002", "0", (160, 370)))
+    p.add(text("friend_caption", "亲密度", (440, 410), 22))
+    for name, k in (("heart_001", 1), ("heart_001_002", 2), ("heart_001_003", 3)):
+        p.add(sprite(name, "UI/heart_00%d.png" % k, (392, 370), visible=(k == 1)))
+    p.add(label("number_001", "0", (470, 370)))
+    p.add(sprite("likes_back", "UI/frame_text.png", (w / 2, 296), scale=(1.15, 0.6)))
+    p.add(text("item_caption", "最喜欢", (110, 318), 20, align="left", anchor=(0, 0.5)))
+    p.add(text("item_text", "", (230, 318), 22, align="left", anchor=(0, 0.5)))
+    p.add(text("treasure_caption", "宝物", (110, 276), 20, align="left", anchor=(0, 0.5)))
+    p.add(text("treasure_text", "", (230, 276), 22, align="left", anchor=(0, 0.5)))
+    p.add(text("text", "", (w / 2, 210), 20, area=(500, 64)))
+    p.add(button("button_left", "btn_left", (50, 590)))
+    p.add(button("button_right", "btn_right", (w - 50, 590)))
+    p.add(button("button_album", "btn_album", (w / 2, 140)))
+    p.add(button("button_twitter", "btn_twitter", (170, 58)))
+    p.add(button("button_facebook", "btn_facebook", (430, 58)))
     p.add(button("button_close", "btn_close", (w - 30, h - 30)))
-    p.add(sprite("logo", "UI/logo.png", (w / 2, 110), scale=0.9, visible=False))
+    p.add(sprite("logo", "UI/logo.png", (w / 2, 100), scale=0.9, visible=False))
     return s
 
 
 def popup_treasure():
+    """The treasure's card of the catalogue (it is not shared from here)."""
     s, p, w, h = popup("popup_treasure.csb", "panel_picture", panel_name="Panel_1")
     p.add(sprite("name_back", "UI/ribbon_title_gold.png", (w / 2, h - 8)))
     p.add(text("name_Text", "", (w / 2, h - 4), 32, P.WHITE))
     p.add(sprite("sample_back", "UI/frame_chara.png", (w / 2, 540)))
     p.add(image("Image_sample", "img/transparent_image.png", (w / 2, 540)))
-    p.add(text("treasure_text", "", (w / 2, 330), 26))
-    p.add(text("Text", "", (w / 2, 250), 22, area=(480, 110)))
-    p.add(button("button_twitter", "btn_twitter", (170, 80)))
-    p.add(button("button_facebook", "btn_facebook", (430, 80)))
+    p.add(text("caption", "收到的宝物", (w / 2, 340), 24))
+    p.add(text("Text", "", (w / 2, 250), 22, area=(480, 130)))
     p.add(button("button_close", "btn_close", (w - 30, h - 30)))
-    p.add(sprite("logo", "UI/logo.png", (w / 2, 110), scale=0.9, visible=False))
     return s
 
 

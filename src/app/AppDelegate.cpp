@@ -4,6 +4,7 @@
 #include "app/LogoScene.h"
 #include "data/UserSettingDAO.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Canvas.h"
 #include "engine/core/SceneRunner.h"
@@ -89,7 +90,10 @@ void AppDelegate::didEnterBackground() {
 
     // A catch-up scene still waiting for its transition counts the visits first.
     BgCalcScene::catchUpIfWaiting();
-    DataManager::getInstance()->ExecuteBlubbyAlgorithm();
+    if (DataManager::getInstance()->ExecuteBlubbyAlgorithm() != 0) {
+        // The file keeps the previous plan; the next trip to the background plans again.
+        engine::Log::info("game data", "the visits could not be planned (the game data could not be written)");
+    }
 
     engine::AudioPlayer::shared().pauseBackgroundMusic();
     engine::AudioPlayer::shared().stopAllEffects();

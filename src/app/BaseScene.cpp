@@ -37,6 +37,19 @@ Node* BaseScene::getCsbNode(const std::string& file, const engine::Vec2& positio
     return root;
 }
 
+Node* BaseScene::addSceneBackground(Node* screen, const std::string& file) {
+    Node* root = screen ? getCsbNode(file, engine::Vec2()) : nullptr;
+    if (!root) return nullptr;
+    const engine::Size win = engine::SceneRunner::shared().getWinSize();
+    const float width = root->getContentSize().width;
+    root->setName("sceneBackground");
+    root->setScale(width > 0 ? win.width / width : 1.0f);
+    root->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    root->setPosition(win.width / 2, win.height);
+    screen->addChild(root, 1, 1);
+    return root;
+}
+
 Node* BaseScene::getCsbNodeByChildName(Node* root, const std::string& name) {
     if (!root) return nullptr;
     Node* n = root->getChildByName(name);

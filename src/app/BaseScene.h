@@ -27,6 +27,9 @@ public:
     static engine::Node* findNodeByName(const std::string& name, engine::Node* root = nullptr);  // "//name" below root (the running scene when null)
     static engine::Node* findInitialNodeByName(const std::string& name, engine::Node* root = nullptr);  // as above, renamed "//name" so the next call finds the next one
     static void removeNodeByName(const std::string& name, engine::Node* root = nullptr);  // the found node's parent removes its child of that name (clean-up)
+    // A screen's own file as its "sceneBackground": scaled to the window width, anchored at its top
+    // centre at the window's top edge, added to the screen with z-order 1 and tag 1; null when missing.
+    static engine::Node* addSceneBackground(engine::Node* screen, const std::string& file);
 
     // --- timelines ---
     void playCsbAnimation(const std::string& file, engine::Node* node, bool loop, int startFrame);  // startFrame to the end; kept in animationMap under file

@@ -1,6 +1,7 @@
 #include "app/BgCalcScene.h"
 
 #include "app/SceneManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "simulation/DataManager.h"
@@ -47,7 +48,12 @@ void BgCalcScene::catchUp() {
     if (caughtUp_) return;
     caughtUp_ = true;
     if (waiting_ == this) waiting_ = nullptr;
-    UserScheduleDAO::getInstance()->getAndInsertFieldData();
+    // A catch-up that cannot be written changes nothing (the terrace shows what the file holds)
+    // and keeps the visit time, so the next return counts the same visits again.
+    if (UserScheduleDAO::getInstance()->getAndInsertFieldData() != 0) {
+        engine::Log::info("game data", "the visits since the last start could not be written");
+        return;
+    }
     DataManager::getInstance()->updateVisitTime();
 }
 

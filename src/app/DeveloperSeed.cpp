@@ -2,6 +2,7 @@
 
 #include "app/EnumList.h"
 #include "data/ToyDAO.h"
+#include "data/Transaction.h"
 #include "data/UserFoodDAO.h"
 #include "data/UserStatusDAO.h"
 #include "data/UserToyDAO.h"
@@ -46,17 +47,23 @@ bool DeveloperSeed::apply() {
     // Bought in the shop, then put on places 0, 1, 2 (normal places at every expansion level).
     DataManager* data = DataManager::getInstance();
     int place = 0;
+    Transaction seed;
     for (const Toy& toy : toys) {
-        if (UserToyDAO::getInstance()->isPurchasableToy(toy.id)) UserToyDAO::getInstance()->purchaseToy(toy.id);
+        if (UserToyDAO::getInstance()->isPurchasableToy(toy.id)) (void)UserToyDAO::getInstance()->purchaseToy(toy.id);
         data->fieldData[place].toy_tag = 2000 + toy.id;
         data->initializeBlubbyFieldData(place);
         ++place;
     }
-    data->copyField2DB();
-
+    (void)data->copyField2DB();
     UserFoodDAO* food = UserFoodDAO::getInstance();
-    food->purchaseFood(kFoodId);
-    food->setNewFood(3000 + kFoodId);
+    (void)food->purchaseFood(kFoodId);
+    (void)food->setNewFood(3000 + kFoodId);
+    // A write that failed refuses the whole seed; the field data goes back to what the file holds.
+    if (seed.commit() != 0) {
+        data->copyDB2Field();
+        std::fprintf(stderr, "developer seed: the game data could not be written, nothing seeded\n");
+        return false;
+    }
     std::printf("developer seed: tutorials done, %d toys placed, food %d served\n", place, 3000 + kFoodId);
     return true;
 }

@@ -2,6 +2,9 @@
 
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
+#include "camera/AlbumScene.h"
+#include "catalogue/CreditScene.h"
+#include "catalogue/SettingScene.h"
 #include "terrace/TerraceScene.h"
 #include "tutorial/TutorialTerraceScene.h"
 #include "data/UserStatusDAO.h"
@@ -32,16 +35,20 @@ engine::Scene* SceneManager::createScene(EnumList::tSceneManager id, std::string
     case kSceneBlubbyList: screenName = "BlubbyScene"; return screen("BlubbyListScene");
     case kSceneShop: screenName = "ShopScene"; return screen("ShopScene");
     case kSceneAlbum:
-        screenName = finished(kTutorialAlbumEnd) ? "AlbumScene" : "TutorialAlbumScene";
+        if (finished(kTutorialAlbumEnd)) {
+            screenName = "AlbumScene";
+            return AlbumScene::createScene();
+        }
+        screenName = "TutorialAlbumScene";
         return screen(screenName.c_str());
     case kScenePut: screenName = "PutScene"; return screen("PutScene");
     case kScenePutSelect: screenName = "PutSelectScene"; return screen("PutSelectScene");
     case kSceneBgCalc: screenName = "BgCalcScene"; return BgCalcScene::createScene();
-    case kSceneSetting: screenName = "SettingScene"; return screen("SettingScene");
+    case kSceneSetting: screenName = "SettingScene"; return SettingScene::createScene();
     case kSceneTutorialTerrace: screenName = "TutorialTerraceScene"; return TutorialTerraceScene::createScene();
     case kSceneTutorialShop: screenName = "TutorialShopScene"; return screen("TutorialShopScene");
     case kSceneTutorialPut: screenName = "TutorialPutScene"; return screen("TutorialPutScene");
-    case kSceneCredit: screenName = "CreditScene"; return screen("CreditScene");
+    case kSceneCredit: screenName = "CreditScene"; return CreditScene::createScene();
     }
     screenName.clear();
     return nullptr;

@@ -47,7 +47,9 @@ void SoundManager::playSE(soundType type) {
 }
 
 int SoundManager::playEffect(const char* pathWithoutExtension, bool loop) {
-    if (!soundSwitch()) return 0;
+    // The player's effects switch covers the effects played by file too (the share dialog's
+    // buttons, the treasure's loop): with effects off the game makes no effect sound at all.
+    if (!soundSwitch() || UserSettingDAO::getInstance()->getSEMode() == 0) return 0;
     return audio().playEffect(file(pathWithoutExtension), loop, 1.0f, 0.0f, 1.0f);
 }
 

@@ -29,7 +29,7 @@ public:
 
     // --- effects ---
     void playSE(soundType type);                          // the table's effect, then its volume; nothing for 7 or unknown
-    int playEffect(const char* pathWithoutExtension, bool loop = false);  // pitch 1, pan 0, gain 1; the effect id (0: none)
+    int playEffect(const char* pathWithoutExtension, bool loop = false);  // pitch 1, pan 0, gain 1; the effect id (0: none, also with effects off)
     void setEffectVolume(float volume);
     void preloadEffect(const char* pathWithoutExtension);
     void removeLoadedSound(const char* pathWithoutExtension);

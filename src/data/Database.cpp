@@ -170,7 +170,7 @@ int Database::run(sqlite3* db, const std::string& sql, bool write) {
     if (write) CrashHook::beforeWrite();
     const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        if (write) ++failedWrites_;
+        if (write) noteFailedWrite(db, rc);
         noteFailure(db, rc);
     }
     return rc;
@@ -181,7 +181,7 @@ int Database::step(sqlite3* db, sqlite3_stmt* statement, bool write) {
     if (write) CrashHook::beforeWrite();
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        if (write) ++failedWrites_;
+        if (write) noteFailedWrite(db, rc);
         noteFailure(db, rc);
     }
     return rc;
@@ -244,6 +244,16 @@ void Database::finalizeKeptFrom(size_t index) {
     }
 }
 
+// A write that failed inside a level taints it: the level can then only be rolled back (see
+// finishLevel). The innermost level takes the mark, so rolling back to its savepoint on purpose
+// (a row that may already be there) leaves the enclosing levels clean.
+void Database::noteFailedWrite(sqlite3* db, int code) {
+    ++failedWrites_;
+    if (db != kept_ || levels_.empty()) return;
+    Level& innermost = levels_.back();
+    if (innermost.failure == 0) innermost.failure = code;
+}
+
 // SQLite ends the whole transaction by itself on some errors (a full disk, out of memory).
 // The levels are then gone; statements are refused until the outermost scope has ended, so the
 // rest of a half-done change cannot land in autocommit mode.
@@ -271,9 +281,16 @@ int Database::findLevel(long id) const {
 }
 
 // Ends the level at index (the top one): the first level with COMMIT or ROLLBACK, a nested one
-// by releasing or rolling back to its savepoint.
+// by releasing or rolling back to its savepoint. A level in which a write failed is never
+// committed: it is rolled back, the enclosing level is tainted in turn (its unit is not whole
+// either), and the failed write's code is returned.
 int Database::finishLevel(size_t index, bool commit) {
     const Level level = levels_[index];
+    if (commit && level.failure != 0) {
+        finishLevel(index, false);
+        if (index > 0 && levels_[index - 1].failure == 0) levels_[index - 1].failure = level.failure;
+        return level.failure;
+    }
     const std::string name = "level" + std::to_string(level.id);
     finalizeKeptFrom(index);   // a failed commit keeps the level; its statements are prepared again if needed
     int rc;
@@ -313,6 +330,8 @@ int Database::commitOperation(sqlite3* db) {
     }
     if (levels_.empty()) return execRaw("COMMIT;");          // nothing open: the database says so
     if (levels_.back().scope) return SQLITE_ERROR;           // the open level is not the operation's
+    // A write of the operation failed: its ROLLBACK follows, as after a failed COMMIT.
+    if (levels_.back().failure != 0) return levels_.back().failure;
     return finishLevel(levels_.size() - 1, true);
 }
 
@@ -366,6 +385,7 @@ void Database::rollbackScope(const Level& level) {
 }
 
 bool Database::inTransaction() const { return !levels_.empty(); }
+bool Database::isOpen(long id) const { return findLevel(id) >= 0; }
 int Database::status() const { return status_; }
 const std::string& Database::statusText() const { return statusText_; }
 long Database::rollbackCount() const { return rollbacks_; }

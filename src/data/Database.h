@@ -10,7 +10,9 @@
 // is open is a savepoint, so an operation's own BEGIN/COMMIT (the bulk load) or its ROLLBACK
 // after a failed step acts on its part of the work only and joins the enclosing Transaction.
 // When SQLite gives up a whole transaction by itself (a full disk), every statement is refused
-// until the outermost level has ended, so a half-written change is never committed.
+// until the outermost level has ended, so a half-written change is never committed. A level in
+// which a write failed refuses to commit: it rolls back and its enclosing level is refused too,
+// unless the level was rolled back to its savepoint on purpose (an expected failure).
 //
 // A file that cannot be read with the key, or is damaged, is never written: opening reports it
 // once (`status`, `statusText`) and every later operation gets the same code.
@@ -44,11 +46,17 @@ public:
     int rollbackOperation(sqlite3* db);  // "ROLLBACK;" or rolls back to the operation's savepoint
 
     // --- Transaction scopes (see Transaction.h) ---
-    struct Level { bool scope; long id; bool outermost; };
+    struct Level {
+        bool scope;        // a Transaction's level (else an operation's own BEGIN)
+        long id;
+        bool outermost;    // BEGIN rather than a savepoint
+        int failure = 0;   // the code of the first write that failed inside it: it cannot commit
+    };
     Level beginScope(sqlite3* db, int* code);  // opens a level for a scope; *code 0 on success
-    int commitScope(const Level& level); // 0 when committed (released), else the code
+    int commitScope(const Level& level); // 0 when committed (released); else the code (a write inside failed: rolled back)
     void rollbackScope(const Level& level);
     bool inTransaction() const;          // a level is open
+    bool isOpen(long id) const;          // the level of that id is still open
 
     // --- state ---
     int status() const;                  // 0, or the code of why the file cannot be used
@@ -68,6 +76,7 @@ private:
     int execRaw(const char* sql);
     int findLevel(long id) const;
     void noteFailure(sqlite3* db, int code);
+    void noteFailedWrite(sqlite3* db, int code);
     bool refused() const;
     void finalizeKeptFrom(size_t index);   // the statements kept by the levels at index and above
     bool isKept(sqlite3_stmt* statement) const;

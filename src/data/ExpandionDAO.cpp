@@ -25,11 +25,11 @@ void ExpandionDAO::initParam() {
 }
 
 // The game's own prices replace whatever the master data document gave.
-void ExpandionDAO::setExpansionPrice() {
+int ExpandionDAO::setExpansionPrice() {
     Transaction prices;
     updateData("price = " + std::to_string(100), "id=1");
     updateData("price = " + std::to_string(100), "id=2");
     updateData("price = " + std::to_string(300), "id=3");
     updateData("price = " + std::to_string(500), "id=4");
-    prices.commit();
+    return prices.commit();
 }

@@ -12,7 +12,7 @@ public:
     void initParam();                     // declares the columns, creates the table when missing
 
     // --- prices ---
-    void setExpansionPrice();             // the gold-shell prices 100, 100, 300, 500 of levels 1 to 4, after every import
+    int setExpansionPrice();              // the gold-shell prices 100, 100, 300, 500 of levels 1 to 4, after every import: 0, or why none changed
 
 private:
     ExpandionDAO() = default;

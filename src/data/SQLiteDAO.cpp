@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "data/Database.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -24,9 +25,82 @@ int bindByType(sqlite3_stmt* stmt, int index, const std::string& value, const st
     return sqlite3_bind_text(stmt, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
 }
 
+int bindBound(sqlite3_stmt* stmt, int index, const SQLiteDAO::Bound& value) {
+    if (const long long* number = std::get_if<long long>(&value)) return sqlite3_bind_int64(stmt, index, *number);
+    const std::string& text = std::get<std::string>(value);
+    return sqlite3_bind_text(stmt, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// Generations are unique across every accessor of the process, so a reader's remembered one can
+// never match an accessor made again after the first was deleted.
+long nextGeneration() {
+    static long last = 0;
+    return ++last;
+}
+
+bool isIntegerType(const std::string& type) { return type == SQLiteDAO::kIdType || type == SQLiteDAO::kIntegerType; }
+
+// The text a full reload would give back for a value bound into a column of this type, or false
+// when the column's type may turn it into something else (a text that reads as a number goes
+// into an INTEGER column as that number).
+bool storedText(const SQLiteDAO::Bound& value, const std::string& type, std::string* out) {
+    if (const long long* number = std::get_if<long long>(&value)) {
+        if (type != SQLiteDAO::kTextType && !isIntegerType(type)) return false;
+        *out = std::to_string(*number);
+        return true;
+    }
+    const std::string& text = std::get<std::string>(value);
+    if (type == SQLiteDAO::kTextType ||
+        (isIntegerType(type) && text.find_first_not_of("0123456789+-.eE \t\n\r\f\v") != std::string::npos)) {
+        *out = text;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SQLiteDAO::SQLiteDAO() : dbPath(Settings::getInstance().databasePath()) {}
+
+// ---------------------------------------------------------------------------------------
+// one operation
+
+SQLiteDAO::Operation::Operation(SQLiteDAO& dao) { code_ = dao.SQLiteOpen(&db_); }
+
+SQLiteDAO::Operation::~Operation() {
+    endStatement();
+    database().endOperation(db_);
+}
+
+void SQLiteDAO::Operation::endStatement() {
+    database().release(statement_);   // a kept statement is reset for its next use, any other finalized
+    statement_ = nullptr;
+}
+
+int SQLiteDAO::Operation::code() const { return code_; }
+bool SQLiteDAO::Operation::ok() const { return code_ == SQLITE_OK; }
+sqlite3* SQLiteDAO::Operation::db() const { return db_; }
+sqlite3_stmt* SQLiteDAO::Operation::statement() const { return statement_; }
+void SQLiteDAO::Operation::statementEnded() { statement_ = nullptr; }
+
+int SQLiteDAO::Operation::prepare(const std::string& sql) {
+    endStatement();
+    if (!ok()) return code_;
+    const int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement_, nullptr);
+    if (rc != SQLITE_OK) endStatement();
+    return rc;
+}
+
+int SQLiteDAO::Operation::prepareKept(const std::string& sql) {
+    endStatement();
+    if (!ok()) return code_;
+    return database().prepare(db_, sql, &statement_);
+}
+
+int SQLiteDAO::Operation::step(bool write) {
+    if (!statement_) return SQLITE_MISUSE;
+    return database().step(db_, statement_, write);
+}
 
 // ---------------------------------------------------------------------------------------
 // statement operations
@@ -40,12 +114,11 @@ void SQLiteDAO::SQLiteClose(sqlite3* db) { database().endOperation(db); }
 bool SQLiteDAO::isExistTable(sqlite3* db) {
     const std::string sql = "SELECT count(*) FROM sqlite_master WHERE type='table' AND name= '" + tableName + "';";
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        return false;
-    }
     bool exists = false;
-    if (database().step(db, stmt, false) == SQLITE_ROW) exists = sqlite3_column_int(stmt, 0) > 0;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+        database().step(db, stmt, false) == SQLITE_ROW) {
+        exists = sqlite3_column_int(stmt, 0) > 0;
+    }
     sqlite3_finalize(stmt);
     return exists;
 }
@@ -76,34 +149,25 @@ int SQLiteDAO::execCommit(sqlite3* db, sqlite3_stmt* stmt, char* errMsg) {
 // schema
 
 int SQLiteDAO::createTable() {
-    sqlite3* db = nullptr;
-    int rc = SQLiteOpen(&db);
-    if (rc == SQLITE_OK && !isExistTable(db) && !columnNames.empty()) {
-        std::string sql = "CREATE TABLE " + tableName + " ( " + columnNames[0] + " " + columnTypes[0] + " ";
-        for (size_t i = 1; i < columnNames.size() && i < columnTypes.size(); ++i) {
-            sql += ", " + columnNames[i] + " " + columnTypes[i];
-        }
-        sql += ");";
-        rc = database().run(db, sql, true);
+    Operation op(*this);
+    if (!op.ok() || columnNames.empty() || isExistTable(op.db())) return op.code();
+    std::string sql = "CREATE TABLE " + tableName + " ( " + columnNames[0] + " " + columnTypes[0] + " ";
+    for (size_t i = 1; i < columnNames.size() && i < columnTypes.size(); ++i) {
+        sql += ", " + columnNames[i] + " " + columnTypes[i];
     }
-    SQLiteClose(db);
-    return rc;
+    sql += ");";
+    return database().run(op.db(), sql, true);
 }
 
 int SQLiteDAO::dropTable() {
-    sqlite3* db = nullptr;
-    if (SQLiteOpen(&db) != SQLITE_OK) {
-        SQLiteClose(db);
-        return 1;
-    }
-    if (isExistTable(db)) {
-        const int rc = database().run(db, "DROP TABLE " + tableName + " ", true);
-        if (rc != SQLITE_OK) {
-            SQLiteClose(db);
-            return rc;
+    {
+        Operation op(*this);
+        if (!op.ok()) return 1;
+        if (isExistTable(op.db())) {
+            const int rc = database().run(op.db(), "DROP TABLE " + tableName + " ", true);
+            if (rc != SQLITE_OK) return rc;
         }
     }
-    SQLiteClose(db);
     reloadRows();
     return 0;
 }
@@ -112,21 +176,11 @@ int SQLiteDAO::dropTable() {
 // reads from the file
 
 int SQLiteDAO::countBy(const std::string& sql) {
-    sqlite3* db = nullptr;
-    if (SQLiteOpen(&db) != SQLITE_OK) {
-        SQLiteClose(db);
-        return -1;
-    }
+    Operation op(*this);
+    if (!op.ok()) return -1;
     // A missing table cannot be prepared: that counts as no rows.
-    int count = 0;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
-        database().step(db, stmt, false) == SQLITE_ROW) {
-        count = sqlite3_column_int(stmt, 0);
-    }
-    sqlite3_finalize(stmt);
-    SQLiteClose(db);
-    return count;
+    if (op.prepare(sql) != SQLITE_OK || op.step(false) != SQLITE_ROW) return 0;
+    return sqlite3_column_int(op.statement(), 0);
 }
 
 int SQLiteDAO::countAllDBData() { return countBy("select count(id) from " + tableName); }
@@ -135,28 +189,28 @@ int SQLiteDAO::countDataBySentence(std::string where) {
     return countBy("select count(id) from " + tableName + " where " + where);
 }
 
-void SQLiteDAO::reloadRows() {
-    std::vector<Row> fresh;
-    sqlite3* db = nullptr;
-    if (SQLiteOpen(&db) == SQLITE_OK) {
-        const std::string sql = "select * from " + tableName;
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
-            const int columns = sqlite3_column_count(stmt);
-            while (database().step(db, stmt, false) == SQLITE_ROW) {
-                Row row;
-                row.reserve(static_cast<size_t>(columns));
-                for (int c = 0; c < columns; ++c) row.push_back(columnText(stmt, c));
-                fresh.push_back(std::move(row));
-            }
-        }
-        sqlite3_finalize(stmt);
+// Every row a query gives, each value as text; empty when the open or the prepare fails.
+std::vector<Row> SQLiteDAO::queryRows(const std::string& sql) {
+    std::vector<Row> found;
+    Operation op(*this);
+    if (op.prepare(sql) != SQLITE_OK) return found;
+    sqlite3_stmt* stmt = op.statement();
+    const int columns = sqlite3_column_count(stmt);
+    while (op.step(false) == SQLITE_ROW) {
+        Row row;
+        row.reserve(static_cast<size_t>(columns));
+        for (int c = 0; c < columns; ++c) row.push_back(columnText(stmt, c));
+        found.push_back(std::move(row));
     }
-    SQLiteClose(db);
-    rows = std::move(fresh);
+    return found;
+}
+
+void SQLiteDAO::reloadRows() {
+    rows = queryRows("select * from " + tableName);
     loaded_ = true;
     stale_ = false;
     seenRollbacks_ = database().rollbackCount();
+    generation_ = nextGeneration();
 }
 
 std::vector<Row> SQLiteDAO::getAllDBData() {
@@ -166,19 +220,9 @@ std::vector<Row> SQLiteDAO::getAllDBData() {
 
 std::vector<std::string> SQLiteDAO::getDataBySentence(std::string where) {
     std::vector<std::string> values;
-    sqlite3* db = nullptr;
-    if (SQLiteOpen(&db) == SQLITE_OK) {
-        const std::string sql = "select * from " + tableName + " where " + where;
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
-            const int columns = sqlite3_column_count(stmt);
-            while (database().step(db, stmt, false) == SQLITE_ROW) {
-                for (int c = 0; c < columns; ++c) values.push_back(columnText(stmt, c));
-            }
-        }
-        sqlite3_finalize(stmt);
+    for (Row& row : queryRows("select * from " + tableName + " where " + where)) {
+        for (std::string& value : row) values.push_back(std::move(value));
     }
-    SQLiteClose(db);
     return values;
 }
 
@@ -188,6 +232,15 @@ std::vector<std::string> SQLiteDAO::getDataBySentence(std::string where) {
 const std::vector<Row>& SQLiteDAO::cachedRows() {
     if (stale_ || (loaded_ && seenRollbacks_ != database().rollbackCount())) reloadRows();
     return rows;
+}
+
+long SQLiteDAO::copyGeneration() {
+    cachedRows();
+    return generation_;
+}
+
+bool SQLiteDAO::copyIsCurrent() const {
+    return loaded_ && !stale_ && seenRollbacks_ == database().rollbackCount() && !database().reopensEachOperation();
 }
 
 int SQLiteDAO::countAllData() { return static_cast<int>(cachedRows().size()); }
@@ -272,10 +325,11 @@ std::string SQLiteDAO::getDBPath() { return dbPath; }
 // writes
 
 int SQLiteDAO::write(const std::string& sql) {
-    sqlite3* db = nullptr;
-    int rc = SQLiteOpen(&db);
-    if (rc == SQLITE_OK) rc = database().run(db, sql, true);
-    SQLiteClose(db);
+    int rc;
+    {
+        Operation op(*this);
+        rc = op.ok() ? database().run(op.db(), sql, true) : op.code();
+    }
     markWritten();
     return rc;
 }
@@ -303,30 +357,124 @@ int SQLiteDAO::deleteData(std::string where) {
     return write("DELETE FROM " + tableName + " WHERE " + where);
 }
 
-int SQLiteDAO::insertValues(const std::vector<std::string>& columns, const std::vector<std::string>& values) {
-    std::string sql = "INSERT INTO " + tableName + "( ";
+// One statement with bound values, as one operation; inside a Transaction the prepared statement
+// is kept for the next call with the same text.
+template <class Bind>
+int SQLiteDAO::runBound(const std::string& sql, Bind bind) {
+    Operation op(*this);
+    int rc = op.prepareKept(sql);
+    if (rc == SQLITE_OK) rc = bind(op.statement());
+    if (rc == SQLITE_OK) {
+        rc = op.step(true);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    return rc;
+}
+
+namespace {
+
+std::string insertText(const std::string& table, const std::vector<std::string>& columns) {
+    std::string sql = "INSERT INTO " + table + "( ";
     for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + columns[i];
     sql += " ) VALUES( ";
     for (size_t i = 0; i < columns.size(); ++i) sql += i ? ",?" : "?";
     sql += " )";
+    return sql;
+}
 
-    sqlite3* db = nullptr;
-    int rc = SQLiteOpen(&db);
-    sqlite3_stmt* stmt = nullptr;
-    if (rc == SQLITE_OK) rc = database().prepare(db, sql, &stmt);
-    for (size_t i = 0; rc == SQLITE_OK && i < columns.size(); ++i) {
-        const int at = Name2Num(columns[i]);
-        static const std::string text(kTextType);   // an unknown column fails at the prepare anyway
-        const std::string& type = at >= 0 && static_cast<size_t>(at) < columnTypes.size() ? columnTypes[at] : text;
-        rc = bindByType(stmt, static_cast<int>(i + 1), i < values.size() ? values[i] : std::string(), type);
-    }
-    if (rc == SQLITE_OK) {
-        rc = database().step(db, stmt, true);
-        if (rc == SQLITE_DONE) rc = SQLITE_OK;
-    }
-    database().release(stmt);
-    SQLiteClose(db);
+} // namespace
+
+int SQLiteDAO::insertValues(const std::vector<std::string>& columns, const std::vector<std::string>& values) {
+    const int rc = runBound(insertText(tableName, columns), [&](sqlite3_stmt* stmt) {
+        int bound = SQLITE_OK;
+        for (size_t i = 0; bound == SQLITE_OK && i < columns.size(); ++i) {
+            const int at = Name2Num(columns[i]);
+            static const std::string text(kTextType);   // an unknown column fails at the prepare anyway
+            const std::string& type = at >= 0 && static_cast<size_t>(at) < columnTypes.size() ? columnTypes[at] : text;
+            bound = bindByType(stmt, static_cast<int>(i + 1), i < values.size() ? values[i] : std::string(), type);
+        }
+        return bound;
+    });
     markWritten();
+    return rc;
+}
+
+int SQLiteDAO::insertBound(const std::vector<std::string>& columns, const std::vector<Bound>& values) {
+    // Rows of one shape come many at a time (a window each): the text is made once for them.
+    if (columns != boundInsertColumns_ || boundInsertTable_ != tableName) {
+        boundInsertColumns_ = columns;
+        boundInsertTable_ = tableName;
+        boundInsertSql_ = insertText(tableName, columns);
+    }
+    const int rc = runBound(boundInsertSql_, [&](sqlite3_stmt* stmt) {
+        int bound = SQLITE_OK;
+        for (size_t i = 0; bound == SQLITE_OK && i < columns.size(); ++i) {
+            bound = i < values.size() ? bindBound(stmt, static_cast<int>(i + 1), values[i])
+                                      : sqlite3_bind_text(stmt, static_cast<int>(i + 1), "", 0, SQLITE_STATIC);
+        }
+        return bound;
+    });
+    markWritten();
+    return rc;
+}
+
+// The rows of the copy whose key column holds the key, for a change made in place; false when
+// the key column is not a whole-number column (its text might not match the file's comparison).
+bool SQLiteDAO::keyedRows(const std::string& keyColumn, long long key, std::vector<size_t>* found) {
+    const int at = Name2Num(keyColumn);
+    if (at < 0 || static_cast<size_t>(at) >= columnTypes.size() || !isIntegerType(columnTypes[at])) return false;
+    const std::string text = std::to_string(key);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (static_cast<size_t>(at) < rows[r].size() && rows[r][at] == text) found->push_back(r);
+    }
+    return true;
+}
+
+int SQLiteDAO::updateBound(const Assignments& set, const std::string& keyColumn, long long key) {
+    std::string sql = "UPDATE " + tableName + "  SET ";
+    for (size_t i = 0; i < set.size(); ++i) sql += (i ? ", " : "") + set[i].first + " = ?";
+    sql += " WHERE " + keyColumn + " = ?";
+    const int rc = runBound(sql, [&](sqlite3_stmt* stmt) {
+        for (size_t i = 0; i < set.size(); ++i) {
+            if (const int bound = bindBound(stmt, static_cast<int>(i + 1), set[i].second)) return bound;
+        }
+        return sqlite3_bind_int64(stmt, static_cast<int>(set.size() + 1), key);
+    });
+
+    // The copy takes the new values itself, or is reloaded as after any other write.
+    std::vector<std::pair<size_t, std::string>> values;
+    bool inPlace = rc == SQLITE_OK && copyIsCurrent();
+    for (size_t i = 0; inPlace && i < set.size(); ++i) {
+        const int at = Name2Num(set[i].first);
+        std::string text;
+        inPlace = at >= 0 && static_cast<size_t>(at) < columnTypes.size() && storedText(set[i].second, columnTypes[at], &text);
+        if (inPlace) values.emplace_back(static_cast<size_t>(at), std::move(text));
+    }
+    std::vector<size_t> changed;
+    if (inPlace) inPlace = keyedRows(keyColumn, key, &changed);
+    if (!inPlace) {
+        markWritten();
+        return rc;
+    }
+    for (size_t r : changed) {
+        for (const auto& [at, text] : values) {
+            if (at < rows[r].size()) rows[r][at] = text;
+        }
+    }
+    generation_ = nextGeneration();
+    return rc;
+}
+
+int SQLiteDAO::deleteBound(const std::string& keyColumn, long long key) {
+    const int rc = runBound("DELETE FROM " + tableName + " WHERE " + keyColumn + " = ?",
+                            [&](sqlite3_stmt* stmt) { return sqlite3_bind_int64(stmt, 1, key); });
+    std::vector<size_t> gone;
+    if (rc != SQLITE_OK || !copyIsCurrent() || !keyedRows(keyColumn, key, &gone)) {
+        markWritten();
+        return rc;
+    }
+    for (auto r = gone.rbegin(); r != gone.rend(); ++r) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(*r));
+    generation_ = nextGeneration();
     return rc;
 }
 
@@ -338,26 +486,23 @@ void SQLiteDAO::setRows(std::vector<Row> newRows) {
     loaded_ = true;
     stale_ = false;
     seenRollbacks_ = database().rollbackCount();
+    generation_ = nextGeneration();
 }
 
+// Whatever way it ends, the operation's end finalizes the statement and rolls back a BEGIN that
+// was not committed.
 int SQLiteDAO::insertParseData() {
-    sqlite3* db = nullptr;
-    if (SQLiteOpen(&db) != SQLITE_OK || database().beginOperation(db) != SQLITE_OK) {
-        SQLiteClose(db);
-        return 1;
-    }
+    Operation op(*this);
+    if (!op.ok() || database().beginOperation(op.db()) != SQLITE_OK) return 1;
     std::string sql = "INSERT INTO " + tableName + " (";
     for (size_t i = 0; i < columnNames.size(); ++i) sql += (i ? "," : "") + columnNames[i];
     sql += ") VALUES (";
     for (size_t i = 0; i < columnNames.size(); ++i) sql += i ? ",?" : "?";
     sql += ");";
+    if (op.prepare(sql) != SQLITE_OK) return 1;
 
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        SQLiteClose(db);
-        return 1;
-    }
+    sqlite3* db = op.db();
+    sqlite3_stmt* stmt = op.statement();
     for (const Row& row : rows) {
         for (size_t k = 1; k <= columnNames.size(); ++k) {
             const std::string value = k - 1 < row.size() ? row[k - 1] : std::string();
@@ -365,21 +510,15 @@ int SQLiteDAO::insertParseData() {
             bindByType(stmt, static_cast<int>(k), value, type);
         }
         if (execSQL(db, stmt, nullptr) == 1) {   // rolled back and finalized
-            SQLiteClose(db);
+            op.statementEnded();
             return 1;
         }
-        if (execReset(db, stmt, nullptr) == 1 || execClear(db, stmt, nullptr) == 1) {
-            sqlite3_finalize(stmt);
-            SQLiteClose(db);
-            return 1;
-        }
+        if (execReset(db, stmt, nullptr) == 1 || execClear(db, stmt, nullptr) == 1) return 1;
     }
-    if (execCommit(db, stmt, nullptr) == 1) {
-        SQLiteClose(db);
+    if (execCommit(db, stmt, nullptr) == 1) {   // rolled back and finalized
+        op.statementEnded();
         return 1;
     }
-    sqlite3_finalize(stmt);
-    SQLiteClose(db);
     return 0;
 }
 

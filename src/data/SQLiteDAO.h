@@ -16,6 +16,8 @@
 
 #include <sqlite3.h>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 class SQLiteDAO {
@@ -27,6 +29,37 @@ public:
     static constexpr const char* kRealType = "REAL NOT NULL";                // for loading only
 
     SQLiteDAO();                                   // fixes dbPath from the settings
+
+    // One operation on the file from open to close, with one exit path: the destructor ends the
+    // statement it prepared (finalized, or handed back to its Transaction's scope) and then the
+    // operation (what it left open is rolled back), however the operation returns.
+    //
+    //     Operation op(*this);
+    //     if (!op.ok()) return op.code();
+    //     if (op.prepare(sql) != SQLITE_OK) return 0;
+    //     while (op.step() == SQLITE_ROW) ...
+    class Operation {
+    public:
+        explicit Operation(SQLiteDAO& dao);        // opens the connection: code() says whether that worked
+        ~Operation();                              // the statement ends, then the operation
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+        int code() const;                          // the open's code; 0 when usable
+        bool ok() const;                           // code() == 0
+        sqlite3* db() const;                       // the connection (null when the open failed)
+        int prepare(const std::string& sql);       // the operation's own statement: its code
+        int prepareKept(const std::string& sql);   // the same, kept by the enclosing Transaction for its scope
+        sqlite3_stmt* statement() const;           // the prepared statement, or null
+        int step(bool write);                      // one step of it: the database's code
+        void statementEnded();                     // it was finalized already (execSQL, execCommit on failure)
+
+    private:
+        void endStatement();
+        sqlite3* db_ = nullptr;
+        sqlite3_stmt* statement_ = nullptr;
+        int code_ = 0;
+    };
 
     // --- statement operations (each takes the connection of the running operation) ---
     int SQLiteOpen(sqlite3** db);                  // the keyed connection; 0 when usable, else why not
@@ -72,6 +105,22 @@ public:
     // load binds; inside a Transaction the prepared statement serves every later row of the scope.
     int insertValues(const std::vector<std::string>& columns, const std::vector<std::string>& values);
 
+    // --- writes of values the program made itself, bound instead of written into the text ---
+    // A value as it would stand in the statement: a whole number, or a text in single quotes.
+    using Bound = std::variant<long long, std::string>;
+    using Assignments = std::vector<std::pair<std::string, Bound>>;
+    // The same rows as insertValues, each value bound as it is (no conversion by the column's type).
+    int insertBound(const std::vector<std::string>& columns, const std::vector<Bound>& values);
+    // UPDATE t  SET a = ?, b = ? WHERE key = ?: the change updateData("a = 1, b = '0,0'", "key = 3") makes.
+    // The copy's matching rows take the values at once, where the file gives back exactly that text
+    // (numbers, and texts that cannot pass for one); otherwise the copy is reloaded as after any write.
+    int updateBound(const Assignments& set, const std::string& keyColumn, long long key);
+    // DELETE FROM t WHERE key = ?: what deleteData("key = 3") removes; the copy drops those rows too.
+    int deleteBound(const std::string& keyColumn, long long key);
+    // Changes whenever what the copy holds may have changed: a reader that derives values from the
+    // copy keeps them while this stays the same.
+    long copyGeneration();
+
     // --- bulk load ---
     void setRows(std::vector<Row> newRows);        // replaces the copy (the import, before insertParseData)
     int insertParseData();                         // inserts every row of the copy in one transaction: 0, or 1
@@ -90,10 +139,18 @@ private:
     int write(const std::string& sql);
     void markWritten();
     int countBy(const std::string& sql);
+    std::vector<Row> queryRows(const std::string& sql);
     void reloadRows();
+    bool copyIsCurrent() const;
+    bool keyedRows(const std::string& keyColumn, long long key, std::vector<size_t>* found);
+    template <class Bind> int runBound(const std::string& sql, Bind bind);
 
     std::vector<Row> rows;
     bool loaded_ = false;      // the copy has been read from the file at least once
     bool stale_ = false;       // a write changed the file since the copy was read
     long seenRollbacks_ = 0;   // a rollback anywhere may have undone what the copy holds
+    long generation_ = 0;      // grows whenever the copy is replaced or changed in place
+    std::vector<std::string> boundInsertColumns_;   // the last insertBound's columns, table and text
+    std::string boundInsertTable_;
+    std::string boundInsertSql_;
 };

@@ -23,9 +23,13 @@ Transaction::~Transaction() {
 
 int Transaction::commit() {
     if (status_ != 0) return status_;
-    if (done_) return 0;
+    if (done_) return result_;
     const int rc = Database::getInstance().commitScope(Database::Level{true, id_, outermost_});
-    if (rc == 0) done_ = true;
+    // A refused unit is already rolled back; a failed COMMIT leaves its level to the destructor.
+    if (rc == 0 || !Database::getInstance().isOpen(id_)) {
+        done_ = true;
+        result_ = rc;
+    }
     return rc;
 }
 

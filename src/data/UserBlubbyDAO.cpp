@@ -36,13 +36,20 @@ int UserBlubbyDAO::createTable() {
     return SQLiteDAO::createTable();
 }
 
-// One row per creature of the master; an id already present keeps its row (and its counters).
-void UserBlubbyDAO::insertInitData() {
+// One row per creature of the master; an id already present keeps its row (and its counters):
+// its insert fails on the key inside a savepoint of its own, which leaves the enclosing unit
+// (the import) clean.
+int UserBlubbyDAO::insertInitData() {
     const int n = BlubbyDAO::getInstance()->countAllDBData();
     for (int i = 0; i < n; ++i) {
-        insertData("id, blubby_id, meet_num, day_play_num, friend_point, is_user_show",
-                   std::to_string(i + 1) + "," + std::to_string(1001 + i) + ",0,0,0,0");
+        Transaction row;
+        if (insertData("id, blubby_id, meet_num, day_play_num, friend_point, is_user_show",
+                       std::to_string(i + 1) + "," + std::to_string(1001 + i) + ",0,0,0,0") != 0) {
+            continue;   // already there
+        }
+        if (const int rc = row.commit(); rc != 0) return rc;
     }
+    return 0;
 }
 
 void UserBlubbyDAO::incrementMeetNum(const int& number) {
@@ -50,8 +57,8 @@ void UserBlubbyDAO::incrementMeetNum(const int& number) {
     const Row row = getDataByCondition({"blubby_id"}, {tag});
     const ParameterDAO::ParamsStruct& params = ParameterDAO::getInstance()->params;
     const int friendPoint = std::min(intOf(row, "friend_point") + params.friendPointMet, params.friendPointFavorite);
-    updateData("meet_num = " + std::to_string(intOf(row, "meet_num") + 1) + ", friend_point = " + std::to_string(friendPoint),
-               "blubby_id = " + tag);
+    // Many meetings in one catch-up: bound, so the copy takes the numbers without a reload.
+    updateBound({{"meet_num", intOf(row, "meet_num") + 1}, {"friend_point", friendPoint}}, "blubby_id", number);
 }
 
 void UserBlubbyDAO::incrementFriendPoint(const std::string& key) {
@@ -69,11 +76,11 @@ void UserBlubbyDAO::incrementFriendPoint(const std::string& key) {
                "blubby_id = " + tag);
 }
 
-void UserBlubbyDAO::resetPlayNumPerDay() {
+int UserBlubbyDAO::resetPlayNumPerDay() {
     Transaction reset;
     const int count = countAllData();
     for (int id = 1; id <= count; ++id) updateData("day_play_num = 0", "id = " + std::to_string(id));
-    reset.commit();
+    return reset.commit();
 }
 
 bool UserBlubbyDAO::isUserShow(const int& number) {

@@ -11,12 +11,12 @@ public:
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
     int createTable();                    // when the table holds no row: creates it
-    void insertInitData();                // writes the first rows (failures are passed over)
+    int insertInitData();                 // a row for every creature of the master (one already there is kept): 0, or why none landed
 
     // --- counters of a creature (number = its tag, 1000 + master id) ---
     void incrementMeetNum(const int& number);         // one more visit and the met friend points, capped
     void incrementFriendPoint(const std::string& key); // key "tag,place": the friend points of the place's food, capped
-    void resetPlayNumPerDay();                        // every creature's plays of the day back to 0
+    int resetPlayNumPerDay();                         // every creature's plays of the day back to 0: 0, or why none changed
     bool isUserShow(const int& number);               // the catalogue flag is set
 
 private:

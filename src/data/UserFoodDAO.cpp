@@ -53,10 +53,10 @@ bool UserFoodDAO::isPurchasableFood(int foodId) {
 }
 
 // Paying and the new servings land together: a purchase cut short leaves both undone.
-void UserFoodDAO::purchaseFood(int foodId) {
+int UserFoodDAO::purchaseFood(int foodId) {
     FoodDAO* foods = FoodDAO::getInstance();
     const Row food = foods->getDataById(foodId);
-    if (isMissing(food)) return;
+    if (isMissing(food)) return 1;
     UserStatusDAO* status = UserStatusDAO::getInstance();
     const char* kind = foods->intOf(food, "price_kind") != 0 ? "gold_shell" : "normal_shell";
     const int balance = status->intOf(status->getDataById(1), kind);
@@ -71,12 +71,12 @@ void UserFoodDAO::purchaseFood(int foodId) {
     } else {
         insertData("food_id, have_num, is_put", foodTag + ", 1, 0");
     }
-    purchase.commit();
+    return purchase.commit();
 }
 
 int UserFoodDAO::getPuttingFoodId() { return intOf(getDataByCondition({"is_put"}, {"1"}), "id"); }
 
-void UserFoodDAO::setNewFood(int foodTag) {
+int UserFoodDAO::setNewFood(int foodTag) {
     const std::string tag = std::to_string(foodTag);
     Transaction serve;
     const Row served = getDataByCondition({"is_put"}, {"1"});
@@ -85,5 +85,5 @@ void UserFoodDAO::setNewFood(int foodTag) {
     updateData("have_num = " + std::to_string(intOf(chosen, "have_num") - 1) + ", is_put = 1", "food_id = " + tag);
     UserStatusDAO::getInstance()->updateData("food_rest = 100, putting_food_time = " + std::to_string(engine::Clock::now()),
                                              "id = 1");
-    serve.commit();
+    return serve.commit();
 }

@@ -15,9 +15,11 @@ public:
 
     // --- foods (foodId = master id 1..3; rows hold the tag, 3000 + id) ---
     bool isPurchasableFood(int foodId);   // affordable in its price kind
-    void purchaseFood(int foodId);        // pays and adds servings (3 of food 2, else 1), together
+    // Pays and adds servings (3 of food 2, else 1), together: 0 when both landed, else the code
+    // of why neither did (1: no such food).
+    [[nodiscard]] int purchaseFood(int foodId);
     int getPuttingFoodId();               // id of the served food's row, 0 when none is served
-    void setNewFood(int foodTag);         // serves the food: one serving used, the bowl full from now
+    [[nodiscard]] int setNewFood(int foodTag);   // serves the food (one serving used, the bowl full from now): 0, or why nothing changed
 
 private:
     UserFoodDAO() = default;

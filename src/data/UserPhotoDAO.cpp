@@ -35,9 +35,9 @@ void UserPhotoDAO::insertInitData() {}
 
 // The path is the program's own file name, but it is quoted all the same: a quote in it is
 // stored as it is and never ends the text early.
-void UserPhotoDAO::saveImage(int number, const std::string& path) {
+int UserPhotoDAO::saveImage(int number, const std::string& path) {
     const int sequence = countDataByCondition({"blubby_id"}, {std::to_string(number)});
-    insertData("blubby_id,file_path,is_best,sequence",
+    return insertData("blubby_id,file_path,is_best,sequence",
                std::to_string(number) + "," + quoteText(path) + ",0," + std::to_string(sequence));
 }
 
@@ -46,16 +46,18 @@ int UserPhotoDAO::getBestShotIndex(const int& number) {
     return isMissing(best) ? -1 : intOf(best, "sequence");
 }
 
-void UserPhotoDAO::setBestShot(const int& number, const int& sequence) {
+// One transaction: the creature never has two best shots, nor loses the old one without the new
+// (a failed write inside makes the commit refuse).
+int UserPhotoDAO::setBestShot(const int& number, const int& sequence) {
     const std::string tag = std::to_string(number);
     Transaction best;
     if (countDataByCondition({"blubby_id", "is_best"}, {tag, "1"}) != 0) {
         updateData("is_best = 0", "is_best = 1 AND blubby_id = " + tag);
     }
     updateData("is_best = 1", "blubby_id = " + tag + " AND sequence = " + std::to_string(sequence));
-    best.commit();
+    return best.commit();
 }
 
-void UserPhotoDAO::deleteBestShot(const int& number, const int& sequence) {
-    updateData("is_best = 0", "blubby_id = " + std::to_string(number) + " AND sequence = " + std::to_string(sequence));
+int UserPhotoDAO::deleteBestShot(const int& number, const int& sequence) {
+    return updateData("is_best = 0", "blubby_id = " + std::to_string(number) + " AND sequence = " + std::to_string(sequence));
 }

@@ -14,10 +14,10 @@ public:
     void insertInitData();                // writes the first rows (failures are passed over)
 
     // --- photos of a creature (number = the creature it is filed under) ---
-    void saveImage(int number, const std::string& path);            // appends a record with the next sequence
+    int saveImage(int number, const std::string& path);             // appends a record with the next sequence; 0 when written
     int getBestShotIndex(const int& number);                         // sequence of the best shot, -1 when none
-    void setBestShot(const int& number, const int& sequence);        // makes that record the only best shot
-    void deleteBestShot(const int& number, const int& sequence);     // that record is no longer best
+    [[nodiscard]] int setBestShot(const int& number, const int& sequence);   // makes that record the only best shot: 0, or why nothing changed
+    int deleteBestShot(const int& number, const int& sequence);      // that record is no longer best; 0 when written
 
 private:
     UserPhotoDAO() = default;

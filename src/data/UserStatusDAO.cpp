@@ -114,16 +114,16 @@ int UserStatusDAO::getFoodEmptyMin() {
 
 // A share present earned but not yet collected (1) stays over midnight; only a collected one (2)
 // makes room for today's share.
-void UserStatusDAO::updateMeetNumPerDay() {
+int UserStatusDAO::updateMeetNumPerDay() {
     const std::string today = todayDateText();
     const Row status = getDataById(1);
-    if (today == valueOf(status, "last_visit_date")) return;
+    if (today == valueOf(status, "last_visit_date")) return 0;
     Transaction newDay;
     if (intOf(status, "is_shared_today") == kPresentCollected) {
         updateData("last_visit_date = " + today + ", is_shared_today = 0", "id = 1");
     } else {
         updateData("last_visit_date = " + today, "id = 1");
     }
-    UserBlubbyDAO::getInstance()->resetPlayNumPerDay();
-    newDay.commit();
+    if (const int rc = UserBlubbyDAO::getInstance()->resetPlayNumPerDay(); rc != 0) return rc;
+    return newDay.commit();
 }

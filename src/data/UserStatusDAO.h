@@ -32,7 +32,7 @@ public:
 
     // --- food and the day ---
     int getFoodEmptyMin();                // minutes until the served food is gone
-    void updateMeetNumPerDay();           // on a new day: stores the date, clears a collected share, resets daily plays
+    int updateMeetNumPerDay();            // on a new day: stores the date, clears a collected share, resets daily plays: 0, or why nothing changed
     static std::string todayDateText();   // local month then day, no leading zeros: "125" for December 5
 
 private:

@@ -44,10 +44,10 @@ bool UserToyDAO::isPurchasableToy(int toyId) {
 }
 
 // Paying and owning land together: a purchase cut short leaves both undone.
-void UserToyDAO::purchaseToy(int toyId) {
+int UserToyDAO::purchaseToy(int toyId) {
     ToyDAO* toys = ToyDAO::getInstance();
     const Row toy = toys->getDataById(toyId);
-    if (isMissing(toy)) return;
+    if (isMissing(toy)) return 1;
     UserStatusDAO* status = UserStatusDAO::getInstance();
     const char* kind = toys->intOf(toy, "price_kind") != 0 ? "gold_shell" : "normal_shell";
     const int balance = status->intOf(status->getDataById(1), kind);
@@ -55,5 +55,5 @@ void UserToyDAO::purchaseToy(int toyId) {
     Transaction purchase;
     status->updateData(std::string(kind) + " =" + std::to_string(balance - toys->intOf(toy, "price")), "id = 1");
     insertData("toy_id", toys->valueOf(toy, "toy_tag"));
-    purchase.commit();
+    return purchase.commit();
 }

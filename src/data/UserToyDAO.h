@@ -15,7 +15,9 @@ public:
 
     // --- owned toys (toyId = master id; rows hold the tag, 2000 + id) ---
     bool isPurchasableToy(int toyId);     // affordable in its price kind and not owned yet
-    void purchaseToy(int toyId);          // pays and records the toy, together (the balance is not checked)
+    // Pays and records the toy, together (the balance is not checked): 0 when both landed, else
+    // the code of why neither did (1: no such toy).
+    [[nodiscard]] int purchaseToy(int toyId);
 
 private:
     UserToyDAO() = default;

@@ -1,5 +1,6 @@
 #include "data/UserTreasureDAO.h"
 
+#include "data/Transaction.h"
 #include "data/TreasureDAO.h"
 
 UserTreasureDAO* UserTreasureDAO::instance = nullptr;
@@ -26,12 +27,18 @@ int UserTreasureDAO::createTable() {
     return SQLiteDAO::createTable();
 }
 
-// One row per treasure of the master; an id already present keeps its row.
-void UserTreasureDAO::insertInitData() {
+// One row per treasure of the master; an id already present keeps its row: its insert fails on
+// the key inside a savepoint of its own, which leaves the enclosing unit (the import) clean.
+int UserTreasureDAO::insertInitData() {
     const int n = TreasureDAO::getInstance()->countAllDBData();
     for (int i = 0; i < n; ++i) {
-        insertData("id, treasure_id, is_get", std::to_string(i + 1) + "," + std::to_string(4001 + i) + ",0");
+        Transaction row;
+        if (insertData("id, treasure_id, is_get", std::to_string(i + 1) + "," + std::to_string(4001 + i) + ",0") != 0) {
+            continue;   // already there
+        }
+        if (const int rc = row.commit(); rc != 0) return rc;
     }
+    return 0;
 }
 
 bool UserTreasureDAO::hasTreasure(const int& number) {

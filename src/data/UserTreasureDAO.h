@@ -11,7 +11,7 @@ public:
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
     int createTable();                    // when the table holds no row: creates it
-    void insertInitData();                // writes the first rows (failures are passed over)
+    int insertInitData();                 // a row for every treasure of the master (one already there is kept): 0, or why none landed
 
     // --- treasures (number = 4000 + master id) ---
     bool hasTreasure(const int& number);  // the player has received it

@@ -53,7 +53,6 @@ StoreStatus DataManager::initialize() {
     Database& database = Database::getInstance();
     Transaction firstStart;   // a first start creates every table and first row, or nothing
     if (firstStart.status() != 0) return StoreStatus{firstStart.status(), database.statusText()};
-    const long failedBefore = database.failedWrites();
 
     MasterDAO::getInstance()->initParam();   // not in the map
     registerAndPrepare<ToyDAO>(tableAccessors, "toy");
@@ -73,11 +72,8 @@ StoreStatus DataManager::initialize() {
     registerAndPrepare<UserScheduleDAO>(tableAccessors, "userSchedule");
     registerAndPrepare<UserTreasureDAO>(tableAccessors, "userTreasure");
 
-    // A write that failed (a full disk) would leave tables without their first rows: keep nothing.
-    if (database.failedWrites() != failedBefore) {
-        return StoreStatus{SQLITE_IOERR, "The game data " + settings.databasePath() +
-                                             " could not be written (is the disk full?). Nothing was changed."};
-    }
+    // A write that failed (a full disk) would leave tables without their first rows: the commit
+    // refuses, and nothing is kept.
     if (const int rc = firstStart.commit(); rc != 0) {
         return StoreStatus{rc, "The game data " + settings.databasePath() +
                                    " could not be written (is the disk full?). Nothing was changed."};
@@ -120,18 +116,17 @@ void DataManager::copyOneDataDB2Field(const int& place) {
     fieldData[static_cast<size_t>(place)] = refilled;
 }
 
-void DataManager::copyField2DB() {
+int DataManager::copyField2DB() {
     Transaction places;
     UserFieldDAO* field = UserFieldDAO::getInstance();
     for (int p = 0; p < kPlaceCount; ++p) {
         const _fieldStruct& place = fieldData[static_cast<size_t>(p)];
-        field->updateData("toy_tag = " + std::to_string(place.toy_tag) + ", blubby_ids = '" +
-                              MyUtility::parseVecInt2Str(std::vector<int>(place.blubby_ids.begin(), place.blubby_ids.end())) +
-                              "'" + ", is_played = '" +
-                              MyUtility::parseVecInt2Str(std::vector<int>(place.is_played.begin(), place.is_played.end())) + "'",
-                          "position_index = " + std::to_string(p));
+        field->updateBound({{"toy_tag", place.toy_tag},
+                            {"blubby_ids", MyUtility::parseVecInt2Str(std::vector<int>(place.blubby_ids.begin(), place.blubby_ids.end()))},
+                            {"is_played", MyUtility::parseVecInt2Str(std::vector<int>(place.is_played.begin(), place.is_played.end()))}},
+                           "position_index", p);
     }
-    places.commit();
+    return places.commit();
 }
 
 void DataManager::initializeBlubbyFieldData(const int& place) {

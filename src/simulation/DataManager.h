@@ -64,12 +64,12 @@ public:
 
     // --- field data and `userField` ---
     void copyOneDataDB2Field(const int& place);       // refills one place from its `userField` row
-    void copyField2DB();                              // writes all 14 places to `userField` (one transaction)
+    int copyField2DB();                               // writes all 14 places to `userField` (one transaction): 0, or why none was
     void initializeBlubbyFieldData(const int& place); // empties the place's creatures and flags in memory; the toy stays
     void updateVisitTime();                           // `last_visit_time` of `userStatus` = now
 
     // --- the planning run (on the way to the background) ---
-    void ExecuteBlubbyAlgorithm();                    // plans every place's visits until the food is gone
+    int ExecuteBlubbyAlgorithm();                     // plans every place's visits until the food is gone: 0, or why the old plan stays
 
     // --- members (all public; the scenes read and write them) ---
     std::map<std::string, SQLiteDAO*> tableAccessors;   // table name -> accessor (all but `master`)
@@ -89,5 +89,6 @@ private:
     DataManager() = default;
     void fillPlace(_fieldStruct& place, const std::vector<std::string>& row);
     void continueWithStoredMasterData();   // the tail of the start that downloads nothing
+    void startNotWritten(const std::vector<_fieldStruct>& fieldBefore);   // the tail could not be written
     static DataManager* instance;
 };

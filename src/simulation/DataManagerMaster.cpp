@@ -155,6 +155,13 @@ void DataManager::setInitialMasterData(engine::HttpClient* client, engine::HttpR
     continueWithStoredMasterData();
 }
 
+// The start's writes could not land (a full disk): the game plays on with the state the file
+// holds, and the next start catches up again.
+void DataManager::startNotWritten(const std::vector<_fieldStruct>& fieldBefore) {
+    fieldData = fieldBefore;
+    std::fprintf(stderr, "game data: the visits since the last start could not be written; they are counted at the next start\n");
+}
+
 void DataManager::continueWithStoredMasterData() {
     if (!hasMasterData()) {
         if (masterDataMissing) masterDataMissing();
@@ -162,10 +169,11 @@ void DataManager::continueWithStoredMasterData() {
     }
     {
         Transaction tail;   // the start's writes land together: one commit instead of one each
+        const auto fieldBefore = fieldData;
         updateVisitTime();
         ParameterDAO::getInstance()->setParam();
-        UserScheduleDAO::getInstance()->getAndInsertFieldData();
-        tail.commit();
+        const int caughtUp = UserScheduleDAO::getInstance()->getAndInsertFieldData();
+        if (caughtUp != 0 || tail.commit() != 0) startNotWritten(fieldBefore);
     }
     if (masterDataReady) masterDataReady(false);
 }
@@ -183,11 +191,12 @@ void DataManager::setMasterData(engine::HttpClient* client, engine::HttpResponse
     }
     {
         Transaction tail;
+        const auto fieldBefore = fieldData;
         ParameterDAO::getInstance()->setParam();
         updateVisitTime();
-        UserScheduleDAO::getInstance()->getAndInsertFieldData();
-        ExpandionDAO::getInstance()->setExpansionPrice();
-        tail.commit();
+        const int caughtUp = UserScheduleDAO::getInstance()->getAndInsertFieldData();
+        const int priced = ExpandionDAO::getInstance()->setExpansionPrice();
+        if (caughtUp != 0 || priced != 0 || tail.commit() != 0) startNotWritten(fieldBefore);
     }
     if (masterDataReady) masterDataReady(true);
 }
@@ -215,9 +224,10 @@ bool DataManager::importMasterData(const std::string& body) {
     }
     // A user row for every creature and treasure new to the master; the ids already there fail
     // on the primary key and keep the player's counters.
-    UserBlubbyDAO::getInstance()->insertInitData();
-    UserTreasureDAO::getInstance()->insertInitData();
-    if (import.commit() != 0) return false;
+    if (UserBlubbyDAO::getInstance()->insertInitData() != 0 || UserTreasureDAO::getInstance()->insertInitData() != 0 ||
+        import.commit() != 0) {
+        return false;
+    }
     // The copies still hold the document's texts; the file holds them as its columns store them
     // ("0101" in an INTEGER column is 101). Read them back so lookups by value see the file.
     for (auto& table : imports) table.accessor->getAllDBData();

@@ -18,16 +18,16 @@ namespace {
 constexpr int kPlaces = 14;
 
 void storeFoodPushInterval(int minutes) {
-    UserStatusDAO::getInstance()->updateData("local_push_interval_food = " + std::to_string(minutes * 60), "id = 1");
+    UserStatusDAO::getInstance()->updateBound({{"local_push_interval_food", minutes * 60}}, "id", 1);
 }
 
 } // namespace
 
-void DataManager::ExecuteBlubbyAlgorithm() {
+int DataManager::ExecuteBlubbyAlgorithm() {
     srand48(engine::Clock::microseconds());
     // The whole plan lands together: a process killed half-way leaves the previous plan.
     Transaction planning;
-    copyField2DB();
+    if (const int rc = copyField2DB(); rc != 0) return rc;
     const std::vector<_fieldStruct> snapshot = fieldData;
 
     auto* schedule = UserScheduleDAO::getInstance();
@@ -72,5 +72,5 @@ void DataManager::ExecuteBlubbyAlgorithm() {
 
     select->isMotherSelected = false;
     select->motherEndMinute = 0;
-    planning.commit();
+    return planning.commit();   // on failure the file keeps the previous plan; the field data is unchanged
 }

@@ -48,14 +48,19 @@ int localHourAt(long long seconds) {
     return local.tm_hour;
 }
 
+// The food in the bowl: the first userFood row with is_put = 1, read in the copy (once per window).
 int servedFoodTag() {
     auto* userFood = UserFoodDAO::getInstance();
-    const Row served = userFood->getDataByCondition({"is_put"}, {"1"});
-    return column(userFood, served, "food_id");
+    const int isPutAt = userFood->Name2Num("is_put");
+    for (const Row& row : userFood->cachedRows()) {
+        if (isPutAt >= 0 && static_cast<size_t>(isPutAt) < row.size() && row[static_cast<size_t>(isPutAt)] == "1") {
+            return column(userFood, row, "food_id");
+        }
+    }
+    return 0;
 }
 
-// Read once per creature considered, thousands of times a run: straight from the copy of the
-// one status row, without copying the text.
+// The one status row's value of a column, straight from the copy.
 int statusValue(const char* name) {
     auto* status = UserStatusDAO::getInstance();
     const std::vector<Row>& rows = status->cachedRows();
@@ -239,7 +244,7 @@ bool SelectBlubbyAlgorithm::isSelectableBlubby(const int& id, const int& toyTag,
 
 bool SelectBlubbyAlgorithm::isSatisfiedExpansionLevelCondition(const int& id) {
     const Creature* c = creature(id);
-    return c && statusValue("expansion_level") >= c->expansionLevel;
+    return c && player().expansionLevel >= c->expansionLevel;
 }
 
 bool SelectBlubbyAlgorithm::isSatisfiedToyCondition(const int& id, const int& toyTag) {
@@ -260,12 +265,15 @@ bool SelectBlubbyAlgorithm::isSatisfiedFriendPointCondition(const int& id) {
     if (!c) return false;
     const std::vector<int>& pairs = c->conditionForBlubby;
     if (pairs.size() == 1) return true;
-    auto* userBlubby = UserBlubbyDAO::getInstance();
+    const std::vector<int>& friendPoints = player().friendPoints;
     for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
         const int friendId = pairs[i];
         const int needed = pairs[i + 1];
         // A creature without a record yet has no friend points.
-        if (toInt(userBlubby->getOneDataById(friendId, "friend_point")) < needed) return false;
+        const int points = friendId >= 1 && static_cast<size_t>(friendId) <= friendPoints.size()
+                               ? friendPoints[static_cast<size_t>(friendId - 1)]
+                               : 0;
+        if (points < needed) return false;
     }
     return true;
 }
@@ -298,6 +306,29 @@ std::vector<int> SelectBlubbyAlgorithm::orderFieldData(const std::vector<int>& l
 
 bool SelectBlubbyAlgorithm::isSelectedMotherBlubby(const std::vector<int>& list) {
     return std::find(list.begin(), list.end(), EnumList::kBlubbyMother) != list.end();
+}
+
+// --- the player's values -------------------------------------------------------------------------
+
+const SelectBlubbyAlgorithm::Player& SelectBlubbyAlgorithm::player() {
+    auto* status = UserStatusDAO::getInstance();
+    auto* userBlubby = UserBlubbyDAO::getInstance();
+    const long statusGeneration = status->copyGeneration();
+    if (statusGeneration != playerValues.statusGeneration) {
+        playerValues.expansionLevel = statusValue("expansion_level");
+        playerValues.statusGeneration = statusGeneration;
+    }
+    const long blubbyGeneration = userBlubby->copyGeneration();
+    if (blubbyGeneration != playerValues.blubbyGeneration) {
+        // Friend points by record position, as a read by id gives them.
+        const int at = userBlubby->Name2Num("friend_point");
+        playerValues.friendPoints.clear();
+        for (const Row& row : userBlubby->cachedRows()) {
+            playerValues.friendPoints.push_back(at >= 0 && static_cast<size_t>(at) < row.size() ? toInt(row[at]) : 0);
+        }
+        playerValues.blubbyGeneration = blubbyGeneration;
+    }
+    return playerValues;
 }
 
 // --- master rows ------------------------------------------------------------------------------

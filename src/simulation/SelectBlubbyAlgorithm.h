@@ -8,8 +8,9 @@
 // over the same data chooses the same visitors.
 //
 // Master rows (creatures, toys, foods) are read into a parsed snapshot by resetBlubbyNumVec(),
-// i.e. at the start of every planning run; the player's records (friend points, expansion level,
-// food put out) are read live.
+// i.e. at the start of every planning run. The player's values the conditions need (expansion
+// level, friend points) are read from the accessors' copies once and read again only when one
+// of those copies has changed, so a run reads them once, not once per creature checked.
 
 #include <vector>
 
@@ -88,7 +89,16 @@ private:
         int maxStayTime = 1;
     };
 
+    // The player's values the conditions read, and the copies they were read from.
+    struct Player {
+        long statusGeneration = -1;
+        long blubbyGeneration = -1;
+        int expansionLevel = 0;
+        std::vector<int> friendPoints;         // by creature record id (position in userBlubby)
+    };
+
     SelectBlubbyAlgorithm() = default;
+    const Player& player();                    // read again when userStatus or userBlubby changed
     void readMasterRows();
     const std::vector<Creature>& allCreatures();  // in table order
     const Creature* creature(int id);   // nullptr when the master has no such row
@@ -101,4 +111,5 @@ private:
     std::vector<Toy> toys;
     std::vector<Food> foods;
     bool masterRowsRead = false;
+    Player playerValues;
 };

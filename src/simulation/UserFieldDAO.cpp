@@ -64,7 +64,7 @@ void UserFieldDAO::insertInitData() {
 }
 
 void UserFieldDAO::resetIsPlayed(const int& place) {
-    updateData("is_played = '0,0,0,0,0'", "position_index = " + std::to_string(place));
+    updateBound({{"is_played", std::string("0,0,0,0,0")}}, "position_index", place);
 }
 
 bool UserFieldDAO::isPlayedWithOneBlubby(const std::string& key) {
@@ -74,22 +74,27 @@ bool UserFieldDAO::isPlayedWithOneBlubby(const std::string& key) {
 }
 
 // The played flag and the creature's play count of the day change together.
-void UserFieldDAO::setPlayedWithOneBlubby(const std::string& key) {
+int UserFieldDAO::setPlayedWithOneBlubby(const std::string& key) {
+    DataManager* manager = DataManager::getInstance();
+    std::vector<DataManager::_fieldStruct> copy = manager->fieldData;
+    Transaction play;
+    if (const int rc = setPlayedWithOneBlubby(key, copy); rc != 0) return rc;
+    if (const int rc = play.commit(); rc != 0) return rc;
+    manager->fieldData = copy;
+    return 0;
+}
+
+int UserFieldDAO::setPlayedWithOneBlubby(const std::string& key, std::vector<DataManager::_fieldStruct>& field) {
     const PlayKey k = parseKey(key);
-    if (!k.valid()) return;
+    if (!k.valid() || static_cast<size_t>(k.place) >= field.size()) return 0;
     UserBlubbyDAO* blubby = UserBlubbyDAO::getInstance();
     const std::string tag = std::to_string(k.tag);
     const int dayPlayNum = blubby->intOf(blubby->getDataByCondition({"blubby_id"}, {tag}), "day_play_num");
 
-    DataManager* manager = DataManager::getInstance();
-    std::vector<DataManager::_fieldStruct> copy = manager->fieldData;
-    std::vector<int32_t>& flags = copy[static_cast<size_t>(k.place)].is_played;
+    std::vector<int32_t>& flags = field[static_cast<size_t>(k.place)].is_played;
     flags[static_cast<size_t>(k.slot)] = 1;
     const std::string flagText = MyUtility::parseVecInt2Str(std::vector<int>(flags.begin(), flags.end()));
-
-    Transaction play;
-    updateData("is_played = '" + flagText + "'", "position_index = " + std::to_string(k.place));
-    manager->fieldData = copy;
-    blubby->updateData("day_play_num = " + std::to_string(dayPlayNum + 1), "blubby_id = " + tag);
-    play.commit();
+    if (const int rc = updateData("is_played = '" + flagText + "'", "position_index = " + std::to_string(k.place)); rc != 0)
+        return rc;
+    return blubby->updateData("day_play_num = " + std::to_string(dayPlayNum + 1), "blubby_id = " + tag);
 }

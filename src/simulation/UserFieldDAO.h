@@ -2,6 +2,9 @@
 // Accessor of `userField`: the 14 terrace places (row id = place + 1).
 
 #include "data/SQLiteDAO.h"
+#include "simulation/DataManager.h"
+
+#include <vector>
 
 class UserFieldDAO : public SQLiteDAO {
 public:
@@ -16,7 +19,12 @@ public:
     // --- played flags (key: creature tag, place and slot joined by ",") ---
     void resetIsPlayed(const int& place);                 // the place's `is_played` = "0,0,0,0,0", in the table only
     bool isPlayedWithOneBlubby(const std::string& key);   // the in-memory flag of that place and slot is set
-    void setPlayedWithOneBlubby(const std::string& key);  // marks the slot played (table and memory), counts the play
+    // Marks the slot played and counts the creature's play of the day: the table first, the field
+    // data in memory once that has landed. 0, or why nothing changed (memory as before).
+    int setPlayedWithOneBlubby(const std::string& key);
+    // The same inside a unit the caller commits: the table, and `field` (the unit's copy of the
+    // field data, published by the caller after its commit).
+    int setPlayedWithOneBlubby(const std::string& key, std::vector<DataManager::_fieldStruct>& field);
 
 private:
     UserFieldDAO() = default;

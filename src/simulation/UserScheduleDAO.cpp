@@ -40,7 +40,8 @@ void UserScheduleDAO::insertInitData() {}
 void UserScheduleDAO::insertSchedule(const int& stayMinutes, const std::vector<int>& tags, const int& foodTag,
                                      const int& toyTag, const int& place, const long& endTime) {
     // One row per window, many per run: the planning run's Transaction keeps the statement.
-    insertValues({"position_index", "blubby_ids", "toy_tag", "food_tag", "stay_minute_time", "end_time"},
-                 {std::to_string(place), MyUtility::parseVecInt2Str(tags), std::to_string(toyTag),
-                  std::to_string(foodTag), std::to_string(stayMinutes), std::to_string(endTime)});
+    static const std::vector<std::string> columns = {"position_index", "blubby_ids", "toy_tag",
+                                                     "food_tag",       "stay_minute_time", "end_time"};
+    insertBound(columns, {place, MyUtility::parseVecInt2Str(tags), toyTag, foodTag, stayMinutes,
+                          static_cast<long long>(endTime)});
 }

@@ -20,7 +20,7 @@ public:
                         const int& place, const long& endTime);   // appends one visit window of one place
 
     // --- the catch-up on return ---
-    void getAndInsertFieldData();         // plays the plan forward to now: food level, gifts, meetings, visitors
+    int getAndInsertFieldData();          // plays the plan forward to now (food level, gifts, meetings, visitors): 0, or why nothing changed (the field data as before)
 
 private:
     UserScheduleDAO() = default;

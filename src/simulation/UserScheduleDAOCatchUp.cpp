@@ -7,6 +7,10 @@
 // are written to `userField` at once, and the schedule row put on a place is deleted, so neither
 // the visitors in `userField` nor a kept row can be paid a second time. All of it is one
 // transaction.
+//
+// A day away makes hundreds of writes. They are bound statements, kept by the transaction, and
+// the numbers and lists they write go into the accessors' copies directly, so reading a creature's
+// friend points or a place's row after each write costs no reload of its table.
 #include "simulation/UserScheduleDAO.h"
 
 #include "app/EnumList.h"
@@ -42,7 +46,9 @@ bool holdsMother(const std::vector<int>& tags) {
     return std::find(tags.begin(), tags.end(), EnumList::kBlubbyMother) != tags.end();
 }
 
-void emptyFoodBowl() { UserStatusDAO::getInstance()->updateData("food_rest = 0", "id = 1"); }
+void setFoodRest(long long rest) { UserStatusDAO::getInstance()->updateBound({{"food_rest", rest}}, "id", 1); }
+
+void emptyFoodBowl() { setFoodRest(0); }
 
 // Food level: the percentage left of the served food, from the time it was put out.
 void recomputeFoodRest(long long now, int foodTag) {
@@ -54,20 +60,20 @@ void recomputeFoodRest(long long now, int foodTag) {
                                          "food_empty_time"));
     long long rest = empty > 0 ? ((empty - elapsed) * 100) / empty : 0;
     if (rest < 0) rest = 0;
-    status->updateData("food_rest = " + std::to_string(rest), "id = 1");
+    setFoodRest(rest);
 }
 
 // The place's visitors and played flags as they are now in memory, written to its row.
 void writeVisitors(int place) {
     const auto& slot = DataManager::getInstance()->fieldData[static_cast<size_t>(place)];
-    UserFieldDAO::getInstance()->updateData("blubby_ids = '" + MyUtility::parseVecInt2Str(slot.blubby_ids) +
-                                                "', is_played = '" + MyUtility::parseVecInt2Str(slot.is_played) + "'",
-                                            "position_index = " + std::to_string(place));
+    UserFieldDAO::getInstance()->updateBound({{"blubby_ids", MyUtility::parseVecInt2Str(slot.blubby_ids)},
+                                              {"is_played", MyUtility::parseVecInt2Str(slot.is_played)}},
+                                             "position_index", place);
 }
 
 } // namespace
 
-void UserScheduleDAO::getAndInsertFieldData() {
+int UserScheduleDAO::getAndInsertFieldData() {
     const long long now = engine::Clock::now();
     auto* userFood = UserFoodDAO::getInstance();
     const int foodTag = toInt(value(userFood, userFood->getDataByCondition({"is_put"}, {"1"}), "food_id"));
@@ -109,12 +115,12 @@ void UserScheduleDAO::getAndInsertFieldData() {
             for (int tag : visitors) {
                 if (tag != 0) meetings->incrementMeetNum(tag);
             }
-            field->updateData("scheduler_time = " + value(this, row, "end_time") +
-                                  ", stay_minute = " + value(this, row, "stay_minute_time") +
-                                  ", food_tag = " + std::to_string(foodTag),
-                              "position_index = " + std::to_string(p));
+            field->updateBound({{"scheduler_time", toLong(value(this, row, "end_time"))},
+                                {"stay_minute", toLong(value(this, row, "stay_minute_time"))},
+                                {"food_tag", foodTag}},
+                               "position_index", p);
             if (holdsMother(visitors)) emptyFoodBowl();   // she ends the feeding
-            deleteData("id = " + value(this, row, "id"));
+            deleteBound("id", toLong(value(this, row, "id")));
             break;
         }
         writeVisitors(p);
@@ -132,8 +138,10 @@ void UserScheduleDAO::getAndInsertFieldData() {
                 shells->insertOnePresentShell(toInt(value(this, row, "toy_tag")), tag, stay);
             }
         }
-        deleteData("id = " + value(this, row, "id"));
+        deleteBound("id", toLong(value(this, row, "id")));
     }
 
-    if (catchUp.commit() != 0) manager->fieldData = fieldBefore;
+    const int rc = catchUp.commit();
+    if (rc != 0) manager->fieldData = fieldBefore;
+    return rc;
 }

@@ -85,8 +85,8 @@ void UserShellDAO::insertOnePresentShell(const int& tag, const int& creature, co
 }
 
 void UserShellDAO::setShell(const int& creature, const int& num, const int& type, const int& tag) {
-    insertData("blubby_id, shell_num, shell_type, toy_id", std::to_string(creature) + "," + std::to_string(num) + "," +
-                                                               std::to_string(type) + "," + std::to_string(tag));
+    static const std::vector<std::string> columns = {"blubby_id", "shell_num", "shell_type", "toy_id"};
+    insertBound(columns, {creature, num, type, tag});
 }
 
 void UserShellDAO::getLastFieldDataShell(const int& place) {
@@ -106,9 +106,9 @@ void UserShellDAO::getLastFieldDataShell(const int& place) {
 
 // --- collecting -------------------------------------------------------------------------------
 
-void UserShellDAO::getOneShell(const int& id) {
+int UserShellDAO::getOneShell(const int& id) {
     const Row gift = getDataByCondition({"id"}, {std::to_string(id)});
-    if (gift.size() < columnNames.size()) return;
+    if (gift.size() < columnNames.size()) return 0;
     const int num = toInt(gift[static_cast<size_t>(Name2Num("shell_num"))]);
     const bool gold = toInt(gift[static_cast<size_t>(Name2Num("shell_type"))]) != kNormalShell;
 
@@ -119,12 +119,12 @@ void UserShellDAO::getOneShell(const int& id) {
         updateStatus("normal_shell = " + std::to_string(statusValue("normal_shell") + num));
     }
     deleteData("id = " + std::to_string(id));
-    collect.commit();
+    return collect.commit();
 }
 
-void UserShellDAO::getAllShell() {
+int UserShellDAO::getAllShell() {
     const std::vector<Row> gifts = cachedRows();
-    if (gifts.empty()) return;
+    if (gifts.empty()) return 0;
     const int numAt = Name2Num("shell_num");
     const int typeAt = Name2Num("shell_type");
     int normal = statusValue("normal_shell");
@@ -138,7 +138,7 @@ void UserShellDAO::getAllShell() {
     updateStatus("normal_shell = " + std::to_string(normal) + ", gold_shell = " + std::to_string(gold));
     dropTable();
     createTable();
-    collect.commit();
+    return collect.commit();
 }
 
 // --- presents ---------------------------------------------------------------------------------

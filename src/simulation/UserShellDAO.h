@@ -24,8 +24,9 @@ public:
     void getLastFieldDataShell(const int& place);   // the visitors shown on the place leave their gifts
 
     // --- collecting (pay and remove together) ---
-    void getOneShell(const int& id);                // one gift into the player's totals
-    void getAllShell();                             // every gift into the totals; the ledger is empty after
+    // 0 when the shells are in the totals and the gifts gone; else why neither changed.
+    [[nodiscard]] int getOneShell(const int& id);   // one gift into the player's totals (0 also for no such gift)
+    [[nodiscard]] int getAllShell();                // every gift into the totals; the ledger is empty after
 
     // --- presents: 0 not done, 1 done and present waiting, 2 present taken ---
     int isGotSharePresentShell();                   // is_shared_today

@@ -156,7 +156,10 @@ void ShellGetPopup::tapGetShellButton(Node* sender, TouchEventType type) {
     const int index = sender->getTag();
     if (index < 0 || index >= static_cast<int>(gifts.size())) return;
     UserShellDAO* shells = UserShellDAO::getInstance();
-    shells->getOneShell(shells->intOf(gifts[index], "id"));
+    if (shells->getOneShell(shells->intOf(gifts[index], "id")) != 0) {   // nothing changed: the gift stays to be taken
+        WidgetUtils::setTouchable(sender, true);
+        return;
+    }
     gifts = shells->cachedRows();
     addPresentFrame();
     updateUserShellNum();
@@ -166,7 +169,7 @@ void ShellGetPopup::tapGetAllShellButton(Node* sender, TouchEventType type) {
     if (type != TouchEventType::ended) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
     UserShellDAO* shells = UserShellDAO::getInstance();
-    shells->getAllShell();
+    if (shells->getAllShell() != 0) return;   // nothing changed: the gifts stay to be taken
     updateUserShellNum();
     gifts = shells->cachedRows();
     addPresentFrame();

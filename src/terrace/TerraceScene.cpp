@@ -120,7 +120,7 @@ void TerraceScene::onEnter() {
     UserStatusDAO* statusDao = UserStatusDAO::getInstance();
     setNomalShellNum(statusDao->intOf(status, "normal_shell"));
     setGoldShellNum(statusDao->intOf(status, "gold_shell"));
-    statusDao->updateMeetNumPerDay();
+    (void)statusDao->updateMeetNumPerDay();   // on failure nothing changed; the next entry tries again
     createBanner();
 
     const Size win = engine::SceneRunner::shared().getWinSize();

@@ -222,7 +222,8 @@ void TerraceScene::completePlay() {
     DataManager* manager = DataManager::getInstance();
     const std::string key = manager->playingBlubbyKey;
     const int tag = std::atoi(key.c_str());
-    manager->isPlayingWithBlubby = true;
+    bool interstitialDue = true;
+    std::vector<DataManager::_fieldStruct> field = manager->fieldData;
     {
         Transaction play;
         if (UserShellDAO::getInstance()->isGotReviewPresentShell() != 2) {
@@ -230,13 +231,15 @@ void TerraceScene::completePlay() {
             if (counter != kReviewShown) {
                 const int next = std::min(counter + 1, kReviewDue);
                 UserStatusDAO::getInstance()->updateData("is_reviewed_after_play=" + std::to_string(next), "id=1");
-                if (next == kReviewDue) manager->isPlayingWithBlubby = false;
+                if (next == kReviewDue) interstitialDue = false;
             }
         }
         UserBlubbyDAO::getInstance()->incrementFriendPoint(key);
-        UserFieldDAO::getInstance()->setPlayedWithOneBlubby(key);
-        play.commit();
+        UserFieldDAO::getInstance()->setPlayedWithOneBlubby(key, field);
+        if (play.commit() != 0) return;   // nothing reached the file: the meter stays short of full
     }
+    manager->fieldData = field;
+    manager->isPlayingWithBlubby = interstitialDue;
     heartValue = 100;
     setHeartMeter();
 

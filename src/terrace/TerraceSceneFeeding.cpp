@@ -127,7 +127,7 @@ void TerraceScene::feed(Node* sender, TouchEventType type) {
     std::vector<DataManager::_fieldStruct> field = manager->fieldData;
     {
         Transaction together;
-        foods->setNewFood(newFood);
+        const int served = foods->setNewFood(newFood);
         if (isFoodBlubbyDrawn) {
             UserFieldDAO* places = UserFieldDAO::getInstance();
             for (int place = 0; place < static_cast<int>(field.size()); ++place) {
@@ -147,7 +147,11 @@ void TerraceScene::feed(Node* sender, TouchEventType type) {
                                    "position_index = " + std::to_string(place));
             }
         }
-        together.commit();
+        if (served != 0 || together.commit() != 0) {   // nothing reached the file: the bowl and the mother stay as they were
+            if (Node* confirm = popupByTag(kFeed3Popup)) confirm->setVisible(false);
+            closePopup();
+            return;
+        }
     }
 
     addFood(newFood, nullptr);

@@ -4,6 +4,7 @@
 #include "tutorial/TutorialTerraceScene.h"
 
 #include "app/SceneManager.h"
+#include "app/MyUtility.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
 #include "data/BlubbyDAO.h"
@@ -310,39 +311,31 @@ void TutorialTerraceScene::playWithBlubby(Node* sender, TouchEventType type) {
 
 // The end of the tutorial lands in one transaction: the play's friendship, progress 5, toy
 // 2001 with creature 1001 on place 3 (played with), the first food served, the first meeting.
-// Memory takes the new field only when the file has it all.
+// The field is worked out on a copy that memory takes only once the file has it all.
 bool TutorialTerraceScene::writeEndOfTutorial() {
     DataManager* manager = DataManager::getInstance();
-    const std::vector<DataManager::_fieldStruct> before = manager->fieldData;
-    std::vector<DataManager::_fieldStruct> field = before;
+    std::vector<DataManager::_fieldStruct> field = manager->fieldData;
     DataManager::_fieldStruct& place = field[kTutorialPlace];
     place.toy_tag = kFirstToy;
     place.blubby_ids.assign(DataManager::kSlotCount, 0);
     place.blubby_ids[0] = kFirstCreature;
     place.is_played.assign(DataManager::kSlotCount, 0);
     const std::string key = slotKey(kFirstCreature, kTutorialPlace, 0);
-
-    int rc = 0;
     {
         Transaction end;
         UserBlubbyDAO::getInstance()->incrementFriendPoint(key);
         UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerraceEnd);
-        // The field is written from memory (copyField2DB) and the played flag worked out on it;
-        // both see the new field for the length of this unit, and memory goes back on failure.
-        manager->fieldData = field;
-        manager->copyField2DB();
+        UserFieldDAO::getInstance()->updateData(
+            "toy_tag = " + std::to_string(kFirstToy) + ", blubby_ids = '" +
+                MyUtility::parseVecInt2Str(std::vector<int>(place.blubby_ids.begin(), place.blubby_ids.end())) + "'",
+            "position_index = " + std::to_string(kTutorialPlace));
         UserFoodDAO::getInstance()->updateData("is_put = 1", "id = 1");
         UserStatusDAO::getInstance()->updateData(
             "food_rest = 100, putting_food_time = " + std::to_string(engine::Clock::now()), "id = 1");
         UserBlubbyDAO::getInstance()->incrementMeetNum(kFirstCreature);
-        UserFieldDAO::getInstance()->setPlayedWithOneBlubby(key);
-        rc = end.commit();
+        UserFieldDAO::getInstance()->setPlayedWithOneBlubby(key, field);
+        if (end.commit() != 0) return false;
     }
-    if (rc != 0) {
-        manager->fieldData = before;
-        return false;
-    }
-    place.is_played[0] = 1;
     manager->fieldData = field;
     return true;
 }

@@ -83,6 +83,9 @@ TEST_F(Sound, NoSoundForSevenOrAnUnknownTypeAndTheVolumeStays) {
 TEST_F(Sound, TheEffectsSwitchOffPlaysNothingAndLeavesTheVolume) {
     setSwitch("se_mode", 0);
     SoundManager::getInstance()->playSE(SoundManager::kTap);
+    // effects played by file (the share dialog's buttons, the treasure's loop) are effects too
+    EXPECT_EQ(SoundManager::getInstance()->playEffect("res/sound/se/common_btn"), 0);
+    EXPECT_EQ(SoundManager::getInstance()->playEffect("res/sound/se/se_07_gift", true), 0);
     EXPECT_TRUE(audio->playedEffects().empty());
     EXPECT_FLOAT_EQ(audio->effectsVolume(), 1.0f);
 }

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(BelongingsTest, ToyIsPaidInItsKindAndOwnedOnce) {
-    toys->purchaseToy(4);   // 120 normal shells, tag 2004
+    ASSERT_EQ(toys->purchaseToy(4), 0);   // 120 normal shells, tag 2004
     EXPECT_EQ(shells(), (Rows{{"480", "60"}}));
     EXPECT_EQ(store.query("select toy_id from userToy"), (Rows{{"2004"}}));
     EXPECT_FALSE(toys->isPurchasableToy(4)) << "owned already";
@@ -49,16 +49,16 @@ TEST_F(BelongingsTest, ToyIsPaidInItsKindAndOwnedOnce) {
         EXPECT_EQ(toys->isPurchasableToy(c.toy), c.purchasable) << c.toy << " " << c.normal << " " << c.gold;
     }
     setShells(0, 50);
-    toys->purchaseToy(1);
+    ASSERT_EQ(toys->purchaseToy(1), 0);
     EXPECT_EQ(shells(), (Rows{{"0", "0"}}));
     EXPECT_EQ(store.query("select toy_id from userToy order by id"), (Rows{{"2004"}, {"2001"}}));
 }
 
 TEST_F(BelongingsTest, FoodAddsItsServingsAndPaysInItsKind) {
-    food->purchaseFood(2);   // 100 normal shells, three servings
+    ASSERT_EQ(food->purchaseFood(2), 0);   // 100 normal shells, three servings
     EXPECT_EQ(store.value("select have_num from userFood where id = 2"), "3");
     EXPECT_EQ(shells(), (Rows{{"500", "60"}}));
-    food->purchaseFood(3);   // 10 gold shells, one serving
+    ASSERT_EQ(food->purchaseFood(3), 0);   // 10 gold shells, one serving
     EXPECT_EQ(store.value("select have_num from userFood where id = 3"), "1");
     EXPECT_EQ(shells(), (Rows{{"500", "50"}}));
 
@@ -70,31 +70,31 @@ TEST_F(BelongingsTest, FoodAddsItsServingsAndPaysInItsKind) {
 
 TEST_F(BelongingsTest, FoodWithoutItsRowGetsOne) {
     ASSERT_EQ(food->deleteData("id = 3"), 0);
-    food->purchaseFood(3);
+    ASSERT_EQ(food->purchaseFood(3), 0);
     EXPECT_EQ(store.query("select food_id, have_num, is_put from userFood where food_id = 3003"), (Rows{{"3003", "1", "0"}}));
 }
 
 TEST_F(BelongingsTest, ServingAFoodMovesTheBowlToIt) {
     engine::Clock::freezeAt(1767225600);
     EXPECT_EQ(food->getPuttingFoodId(), 1);
-    food->purchaseFood(2);
-    food->setNewFood(3002);
+    ASSERT_EQ(food->purchaseFood(2), 0);
+    ASSERT_EQ(food->setNewFood(3002), 0);
     EXPECT_EQ(food->getPuttingFoodId(), 2);
     EXPECT_EQ(store.query("select id, have_num, is_put from userFood order by id"),
               (Rows{{"1", "-1", "0"}, {"2", "2", "1"}, {"3", "0", "0"}}));
     EXPECT_EQ(store.query("select food_rest, putting_food_time from userStatus"), (Rows{{"100", "1767225600"}}));
-    food->setNewFood(3001);   // the food that never runs out goes further below zero
+    ASSERT_EQ(food->setNewFood(3001), 0);   // the food that never runs out goes further below zero
     EXPECT_EQ(store.value("select have_num from userFood where id = 1"), "-2");
 
     ASSERT_EQ(food->updateData("is_put = 0", "id = 1"), 0);
     EXPECT_EQ(food->getPuttingFoodId(), 0);
-    food->setNewFood(3003);
+    ASSERT_EQ(food->setNewFood(3003), 0);
     EXPECT_EQ(food->getPuttingFoodId(), 3);
 }
 
 TEST_F(BelongingsTest, ExpansionPricesAreTheGamesOwn) {
     ASSERT_EQ(ExpandionDAO::getInstance()->updateData("price = 999", "id = 3"), 0);
-    ExpandionDAO::getInstance()->setExpansionPrice();
+    ASSERT_EQ(ExpandionDAO::getInstance()->setExpansionPrice(), 0);
     EXPECT_EQ(store.query("select price from expandion order by id"), (Rows{{"100"}, {"100"}, {"300"}, {"500"}}));
 }
 
@@ -111,12 +111,12 @@ TEST_F(BelongingsTest, PhotosGetSequencesAndOneBestShot) {
               (Rows{{"1003", "0", "0"}, {"1003", "1", "0"}, {"1003", "2", "0"}, {"1005", "0", "0"}}));
 
     EXPECT_EQ(photos->getBestShotIndex(1003), -1);
-    photos->setBestShot(1003, 2);
+    ASSERT_EQ(photos->setBestShot(1003, 2), 0);
     EXPECT_EQ(photos->getBestShotIndex(1003), 2);
-    photos->setBestShot(1003, 0);
+    ASSERT_EQ(photos->setBestShot(1003, 0), 0);
     EXPECT_EQ(photos->getBestShotIndex(1003), 0);
     EXPECT_EQ(store.value("select count(*) from userPhoto where is_best = 1"), "1");
-    photos->setBestShot(1005, 0);
+    ASSERT_EQ(photos->setBestShot(1005, 0), 0);
     EXPECT_EQ(photos->getBestShotIndex(1003), 0) << "another creature's best shot is its own";
     photos->deleteBestShot(1003, 0);
     EXPECT_EQ(photos->getBestShotIndex(1003), -1);

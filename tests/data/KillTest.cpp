@@ -70,7 +70,7 @@ protected:
 // paid for nothing.
 TEST_F(KillTest, ToyPurchaseIsPaidAndGrantedTogether) {
     makeBaseline();
-    const int points = killAtEveryWrite([] { UserToyDAO::getInstance()->purchaseToy(4); },
+    const int points = killAtEveryWrite([] { if (UserToyDAO::getInstance()->purchaseToy(4) != 0) _exit(5); },
                                         "select normal_shell, (select count(*) from userToy) from userStatus",
                                         "600|0|", "480|1|");
     EXPECT_GE(points, 3) << "pay, grant and commit are separate writes";
@@ -78,7 +78,7 @@ TEST_F(KillTest, ToyPurchaseIsPaidAndGrantedTogether) {
 
 TEST_F(KillTest, FoodPurchaseIsPaidAndGrantedTogether) {
     makeBaseline();
-    const int points = killAtEveryWrite([] { UserFoodDAO::getInstance()->purchaseFood(2); },
+    const int points = killAtEveryWrite([] { if (UserFoodDAO::getInstance()->purchaseFood(2) != 0) _exit(5); },
                                         "select normal_shell, (select have_num from userFood where id = 2) from userStatus",
                                         "600|0|", "500|3|");
     EXPECT_GE(points, 3);

@@ -5,6 +5,7 @@
 #include "data/Transaction.h"
 #include "support/GameStore.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,7 +100,10 @@ TEST_F(SQLiteDAOTest, BoundInsertKeepsItsStatementForTheTransaction) {
     {
         Transaction t;
         EXPECT_EQ(dao.insertValues(columns, {"1", "a", "1", "b", "1"}), 0);
-        EXPECT_EQ(dao.insertValues(columns, {"1", "duplicate", "1", "b", "1"}), SQLITE_CONSTRAINT);
+        {
+            Transaction expected;   // a duplicate key on a savepoint of its own leaves the unit clean
+            EXPECT_EQ(dao.insertValues(columns, {"1", "duplicate", "1", "b", "1"}), SQLITE_CONSTRAINT);
+        }
         EXPECT_EQ(dao.insertValues(columns, {"2", "c", "2", "d", "2"}), 0);
         EXPECT_EQ(statementsOn(connection(dao)), 1);
         EXPECT_EQ(t.commit(), 0);
@@ -112,6 +116,50 @@ TEST_F(SQLiteDAOTest, BoundInsertKeepsItsStatementForTheTransaction) {
     EXPECT_EQ(statementsOn(connection(dao)), 0) << "a rolled back scope ends its statements too";
     EXPECT_EQ(store.query("select id, name from sample order by id"),
               (std::vector<std::vector<std::string>>{{"1", "a"}, {"2", "c"}}));
+}
+
+// Bound updates and deletes change the copy in place; whatever the value and column, the copy
+// must then be what a full reload of the file gives, also after the change is rolled back.
+TEST_F(SQLiteDAOTest, BoundWritesLeaveTheCopyAsAReloadWould) {
+    fill();
+    SQLiteDAO reader;   // a second accessor of the same table: its reads come from the file
+    reader.tableName = dao.tableName;
+    reader.columnNames = dao.columnNames;
+    reader.columnTypes = dao.columnTypes;
+    const auto copyMatchesFile = [&](const std::string& what) {
+        const std::vector<Row> copy = dao.cachedRows();
+        EXPECT_EQ(copy, reader.getAllDBData()) << what;
+    };
+    const struct { const char* what; SQLiteDAO::Assignments set; const char* stored; } cases[] = {
+        {"a number into an INTEGER column", {{"amount", 480LL}}, "480"},
+        {"a number into a TEXT column", {{"note", 1767227100LL}}, "1767227100"},
+        {"a list into an INTEGER column", {{"kind", std::string("0,1,0,0,0")}}, "0,1,0,0,0"},
+        {"a text that reads as a number into an INTEGER column", {{"kind", std::string("07")}}, "7"},
+        {"a text with a quote", {{"name", std::string("it's")}}, "it's"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dao.updateBound(c.set, "id", 1), 0) << c.what;
+        EXPECT_EQ(store.value("select " + c.set.front().first + " from sample where id = 1"), c.stored) << c.what;
+        copyMatchesFile(c.what);
+    }
+    EXPECT_EQ(dao.updateBound({{"amount", 5LL}}, "kind", 5), 0);
+    copyMatchesFile("two rows changed by a non-id key");
+    EXPECT_EQ(dao.updateBound({{"missing", 5LL}}, "id", 1), SQLITE_ERROR);
+    copyMatchesFile("a failed update");
+
+    EXPECT_EQ(dao.deleteBound("id", 3), 0);
+    EXPECT_EQ(dao.deleteBound("id", 9), 0);
+    copyMatchesFile("deletes by id, one of a missing row");
+    EXPECT_EQ(dao.deleteBound("name", 0), 0);
+    copyMatchesFile("a delete by a text column");
+    {
+        Transaction t;
+        EXPECT_EQ(dao.updateBound({{"amount", 1LL}}, "id", 1), 0);
+        EXPECT_EQ(dao.deleteBound("id", 2), 0);
+        EXPECT_EQ(dao.getOneDataById(1, "amount"), "1");
+    }
+    copyMatchesFile("after the rollback");
+    EXPECT_EQ(dao.countAllData(), 2);
 }
 
 // A statement an operation leaves open ends with it, also after a Transaction has run.
@@ -181,6 +229,31 @@ TEST_F(SQLiteDAOTest, BulkLoadInsertsEveryRowOrNone) {
     dao.setRows({{"3", "new", "1", "c", "1"}, {"1", "duplicate", "1", "d", "1"}});
     EXPECT_EQ(dao.insertParseData(), 1);
     EXPECT_EQ(store.value("select count(*) from sample"), "2") << "row 3 went with the failed load";
+}
+
+// Every way an operation ends (a load that lands, fails on a row, or cannot even prepare; a read
+// of a table that is not there) leaves no statement and no open transaction behind.
+TEST_F(SQLiteDAOTest, EveryOperationEndsWhole) {
+    SQLiteDAO missing;
+    missing.tableName = "nothing";
+    missing.columnNames = {"id"};
+    missing.columnTypes = {SQLiteDAO::kIdType};
+    missing.setRows({{"1"}});
+    struct Case { const char* name; std::function<int()> run; int result; };
+    const Case cases[] = {
+        {"load lands", [&] { dao.setRows({{"1", "a", "1", "b", "1"}}); return dao.insertParseData(); }, 0},
+        {"load fails on a row", [&] { dao.setRows({{"2", "a", "1", "b", "1"}, {"1", "again", "1", "b", "1"}}); return dao.insertParseData(); }, 1},
+        {"load cannot prepare", [&] { return missing.insertParseData(); }, 1},
+        {"count of a missing table", [&] { return missing.countAllDBData(); }, 0},
+        {"write that fails", [&] { return dao.insertData("id,name,amount,note,kind", "1,'x',1,'y',1"); }, SQLITE_CONSTRAINT},
+        {"bound write that fails", [&] { return dao.insertValues({"id", "name"}, {"1", "x"}); }, SQLITE_CONSTRAINT},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.run(), c.result) << c.name;
+        EXPECT_EQ(statementsOn(connection(dao)), 0) << c.name;
+        EXPECT_FALSE(Database::getInstance().inTransaction()) << c.name;
+    }
+    EXPECT_EQ(store.value("select count(*) from sample"), "1");
 }
 
 TEST_F(SQLiteDAOTest, BulkLoadJoinsAnEnclosingTransaction) {

@@ -197,3 +197,31 @@ TEST_F(CatchUp, TheCatchUpIsWhole) {
     DataManager::getInstance()->ExecuteBlubbyAlgorithm();
     KillTest(sim.store, {"userShell", "userBlubby", "userField", "userSchedule", "userStatus"}).checkEveryCut();
 }
+
+// The catch-up writes its numbers and lists into the accessors' copies instead of reloading them
+// after every write: after catch-ups of every kind (windows going on, ended, the mother's), each
+// copy it touched is exactly what a fresh read of the file gives.
+TEST_F(CatchUp, TheCopiesItChangedAreWhatTheFileHolds) {
+    auto* manager = DataManager::getInstance();
+    std::vector<SQLiteDAO*> touched = {UserStatusDAO::getInstance(), UserFieldDAO::getInstance(),
+                                       UserBlubbyDAO::getInstance(), UserScheduleDAO::getInstance(),
+                                       UserShellDAO::getInstance()};
+    const auto copiesMatchTheFile = [&](const std::string& when) {
+        for (SQLiteDAO* dao : touched) {
+            const std::vector<Row> copy = dao->cachedRows();
+            EXPECT_EQ(copy, dao->getAllDBData()) << dao->tableName << " " << when;
+        }
+    };
+    for (int place = 0; place < 14; ++place) sim.putToy(place, 2001);
+    const struct { int rest; int minutesAway; } trips[] = {{100, 30}, {100, 70}, {100, 200}, {30, 20}, {30, 200}};
+    for (const auto& trip : trips) {
+        if (trip.rest == 100 || trip.minutesAway == 20) sim.serveFood(3002, trip.rest);   // the mother comes at 30 %
+        manager->ExecuteBlubbyAlgorithm();
+        engine::Clock::addOffsetSeconds(trip.minutesAway * 60);
+        schedule->getAndInsertFieldData();
+        copiesMatchTheFile("after " + n(trip.minutesAway) + " minutes away at " + n(trip.rest) + " %");
+    }
+    EXPECT_GT(std::stoi(sim.store.value("select count(*) from userShell")), 20) << "the terrace should have been busy";
+    EXPECT_EQ(sim.store.value("select count(*) from userShell where blubby_id = 1009") != "0", true)
+        << "the mother should have come once";
+}

@@ -53,7 +53,7 @@ TEST_F(Ledger, GiftFromRarityFriendshipAndStay) {
     for (const auto& c : cases) {
         sim.setFriendPoint(c.creature, c.friendPoint);
         SimulationFixture::params().rareGoldShellProb = {c.goldChance, c.goldChance, c.goldChance};
-        shells->getAllShell();
+        ASSERT_EQ(shells->getAllShell(), 0);
         shells->insertOnePresentShell(2005, c.creature, c.stay);
         EXPECT_EQ(gifts(), (std::vector<std::vector<std::string>>{{std::to_string(c.creature), c.num, c.type, "2005"}}))
             << "creature " << c.creature << " friend " << c.friendPoint << " stay " << c.stay;
@@ -95,19 +95,19 @@ TEST_F(Ledger, CollectingOneOrAll) {
     shells->setShell(1001, 0, 0, 2001);   // an empty gift is still a gift
     const std::string firstGold = sim.store.value("select id from userShell where shell_type = 1");
 
-    shells->getOneShell(std::stoi(firstGold));
+    ASSERT_EQ(shells->getOneShell(std::stoi(firstGold)), 0);
     EXPECT_EQ(sim.status("normal_shell || ',' || gold_shell"), "600,65");
     EXPECT_EQ(sim.store.value("select count(*) from userShell"), "3");
 
-    shells->getOneShell(9999);   // no such gift
+    ASSERT_EQ(shells->getOneShell(9999), 0);   // no such gift
     EXPECT_EQ(sim.status("normal_shell || ',' || gold_shell"), "600,65");
 
     shells->setShell(1002, 1, 1, 2002);
-    shells->getAllShell();
+    ASSERT_EQ(shells->getAllShell(), 0);
     EXPECT_EQ(sim.status("normal_shell || ',' || gold_shell"), "605,66");
     EXPECT_EQ(sim.store.value("select count(*) from userShell"), "0");
 
-    shells->getAllShell();   // nothing waiting: nothing changes
+    ASSERT_EQ(shells->getAllShell(), 0);   // nothing waiting: nothing changes
     EXPECT_EQ(sim.status("normal_shell || ',' || gold_shell"), "605,66");
     shells->setShell(1001, 4, 0, 2001);
     EXPECT_EQ(gifts().size(), 1u);   // the ledger works again after being emptied
@@ -137,7 +137,7 @@ TEST_F(Ledger, PresentsAndTheirFlags) {
 TEST_F(Ledger, CollectingAllIsWhole) {
     if (KillTest::inChild()) {
         KillTest::armChild();
-        shells->getAllShell();
+        ASSERT_EQ(shells->getAllShell(), 0);
         return;
     }
     for (int i = 0; i < 6; ++i) shells->setShell(1001 + i % 3, i + 1, i % 2, 2001);
@@ -147,7 +147,7 @@ TEST_F(Ledger, CollectingAllIsWhole) {
 TEST_F(Ledger, CollectingOneIsWhole) {
     if (KillTest::inChild()) {
         KillTest::armChild();
-        shells->getOneShell(2);
+        ASSERT_EQ(shells->getOneShell(2), 0);
         return;
     }
     for (int i = 0; i < 3; ++i) shells->setShell(1001, 4, i % 2, 2001);

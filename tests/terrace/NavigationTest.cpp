@@ -17,7 +17,17 @@ namespace {
 
 class Navigation : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(t.started); }
+    void SetUp() override {
+        ASSERT_TRUE(t.started);
+        // The settings screen the header's button leads to, with the nodes it wires.
+        std::string nodes;
+        for (const char* name : {"Button_back", "Button_credit", "Button_rule", "Button_license", "Button_wall"})
+            nodes += button(name, 320, 500) + ",";
+        for (const char* name : {"CheckBox_BGM", "CheckBox_SE", "CheckBox_PUSH"})
+            nodes += std::string(R"({"type":"CheckBox","name":")") + name + R"(","size":[60,60]},)";
+        nodes.pop_back();
+        t.write("setting.csb", R"({"root":{"type":"Node","size":[640,1136],"children":[)" + nodes + "]}}");
+    }
 
     // Down and up on the node without stepping a frame, so the moment after the handler can be seen.
     void press(Node* node) {

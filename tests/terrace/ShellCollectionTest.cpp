@@ -33,7 +33,7 @@ protected:
 TEST_F(ShellCollection, RowsHoldTwoGiftsAndTheListIsAtLeast900High) {
     const struct { int gifts; size_t rows; float height; } cases[] = {{0, 0, 900}, {5, 3, 900}, {8, 4, 900}, {10, 5, 1000}, {11, 6, 1200}};
     for (const auto& c : cases) {
-        UserShellDAO::getInstance()->getAllShell();
+        ASSERT_EQ(UserShellDAO::getInstance()->getAllShell(), 0);
         for (int i = 0; i < c.gifts; ++i) t.addGift(1001 + i, i, 0, 2001);
         terrace = t.enter();
         EXPECT_EQ(rows().size(), c.rows) << c.gifts << " gifts";

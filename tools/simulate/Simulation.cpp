@@ -18,9 +18,18 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdio>
 #include <ctime>
 
 namespace {
+
+// The simulated game data lives in a folder of its own; a write that cannot land there (a full
+// disk) would make every figure after it wrong, so the run stops with the reason.
+void mustLand(int rc, const char* what) {
+    if (rc == 0) return;
+    std::fprintf(stderr, "zururiva-simulate: %s could not be written (SQLite code %d); stopping\n", what, rc);
+    std::exit(1);
+}
 
 constexpr long long kMinute = 60;
 constexpr long long kDay = 24 * 60 * kMinute;
@@ -92,7 +101,7 @@ void noteMotherVisits(long long now, SimulationTally& tally) {
 }
 
 void putOutFood(int foodTag, SimulationTally& tally) {
-    UserFoodDAO::getInstance()->setNewFood(foodTag);
+    mustLand(UserFoodDAO::getInstance()->setNewFood(foodTag), "putting out food");
     Serving serving;
     serving.putOutAt = engine::Clock::now();
     serving.foodTag = foodTag;
@@ -120,7 +129,7 @@ void collectGifts(long long now, SimulationTally& tally) {
             tally.normalPerDay[day] += shells;
         }
     }
-    ledger->getAllShell();
+    mustLand(ledger->getAllShell(), "collecting the gifts");
 }
 
 bool openStore(const SimulationSetup& setup, std::string& error) {
@@ -154,7 +163,7 @@ bool placeToys(const PlayPattern& pattern, std::string& error) {
         }
         manager->fieldData[static_cast<size_t>(place)].toy_tag = tag;
     }
-    manager->copyField2DB();
+    mustLand(manager->copyField2DB(), "the toys on the terrace");
     return true;
 }
 
@@ -186,13 +195,13 @@ bool simulate(const SimulationSetup& setup, const PlayPattern& pattern, Simulati
     auto* schedule = UserScheduleDAO::getInstance();
     const long long end = start + setup.days * kDay;
     while (engine::Clock::now() < end) {
-        manager->ExecuteBlubbyAlgorithm();   // leaving the game
+        mustLand(manager->ExecuteBlubbyAlgorithm(), "the planning run");   // leaving the game
         const long long back = std::min(nextReturn(pattern, engine::Clock::now()), end);
         engine::Clock::setOffsetSeconds(back - start);
 
         noteMotherVisits(back, tally);
         const std::map<int, int> before = meetings();
-        schedule->getAndInsertFieldData();
+        mustLand(schedule->getAndInsertFieldData(), "the catch-up");
         manager->updateVisitTime();
         for (const auto& [tag, count] : meetings()) tally.creatures[tag].visits += count - before.at(tag);
         collectGifts(back, tally);

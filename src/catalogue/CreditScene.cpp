@@ -1,0 +1,52 @@
+#include "catalogue/CreditScene.h"
+
+#include "app/BaseScene.h"
+#include "catalogue/LeaveScreen.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/ScrollList.h"
+#include "terrace/WidgetUtils.h"
+
+using engine::Node;
+
+engine::Scene* CreditScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (CreditScene* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+CreditScene* CreditScene::create() {
+    auto* layer = new CreditScene();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool CreditScene::init() {
+    if (!Layer::init()) return false;
+    setName("CreditScene");
+    return true;
+}
+
+void CreditScene::onEnter() {
+    Layer::onEnter();
+    Node* scene = BaseScene::addSceneBackground(this, "credit.csb");
+    if (!scene) return;
+    Node* back = scene->getChildByName("Button_back");
+    WidgetUtils::setTouchable(back, true);
+    WidgetUtils::bind(back, [this](Node* sender, engine::TouchEventType type) { onTouchBackButton(sender, type); });
+    // The list scrolls over the whole text, from its first line.
+    if (auto* list = dynamic_cast<engine::ScrollList*>(scene->getChildByName("credit_list"))) {
+        if (Node* text = list->getChildByName("credit_text")) {
+            list->setInnerContainerSize(text->getContentSize());
+            text->setPosition(0, list->getInnerContainerSize().height);
+        }
+        list->jumpToTop();
+    }
+}
+
+void CreditScene::onTouchBackButton(Node* sender, engine::TouchEventType type) {
+    if (type == engine::TouchEventType::ended) catalogue::leaveScreenFor(EnumList::kSceneSetting);
+}

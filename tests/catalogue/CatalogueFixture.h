@@ -1,0 +1,106 @@
+#pragma once
+// The catalogue, settings and credits screens with the game's own files (the built res/) and the
+// shipped master data, on the terrace's real-files fixture: a player past every tutorial, the
+// desktop host recording every platform call, a silent audio player that remembers what played,
+// and the browser kept closed.
+//
+//     CatalogueFixture c;
+//     c.enter(SettingScene::createScene());
+//     c.tap(c.onScreen("Button_rule"));
+//     EXPECT_TRUE(c.called("onLaunchBrowser", "\"https://..."));
+
+#include "../terrace/RealTerrace.h"
+
+#include "app/SceneManager.h"
+#include "app/Settings.h"
+#include "engine/audio/SilentAudioPlayer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace cataloguetest {
+
+class CatalogueFixture {
+public:
+    CatalogueFixture() {
+        setenv("ZURURIVA_DESKTOP_BROWSER", "off", 1);
+        Settings::getInstance().reload();
+        auto silent = std::make_unique<engine::SilentAudioPlayer>();
+        audio = silent.get();
+        engine::AudioPlayer::install(std::move(silent));
+    }
+    ~CatalogueFixture() { unsetenv("ZURURIVA_DESKTOP_BROWSER"); }
+
+    static engine::SceneRunner& runner() { return engine::SceneRunner::shared(); }
+
+    // --- running screens ---
+    void enter(engine::Scene* scene) {
+        runner().runWithScene(scene);
+        frames(2);
+    }
+    void frames(int n) { game.frames(n); }
+    void wait(float seconds) { frames(static_cast<int>(seconds * 60.0f) + 2); }
+    engine::Node* screen() const {   // the running scene's screen layer
+        engine::Scene* s = runner().getRunningScene();
+        return s && !s->getChildren().empty() ? s->getChildren().front() : nullptr;
+    }
+    std::string screenName() const { return screen() ? screen()->getName() : ""; }
+    // A node of the screen's own file ("sceneBackground"), by path.
+    engine::Node* onScreen(const std::string& path) const {
+        engine::Node* background = screen() ? screen()->getChildByTag(1) : nullptr;
+        return background ? background->findNode(path) : nullptr;
+    }
+
+    // --- fingers ---
+    // Down on the node's middle, moved by `drag` in `steps` steps, lifted; one frame after.
+    void tap(engine::Node* node, engine::Vec2 drag = engine::Vec2(), int steps = 1) {
+        ASSERT_NE(node, nullptr);
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+        runner().touchBegan(1, at);
+        for (int i = 1; i <= steps && (drag.x != 0 || drag.y != 0); ++i) runner().touchMoved(1, at + drag * (float(i) / steps));
+        runner().touchEnded(1, at + drag);
+        frames(1);
+    }
+    void swipe(engine::Vec2 from, engine::Vec2 by) {
+        runner().touchBegan(2, from);
+        for (int i = 1; i <= 5; ++i) runner().touchMoved(2, from + by * (i / 5.0f));
+        runner().touchEnded(2, from + by);
+        frames(1);
+    }
+
+    // --- what happened ---
+    int taps() const { return played("se_01_tap"); }
+    int played(const std::string& name) const {
+        int n = 0;
+        for (const std::string& path : audio->playedEffects()) n += path.find(name) != std::string::npos;
+        return n;
+    }
+    // Whether the platform call log holds the call with arguments starting so.
+    bool called(const std::string& call, const std::string& argsStart = "") const {
+        const std::string want = "\"call\":\"" + call + "\",\"args\":[" + argsStart;
+        for (const auto& line : game.host->log().lines())
+            if (line.find(want) != std::string::npos) return true;
+        return false;
+    }
+    std::string reportedScreen() const {
+        std::string name;
+        const std::string prefix = "\"call\":\"sendScreen\",\"args\":[\"";
+        for (const auto& line : game.host->log().lines()) {
+            const auto at = line.find(prefix);
+            if (at != std::string::npos) name = line.substr(at + prefix.size(), line.find('"', at + prefix.size()) - at - prefix.size());
+        }
+        return name;
+    }
+    std::string value(const std::string& sql) const { return game.store.value(sql); }
+
+    terracetest::RealTerrace game;
+    engine::SilentAudioPlayer* audio = nullptr;
+};
+
+} // namespace cataloguetest

@@ -1,0 +1,59 @@
+// Photographs of the catalogue, the settings and the credits as a player sees them, drawn headless
+// with the game's own files into shots/catalogue/ in the build folder.
+#include "CatalogueFixture.h"
+
+#include "catalogue/CreditScene.h"
+#include "catalogue/SettingScene.h"
+#include "data/UserSettingDAO.h"
+#include "engine/render/OffscreenSurface.h"
+#include "engine/render/SdlCanvas.h"
+#include "engine/render/Viewport.h"
+
+#include <SDL.h>
+#include <filesystem>
+#include <set>
+
+using namespace cataloguetest;
+
+namespace {
+
+class CatalogueShots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(c.game.started);
+        ASSERT_TRUE(surface);
+        canvas.setFixedViewport(engine::Viewport::exact(engine::Size(640, 1136), 1.0f));
+        engine::SceneRunner::shared().setCanvas(&canvas);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { engine::SceneRunner::shared().setCanvas(nullptr); }
+
+    // Saves the last frame; returns how many distinct colours a coarse grid of it holds.
+    size_t shoot(const std::string& name) {
+        const std::string path = folder + "/" + name + ".png";
+        EXPECT_TRUE(surface->savePng(path)) << path;
+        SDL_Surface* pixels = surface->surface();
+        std::set<Uint32> colours;
+        SDL_LockSurface(pixels);
+        for (int y = 0; y < pixels->h; y += 37)
+            for (int x = 0; x < pixels->w; x += 29)
+                colours.insert(*reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4));
+        SDL_UnlockSurface(pixels);
+        return colours.size();
+    }
+
+    CatalogueFixture c;
+    std::unique_ptr<engine::OffscreenSurface> surface = engine::OffscreenSurface::create(640, 1136);
+    engine::SdlCanvas canvas{surface->renderer()};
+    std::string folder = std::string(ZURURIVA_BINARY_DIR) + "/shots/catalogue";
+};
+
+} // namespace
+
+TEST_F(CatalogueShots, TheSettingsWithMusicOffAndTheCredits) {
+    UserSettingDAO::getInstance()->setBGMMode(0);
+    c.enter(SettingScene::createScene());
+    EXPECT_GT(shoot("settings"), 8u);
+    c.enter(CreditScene::createScene());
+    EXPECT_GT(shoot("credits"), 8u);
+}
