@@ -192,6 +192,7 @@ protected:
     static bool voiced(int blubbyTag);                         // its voice_type is not 0: the A calls, else the B calls
     bool strokeCreature(Node* sender);                         // one move of a stroke on the card; true: the meter goes 99 -> 100
     void completePlay();                                       // the meter reached 100: friendship, played flag, reaction
+    int showCompletedPlay(int blubbyTag);                      // full meter, friend points and heart, the happy call; the points
     void giveTreasure(int blubbyTag);                          // a favourite's treasure, once in the game
     void closeTreasurePopup(Node* sender, TouchEventType type);  // the treasure popup's close button
 

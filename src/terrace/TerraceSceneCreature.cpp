@@ -215,6 +215,19 @@ bool TerraceScene::strokeCreature(Node* sender) {
     return false;
 }
 
+// The card after a completed play: the full meter, the new friendship with its heart, the
+// creature's happy call. Returns the friend points shown.
+int TerraceScene::showCompletedPlay(int blubbyTag) {
+    heartValue = 100;
+    setHeartMeter();
+    UserBlubbyDAO* users = UserBlubbyDAO::getInstance();
+    const int friendPoints = users->intOf(users->getDataByCondition({"blubby_id"}, {std::to_string(blubbyTag)}), "friend_point");
+    setFriendlyOnPopup(friendPoints);
+    setHeartColor(friendPoints);
+    SoundManager::getInstance()->playSE(voiced(blubbyTag) ? SoundManager::kCall2A : SoundManager::kCall2B);
+    return friendPoints;
+}
+
 // The friendship, the played flag with the day's count and the review counter of one play
 // land together: a game stopped half-way must not count a play it did not reward, or reward
 // a play twice.
@@ -240,14 +253,7 @@ void TerraceScene::completePlay() {
     }
     manager->fieldData = field;
     manager->isPlayingWithBlubby = interstitialDue;
-    heartValue = 100;
-    setHeartMeter();
-
-    UserBlubbyDAO* users = UserBlubbyDAO::getInstance();
-    const int friendPoints = users->intOf(users->getDataByCondition({"blubby_id"}, {std::to_string(tag)}), "friend_point");
-    setFriendlyOnPopup(friendPoints);
-    setHeartColor(friendPoints);
-    SoundManager::getInstance()->playSE(voiced(tag) ? SoundManager::kCall2A : SoundManager::kCall2B);
+    const int friendPoints = showCompletedPlay(tag);
 
     Node* character = characterNode(tag);
     const int grade = heartGrade(friendPoints);

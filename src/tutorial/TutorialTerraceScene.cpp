@@ -166,7 +166,8 @@ void TutorialTerraceScene::buildTerrace(int done) {
     setFoodBar(done < EnumList::kTutorialTerrace2 ? 0 : 100);
     if (done >= EnumList::kTutorialPut) {
         addToy(kFirstToy, kTutorialPlace, nullptr);
-        addBlubby(kFirstToy, {kFirstCreature}, kTutorialPlace, nullptr);
+        // The creature stands on the toy's file: none without master data for it.
+        if (toyChildVisibility.count(kFirstToy)) addBlubby(kFirstToy, {kFirstCreature}, kTutorialPlace, nullptr);
     }
 }
 
@@ -187,7 +188,10 @@ bool TutorialTerraceScene::onTutorialTouchBegan(engine::Touch*, engine::Event*) 
 
 void TutorialTerraceScene::onTutorialTouchEnded(engine::Touch* touch, engine::Event* event) {
     onTouchMoved(touch, event);
-    if (!tutorialTouchBlocker || tutorialTouchBlocker->isVisible()) return;
+    // The finger that filled the meter lifts after the play, not on the message that follows it.
+    const bool strokingFinger = strokeFingerDown_;
+    strokeFingerDown_ = false;
+    if (strokingFinger || !tutorialTouchBlocker || tutorialTouchBlocker->isVisible()) return;
     tutorialTouchBlocker->setVisible(true);
     scheduleOnce([this](float) { tutorialTouchBlocker->setVisible(false); }, kBlockSeconds, kBlockerKey);
 

@@ -103,4 +103,5 @@ private:
 
     engine::RefPtr<engine::TouchListener> tutorialListener_;  // fixed priority -1, never swallows
     bool reacting_ = false;                           // the creature's reaction to the completed play runs
+    bool strokeFingerDown_ = false;                   // the finger that completed the play has not lifted yet
 };

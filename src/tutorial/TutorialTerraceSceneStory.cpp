@@ -348,17 +348,12 @@ void TutorialTerraceScene::completeTutorialPlay(Node* sender) {
         return;
     }
     const int tag = sender->getTag();
-    heartValue = 100;
-    setHeartMeter();
-    UserBlubbyDAO* users = UserBlubbyDAO::getInstance();
-    const int friendPoints = users->intOf(users->getDataByCondition({"blubby_id"}, {std::to_string(tag)}), "friend_point");
-    setFriendlyOnPopup(friendPoints);
-    setHeartColor(friendPoints);
-    SoundManager::getInstance()->playSE(voiced(tag) ? SoundManager::kCall2A : SoundManager::kCall2B);
+    showCompletedPlay(tag);
     if (dragArrow) dragArrow->setVisible(false);
     Node* character = characterNode(tag);
     if (!character) return;
     reacting_ = true;
+    strokeFingerDown_ = true;
     if (tutorialTouchBlocker) tutorialTouchBlocker->setVisible(true);
     playOn(character, characterFile(tag), kReactionFrom, kReactionTo, false, [this] {
         reacting_ = false;
