@@ -103,7 +103,13 @@ def run_treasures(res, rows):
 
 def run_expansions(res, rows):
     from pipeline import pictures
-    pictures.expansion_pictures(rows, os.path.join(res, "UI"))
+    pictures.expansion_pictures(rows, os.path.join(res, "img"))
+
+
+def run_exchange(res):
+    from pipeline import pictures
+    for gold in (True, False):
+        pictures.exchange_shells(gold, os.path.join(res, "img", "exchange_shell_%s.png" % ("gold" if gold else "normal")))
 
 
 def run_ui(res, names):
@@ -143,6 +149,8 @@ def jobs_for(res, master_path):
     jobs = [
         Job("background", ART + src("background.py"), run_background, (res,), ["img/background.jpg"]),
         Job("transparent", ART + src("pictures.py"), run_transparent, (res,), ["img/transparent_image.png"]),
+        Job("exchange", ART + src("pictures.py"), run_exchange, (res,),
+            ["img/exchange_shell_gold.png", "img/exchange_shell_normal.png"]),
         Job("silhouette", CREATURE_ART + src("ui.py", "catalogue_art.py"), run_silhouette, (res,), ["img/silhouette.png"]),
     ]
     names = sorted(ui.PICTURES)
@@ -182,7 +190,7 @@ def jobs_for(res, master_path):
         jobs.append(Job("treasures", ART + src("pictures.py", "treasure_art.py", "creatures.py"), run_treasures,
                         (res, m.treasures), [r["file_path"] for r in m.treasures]))
         jobs.append(Job("expansions", ART + src("pictures.py", "background.py"), run_expansions,
-                        (res, m.expansions), ["UI/" + r["file_path"] for r in m.expansions]))
+                        (res, m.expansions), ["img/" + r["file_path"] for r in m.expansions]))
     jobs.append(Job("scenes", scenes.sources(), run_scenes, (res, master_path), ["main.csb"]))
     return jobs
 

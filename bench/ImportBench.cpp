@@ -10,7 +10,7 @@
 #include "../tests/support/MasterServer.h"
 #include "../tests/support/TempDir.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "data/ApiAccessor.h"
 #include "data/Database.h"
 #include "simulation/DataManager.h"

@@ -15,7 +15,7 @@
 
 #include "Targets.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "data/Database.h"
 #include "data/FoodDAO.h"
 #include "data/ParameterDAO.h"

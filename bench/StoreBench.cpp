@@ -9,7 +9,7 @@
 
 #include "Targets.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "data/BlubbyDAO.h"
 #include "data/Database.h"
 #include "data/ExpandionDAO.h"

@@ -1,4 +1,4 @@
-#include "DemoApplication.h"
+#include "desktop/DemoApplication.h"
 
 #include <cstdio>
 #include <ctime>

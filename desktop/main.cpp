@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "DemoApplication.h"
+#include "desktop/DemoApplication.h"
+#include "desktop/DesktopGame.h"
 #include "engine/app/Application.h"
 #include "engine/host/DesktopLoop.h"
 #include "engine/host/HeadlessScript.h"
-#include "platform/DesktopGame.h"
 
 namespace {
 

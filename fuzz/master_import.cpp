@@ -4,7 +4,7 @@
 // accessors' copies match the file. The parameter record is then built from whatever the
 // parameter table holds.
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "data/Database.h"
 #include "data/MasterDAO.h"
 #include "data/ParameterDAO.h"

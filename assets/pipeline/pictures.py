@@ -401,15 +401,32 @@ def treasure_picture(row, path, size=200):
     save_png(surface, path)
 
 
-def expansion_pictures(rows, res_dir):
-    """The shop's picture of each expansion: the band of the terrace it opens."""
+def expansion_pictures(rows, img_dir):
+    """The shop's picture of each expansion (img/ + its file_path): the band of the terrace it opens."""
     from . import background
     whole = to_image(background.render())
     bands = {1: (1920, 2400), 2: (480, 960), 3: (2400, 2880), 4: (0, 480)}
     for row in rows:
         x0, x1 = bands.get(int(row["id"]), (960, 1920))
         img = whole.crop((x0, 300, x1, 1200)).resize((240, 450), Image.LANCZOS)
-        save_png(img, os.path.join(res_dir, row["file_path"]))
+        save_png(img, os.path.join(img_dir, row["file_path"]))
+
+
+def exchange_shells(gold, path, size=200):
+    """The shell exchange's picture: a little heap of the shells the player receives."""
+    surface, ctx = canvas(size, size)
+    fill, line = (P.SHELL_GOLD, P.SHELL_GOLD_LINE) if gold else (P.SHELL_NORMAL, P.SHELL_NORMAL_LINE)
+    ellipse(ctx, size / 2, size * 0.8, size * 0.4, size * 0.09)
+    set_colour(ctx, P.INK, 0.18)
+    ctx.fill()
+    heap = [(0.3, 0.68), (0.5, 0.7), (0.7, 0.68), (0.4, 0.52), (0.6, 0.52), (0.5, 0.36)]
+    for x, y in heap:
+        shell(ctx, size * x, size * y, size * 0.14, fill, line)
+    if gold:
+        for x, y in ((0.2, 0.3), (0.82, 0.36), (0.72, 0.16)):
+            star(ctx, size * x, size * y, size * 0.05, size * 0.02, 4)
+            fill_stroke(ctx, P.WHITE, P.SHELL_GOLD_LINE, 1.5)
+    save_png(surface, path)
 
 
 def transparent(path):

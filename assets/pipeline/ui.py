@@ -181,6 +181,9 @@ BUTTONS = {
     "btn_left": (76, 80, "", P.UI_BUTTON, P.UI_BUTTON_DARK, _icon_arrow("left")),
     "btn_right": (76, 80, "", P.UI_BUTTON, P.UI_BUTTON_DARK, _icon_arrow("right")),
     "btn_back": (130, 70, "返回", P.UI_BUTTON_CANCEL, P.UI_BUTTON_CANCEL_DARK, None),
+    "btn_expand": (260, 86, "扩建", P.UI_BUTTON, P.UI_BUTTON_DARK, None),
+    "btn_rule": (240, 60, "法律声明", P.UI_BUTTON_CANCEL, P.UI_BUTTON_CANCEL_DARK, None),
+    "btn_wall": (80, 84, "", P.SUNNY, P.ORANGE, _icon_star),
 }
 
 
@@ -591,6 +594,130 @@ def dim_layer(size=8):
     return surface
 
 
+# --- the shop and the placing screens ---------------------------------------------------
+
+def shop_back(w=640, h=1136):
+    """The shop's wall behind its list: cream boards with a faint shell print."""
+    surface, ctx = canvas(w, h)
+    ctx.rectangle(0, 0, w, h)
+    fill_stroke(ctx, P.CREAM, None)
+    for i, x in enumerate(range(0, w, 80)):
+        ctx.rectangle(x, 0, 40, h)
+        set_colour(ctx, P.CREAM_DARK, 0.35)
+        ctx.fill()
+    for row, y in enumerate(range(60, h, 140)):
+        for x in range(40 + (row % 2) * 80, w, 160):
+            shell(ctx, x, y, 10, P.CREAM_DARK, P.CREAM_DARK)
+    return surface
+
+
+def _tab(label, selected, pressed=False):
+    """A tab under the shop's header; the one shown is orange and raised."""
+    w, h = 300, 84
+    surface, ctx = canvas(w, h)
+    sink = 4 if pressed else 0
+    face = P.UI_BUTTON if selected else P.UI_PANEL
+    rounded_rect(ctx, 4, 4 + sink, w - 8, h + 30, 26)
+    fill_stroke(ctx, P.darker(face, 0.12) if pressed else face, P.INK, 3.5)
+    colour = P.WHITE if selected else P.UI_TEXT
+    outline = P.UI_BUTTON_DARK if selected else None
+    text(ctx, label, w / 2, 56 + sink, 32, colour, outline=outline, outline_w=5 if selected else 0)
+    return surface
+
+
+TABS = {"tab_toy": "道具", "tab_branch": "扩建"}
+
+
+def item_card(w, h, gold, band=True):
+    """An item's card in the shop's list: white with a wooden edge, and the price band below
+    in the colour of the shell that pays (pink shells or gold ones)."""
+    surface, ctx = canvas(w, h)
+    rounded_rect(ctx, 4, 8, w - 8, h - 12, 22)
+    fill_stroke(ctx, P.WOOD_DARK, P.INK, 3.5)
+    rounded_rect(ctx, 4, 4, w - 8, h - 12, 22)
+    fill_stroke(ctx, P.WHITE, P.INK, 3.5)
+    if band:
+        colour = P.lighter(P.SHELL_GOLD, 0.45) if gold else P.SHELL_NORMAL
+        line = P.SHELL_GOLD_LINE if gold else P.SHELL_NORMAL_LINE
+        rounded_rect(ctx, 14, h - 60, w - 28, 42, 21)
+        fill_stroke(ctx, colour, line, 2.5)
+        if gold:
+            shell(ctx, 40, h - 39, 15, P.SHELL_GOLD, P.SHELL_GOLD_LINE)
+        else:
+            shell(ctx, 40, h - 39, 15, P.SHELL_NORMAL, P.SHELL_NORMAL_LINE)
+    return surface
+
+
+def badge(label, colour, w=120, h=48):
+    """A round-ended badge over a card: owned, placed."""
+    surface, ctx = canvas(w, h)
+    rounded_rect(ctx, 3, 3, w - 6, h - 6, (h - 6) / 2)
+    fill_stroke(ctx, colour, P.INK, 3)
+    text(ctx, label, w / 2, h / 2 + 9, 24, P.WHITE, outline=P.darker(colour, 0.25), outline_w=4)
+    return surface
+
+
+def section_ribbon(w=460, h=70, colour=P.TEAL):
+    return ribbon(w, h, colour)
+
+
+def divider(w=420, h=10):
+    surface, ctx = canvas(w, h)
+    set_colour(ctx, P.CREAM_DARK)
+    ctx.set_line_width(4)
+    for x in range(6, w - 6, 22):
+        ctx.move_to(x, h / 2)
+        ctx.line_to(x + 11, h / 2)
+    ctx.stroke()
+    return surface
+
+
+def camera_header_back(w=960, h=190):
+    """The placing screen's bar across the top, drawn 960 wide like the terrace picture."""
+    surface, ctx = canvas(w, h)
+    ctx.move_to(0, 0)
+    ctx.line_to(w, 0)
+    ctx.line_to(w, h - 34)
+    n = 20
+    for i in range(n, 0, -1):
+        x0 = i * w / n
+        ctx.curve_to(x0 - 10, h - 2, x0 - w / n + 10, h - 2, x0 - w / n, h - 34)
+    ctx.close_path()
+    fill_stroke(ctx, P.SEA_NEAR, P.INK, 5)
+    rounded_rect(ctx, -10, -10, w + 20, h - 56, 24)
+    fill_stroke(ctx, P.lighter(P.SEA_NEAR, 0.25), None)
+    return surface
+
+
+def place_marker(kind, size=170):
+    """A place the toy may go: a ring on the floor with a plus; the big-toy ring is wider and
+    coral; a closed place is a grey ring with a cross."""
+    w, h = (int(size * 1.45), size) if kind == "big" else (size, size)
+    surface, ctx = canvas(w, h)
+    ring = {"normal": P.MINT, "big": P.CORAL, "off": P.GREY}[kind]
+    ellipse(ctx, w / 2, h / 2, w / 2 - 8, h / 2 - 8)
+    fill_stroke(ctx, P.WHITE, P.INK, 4, alpha=0.55)
+    ellipse(ctx, w / 2, h / 2, w / 2 - 8, h / 2 - 8)
+    fill_stroke(ctx, None, ring, 14)
+    ellipse(ctx, w / 2, h / 2, w / 2 - 24, h / 2 - 24)
+    fill_stroke(ctx, None, P.INK_SOFT, 2.5)
+    ctx.set_line_width(16)
+    set_colour(ctx, ring if kind != "off" else P.STONE_DARK)
+    r = h * 0.2
+    if kind == "off":
+        ctx.move_to(w / 2 - r, h / 2 - r)
+        ctx.line_to(w / 2 + r, h / 2 + r)
+        ctx.move_to(w / 2 + r, h / 2 - r)
+        ctx.line_to(w / 2 - r, h / 2 + r)
+    else:
+        ctx.move_to(w / 2 - r, h / 2)
+        ctx.line_to(w / 2 + r, h / 2)
+        ctx.move_to(w / 2, h / 2 - r)
+        ctx.line_to(w / 2, h / 2 + r)
+    ctx.stroke()
+    return surface
+
+
 # Every picture of the UI kit: file name (in res/UI/) -> function making its surface.
 PICTURES = {}
 for _name, (_w, _h, _label, _c, _d, _icon) in BUTTONS.items():
@@ -669,7 +796,26 @@ PICTURES.update({
     "balloon_hit_disabled.png": lambda: clear(110, 143),
     "shadow.png": lambda: shadow(),
     "sunburst.png": lambda: sunburst(),
+    "shop_back.png": lambda: shop_back(),
+    "item_frame_normal.png": lambda: item_card(196, 236, False),
+    "item_frame_gold.png": lambda: item_card(196, 236, True),
+    "item_wide_normal.png": lambda: item_card(296, 226, False),
+    "item_wide_gold.png": lambda: item_card(296, 226, True),
+    "put_frame.png": lambda: item_card(196, 236, False, band=False),
+    "mark_owned.png": lambda: badge("已拥有", P.UI_BUTTON_OK),
+    "mark_placed.png": lambda: badge("已摆放", P.SKY_BLUE),
+    "section_ribbon.png": lambda: section_ribbon(),
+    "expansion_frame.png": lambda: panel(640, 780),
+    "expansion_line.png": lambda: divider(),
+    "camera_header_back.png": lambda: camera_header_back(),
+    "point_normal.png": lambda: place_marker("normal"),
+    "point_big.png": lambda: place_marker("big"),
+    "point_off.png": lambda: place_marker("off"),
 })
+for _name, _label in TABS.items():
+    PICTURES[_name + ".png"] = (lambda l=_label: _tab(l, False))
+    PICTURES[_name + "_pressed.png"] = (lambda l=_label: _tab(l, False, True))
+    PICTURES[_name + "_disabled.png"] = (lambda l=_label: _tab(l, True))
 
 
 # --- the tutorials' pictures ------------------------------------------------------------

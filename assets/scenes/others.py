@@ -8,37 +8,52 @@ from pipeline.scenefile import button, image, label, layout, node, sprite, text
 from pipeline.popup_layout import popup
 
 
-def _price(p, w):
-    """The price line of the shop popups: shell icons of both kinds and the balances."""
-    p.add(sprite("nomal_shell", "UI/shell_normal.png", (w / 2 - 70, 210)))
-    p.add(sprite("gold_shell", "UI/shell_gold.png", (w / 2 - 70, 210), visible=False))
-    p.add(label("BitmapFontLabel_1", "0", (w / 2 + 10, 210)))
-    # the player's two balances, each by its shell
-    p.add(sprite("balance_normal", "UI/shell_normal.png", (w / 2 - 165, 150), scale=0.6))
-    p.add(label("number_001", "0", (w / 2 - 105, 150), font="number_small"))
-    p.add(sprite("balance_gold", "UI/shell_gold.png", (w / 2 + 75, 150), scale=0.6))
-    p.add(label("number_002", "0", (w / 2 + 135, 150), font="number_small"))
+def _card(p, w, title_y=300):
+    """The item's picture in its frame, its name and its description."""
+    p.add(sprite("sample_back", "UI/frame_item.png", (w / 2, 430)))
+    p.add(image("sample_img", "img/transparent_image.png", (w / 2, 430)))
+    p.add(text("name_text", "", (w / 2, title_y), 28))
+    p.add(text("text", "", (w / 2, 250), 20, area=(480, 56)))
+
+
+def _price(p, w, y=185):
+    """The price line: the icon of the shell that pays (the game shows one) and the price."""
+    p.add(sprite("nomal_shell", "UI/shell_normal.png", (w / 2 - 60, y)))
+    p.add(sprite("gold_shell", "UI/shell_gold.png", (w / 2 - 60, y), visible=False))
+    p.add(label("BitmapFontLabel_1", "0", (w / 2 + 20, y)))
+
+
+def _before_after(p, w, y, caption=None, icons=None):
+    """What the player holds now and after buying: "now -> after", with a caption or the
+    icons of the kind received on both sides."""
+    if caption:
+        p.add(text("have_caption", caption, (w / 2 - 160, y), 22))
+    if icons:
+        for side, x in (("left", w / 2 - 150), ("right", w / 2 + 50)):
+            for kind, picture, shown in (("normal", "UI/shell_normal.png", True), ("gold", "UI/shell_gold.png", False)):
+                p.add(sprite("shell_%s_%s" % (kind, side), picture, (x, y), scale=0.6, visible=shown))
+    p.add(label("number_001", "0", (w / 2 - 85, y), font="number_small"))
+    p.add(sprite("have_arrow", "UI/arrow.png", (w / 2, y), rotation=-90, scale=0.32))
+    p.add(label("number_002", "0", (w / 2 + 115, y), font="number_small"))
 
 
 def popup_food_003():
     s, p, w, h = popup("popup_food_003.csb", "panel_item", "购买食物")
-    p.add(sprite("sample_back", "UI/frame_item.png", (w / 2, 430)))
-    p.add(image("sample_img", "img/transparent_image.png", (w / 2, 430)))
-    p.add(text("name_text", "", (w / 2, 310), 28))
-    p.add(text("text", "", (w / 2, 262), 20, area=(440, 56)))
+    _card(p, w)
     _price(p, w)
-    p.add(button("button_cancell", "btn_cancel", (150, 70)))
-    p.add(button("button_buy", "btn_buy", (410, 70)))
+    _before_after(p, w, 128, caption="库存")
+    p.add(button("button_cancell", "btn_cancel", (150, 60)))
+    p.add(button("button_buy", "btn_buy", (410, 60)))
     return s
 
 
 def popup_item():
     s, p, w, h = popup("popup_item.csb", "panel_item", "购买玩具")
-    p.add(sprite("sample_back", "UI/frame_item.png", (w / 2, 430)))
-    p.add(image("sample_img", "img/transparent_image.png", (w / 2, 430)))
-    p.add(text("name_text", "", (w / 2, 310), 28))
-    p.add(text("text", "", (w / 2, 262), 20, area=(440, 56)))
-    _price(p, w)
+    _card(p, w)
+    _price(p, w, 170)
+    # a toy is owned once: the popup has no counts to show (kept, hidden, for the shared layout)
+    p.add(label("number_001", "0", (w / 2 - 85, 128), font="number_small", visible=False))
+    p.add(label("number_002", "0", (w / 2 + 115, 128), font="number_small", visible=False))
     p.add(button("button_cancell", "btn_cancel", (150, 70)))
     p.add(button("button_buy", "btn_buy", (410, 70)))
     return s
@@ -57,14 +72,13 @@ def popup_item_description():
 
 def popup_shop_exchange():
     s, p, w, h = popup("popup_shop_exchange.csb", "panel_item", "交换贝壳")
-    for side, x in (("left", 150), ("right", 410)):
-        p.add(sprite("shell_normal_" + side, "UI/shell_normal.png", (x, 400), scale=1.6))
-        p.add(sprite("shell_gold_" + side, "UI/shell_gold.png", (x, 400), scale=1.6, visible=False))
-    p.add(sprite("exchange_arrow", "UI/arrow.png", (w / 2, 400), rotation=-90, scale=0.6))
-    p.add(text("text", "", (w / 2, 290), 24, area=(440, 80)))
-    _price(p, w)
-    p.add(button("button_cancell", "btn_cancel", (150, 70)))
-    p.add(button("button_buy", "btn_buy", (410, 70)))
+    p.add(image("sample_img", "img/exchange_shell_gold.png", (w / 2, 450), scale=0.8))
+    p.add(text("name_text", "", (w / 2, 345), 28))
+    p.add(text("text", "", (w / 2, 272), 20, area=(440, 84)))
+    _price(p, w, 195)
+    _before_after(p, w, 132, icons=True)
+    p.add(button("button_cancell", "btn_cancel", (150, 60)))
+    p.add(button("button_buy", "btn_buy", (410, 60)))
     return s
 
 

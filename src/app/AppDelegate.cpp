@@ -6,9 +6,9 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Canvas.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/device/KeyValueStore.h"
+#include "engine/render/Canvas.h"
 #include "engine/resources/FileUtils.h"
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
 #include "platform/CommonNativeBridge.h"
@@ -127,7 +127,6 @@ void AppDelegate::willEnterForeground() {
                             DataManager::getInstance()->isMoviePlaying;
     if (!videoWaits && !logoShowing()) {
         runner.replaceScene(BgCalcScene::createScene());
-        runner.events().removeAllListeners();
     }
 
     engine::AudioPlayer::shared().resumeBackgroundMusic();

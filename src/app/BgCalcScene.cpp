@@ -40,7 +40,6 @@ void BgCalcScene::onEnter() {
 void BgCalcScene::onEnterTransitionDidFinish() {
     BaseScene::onEnterTransitionDidFinish();
     catchUp();
-    engine::SceneRunner::shared().events().removeAllListeners();
     SceneManager::switchManager(EnumList::kSceneTerrace);
 }
 

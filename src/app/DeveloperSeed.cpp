@@ -1,6 +1,6 @@
 #include "app/DeveloperSeed.h"
 
-#include "app/EnumList.h"
+#include "base/EnumList.h"
 #include "data/ToyDAO.h"
 #include "data/Transaction.h"
 #include "data/UserFoodDAO.h"

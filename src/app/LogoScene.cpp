@@ -2,13 +2,13 @@
 
 #include "app/BgCalcScene.h"
 #include "app/DeveloperSeed.h"
+#include "app/ExternalAdManager.h"
 #include "app/SceneManager.h"
 #include "data/ApiAccessor.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/ui/Text.h"
-#include "platform/ExternalAdManager.h"
 #include "simulation/DataManager.h"
 
 LogoScene* LogoScene::starting_ = nullptr;

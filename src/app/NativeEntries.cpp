@@ -1,16 +1,32 @@
 #include "app/NativeEntries.h"
 
-#include "engine/core/MainThreadQueue.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/events/CustomListener.h"
 #include "simulation/UserShellDAO.h"
 
-void NativeEntries::postShareFinished() {
-    engine::MainThreadQueue::shared().post([] { cbShare(); });
+namespace {
+
+engine::RefPtr<engine::CustomListener>& shareListener() {
+    static engine::RefPtr<engine::CustomListener> listener;
+    return listener;
 }
 
-void NativeEntries::postImageSaved(const std::string& result) {
-    engine::MainThreadQueue::shared().post([result] { savedImage(result); });
+} // namespace
+
+void NativeEntries::listen() {
+    if (isListening()) return;
+    // Owned by no node: the app's own, untouched by what screens come and go.
+    shareListener() = engine::SceneRunner::shared().events().addCustomListener(NativeEvents::kShareFinished,
+                                                                              [](engine::CustomEvent*) { cbShare(); });
 }
+
+void NativeEntries::stopListening() {
+    if (shareListener()) engine::SceneRunner::shared().events().removeListener(shareListener().get());
+    shareListener() = nullptr;
+}
+
+bool NativeEntries::isListening() { return shareListener() && shareListener()->isRegistered(); }
 
 void NativeEntries::cbShare() {
     // Only a share not yet rewarded today earns the present; a collected one stays collected.

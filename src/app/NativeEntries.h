@@ -1,21 +1,22 @@
 #pragma once
-// The two results the app's Java side (or the desktop host) reports back: a finished share
-// and a finished gallery save. They may arrive on any thread; the post functions hand the work
-// to the main thread, where it touches the database and dispatches engine events.
+// The app's side of the two results the Java side (or the desktop host) reports back. The
+// platform posts them as events on the main thread (platform/NativeEvents.h); the application
+// object listens for a finished share from its start on, with a listener of its own that
+// survives every scene switch and every trip to the background. A finished gallery save is
+// the camera's to hear: its event reaches the camera's own listener directly.
 
-#include <string>
+#include "platform/NativeEvents.h"
 
 class NativeEntries {
 public:
-    // --- any thread ---
-    static void postShareFinished();                        // cbShare
-    static void postImageSaved(const std::string& result);  // savedImage; "success" when it is in the gallery
+    // --- the app's listener (main thread) ---
+    static void listen();                                    // from now on a finished share reaches cbShare(); once is enough
+    static void stopListening();                             // the application object goes away
+    static bool isListening();
 
     // --- main thread ---
     static void cbShare();                                   // the share present becomes available (0 -> 1 only)
     static void savedImage(const std::string& result);       // dispatches kSavedImageEvent
 
-    // The custom event of a finished gallery save; its user data is the result text, a
-    // NUL-terminated const char* valid while the listeners run.
-    static constexpr const char* kSavedImageEvent = "savedImage";
+    static constexpr const char* kSavedImageEvent = NativeEvents::kImageSaved;
 };

@@ -78,7 +78,6 @@ void PlaceholderScene::addButton(const std::string& title, int sceneId, const Ve
     button->addTouchEventListener([sceneId](Node*, TouchEventType type) {
         if (type != TouchEventType::ended) return;
         SoundManager::getInstance()->playSE(SoundManager::kTap);
-        SceneRunner::shared().events().removeAllListeners();
         SceneManager::switchManager(static_cast<EnumList::tSceneManager>(sceneId));
     });
     background_->addChild(button);
@@ -95,7 +94,6 @@ void PlaceholderScene::addSeedButton(const Vec2& at) {
         if (type != TouchEventType::ended) return;
         SoundManager::getInstance()->playSE(SoundManager::kTap);
         DeveloperSeed::apply();
-        SceneRunner::shared().events().removeAllListeners();
         SceneManager::switchManager(EnumList::kSceneTerrace);
     });
 }

@@ -1,57 +1,45 @@
 #include "app/SceneManager.h"
 
-#include "app/BgCalcScene.h"
-#include "app/PlaceholderScene.h"
-#include "camera/AlbumScene.h"
-#include "catalogue/CreditScene.h"
-#include "catalogue/SettingScene.h"
-#include "terrace/TerraceScene.h"
-#include "tutorial/TutorialTerraceScene.h"
 #include "data/UserStatusDAO.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "platform/GoogleAnalyticsTracker.h"
 
 namespace {
 
-bool finished(EnumList::tFinishTutorial progress) { return UserStatusDAO::getInstance()->isFinishTutorial(progress); }
+std::vector<SceneManager::Screen>& table() {
+    static std::vector<SceneManager::Screen> rows;
+    return rows;
+}
 
-// Screens still being built open a placeholder of their name, with a way back to the terrace.
-engine::Scene* screen(const char* name) { return PlaceholderScene::createScene(name); }
+const SceneManager::Screen* rowOf(EnumList::tSceneManager id) {
+    for (const auto& row : table()) {
+        if (row.id == id) return &row;
+    }
+    return nullptr;
+}
 
 } // namespace
 
+void SceneManager::setScreens(std::vector<Screen> rows) { table() = std::move(rows); }
+
+const std::vector<SceneManager::Screen>& SceneManager::screens() { return table(); }
+
 engine::Scene* SceneManager::createScene(EnumList::tSceneManager id, std::string& screenName) {
-    using namespace EnumList;
-    switch (id) {
-    case kSceneTerrace:
-        if (finished(kTutorialTerraceEnd)) {
-            screenName = "TerraceScene";
-            return TerraceScene::createScene();
-        }
-        screenName = "TutorialTerraceScene";
-        return TutorialTerraceScene::createScene();
-    case kSceneCamera: screenName = "CameraScene"; return screen("CameraScene");
-    case kSceneBlubbyList: screenName = "BlubbyScene"; return screen("BlubbyListScene");
-    case kSceneShop: screenName = "ShopScene"; return screen("ShopScene");
-    case kSceneAlbum:
-        if (finished(kTutorialAlbumEnd)) {
-            screenName = "AlbumScene";
-            return AlbumScene::createScene();
-        }
-        screenName = "TutorialAlbumScene";
-        return screen(screenName.c_str());
-    case kScenePut: screenName = "PutScene"; return screen("PutScene");
-    case kScenePutSelect: screenName = "PutSelectScene"; return screen("PutSelectScene");
-    case kSceneBgCalc: screenName = "BgCalcScene"; return BgCalcScene::createScene();
-    case kSceneSetting: screenName = "SettingScene"; return SettingScene::createScene();
-    case kSceneTutorialTerrace: screenName = "TutorialTerraceScene"; return TutorialTerraceScene::createScene();
-    case kSceneTutorialShop: screenName = "TutorialShopScene"; return screen("TutorialShopScene");
-    case kSceneTutorialPut: screenName = "TutorialPutScene"; return screen("TutorialPutScene");
-    case kSceneCredit: screenName = "CreditScene"; return CreditScene::createScene();
-    }
     screenName.clear();
-    return nullptr;
+    if (table().empty()) {
+        engine::Log::error("scene switcher", "scene " + std::to_string(id), "no table of screens: the game's start-up installs it");
+        return nullptr;
+    }
+    const Screen* row = rowOf(id);
+    if (!row) return nullptr;
+    const TutorialVariant& tutorial = row->tutorial;
+    const bool inTutorial = tutorial.create && !UserStatusDAO::getInstance()->isFinishTutorial(tutorial.finishedAt);
+    const Factory& create = inTutorial ? tutorial.create : row->create;
+    engine::Scene* scene = create ? create() : nullptr;
+    if (scene) screenName = inTutorial ? tutorial.screenName : row->screenName;
+    return scene;
 }
 
 void SceneManager::switchManager(EnumList::tSceneManager id) {

@@ -4,8 +4,8 @@
 #include "camera/AlbumScene.h"
 
 #include "app/BaseScene.h"
-#include "app/EnumList.h"
-#include "app/MyUtility.h"
+#include "base/EnumList.h"
+#include "base/MyUtility.h"
 #include "app/PhotoPath.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"

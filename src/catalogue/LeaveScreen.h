@@ -2,7 +2,7 @@
 // How the catalogue's, the settings' and the credits' buttons leave their screen: the tap, no
 // touch listener left behind for a screen that is going, then the switch to the scene id.
 
-#include "app/EnumList.h"
+#include "base/EnumList.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
 #include "engine/core/SceneRunner.h"

@@ -1,7 +1,7 @@
 #include "catalogue/SettingScene.h"
 
 #include "app/BaseScene.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "app/SoundManager.h"
 #include "catalogue/LeaveScreen.h"
 #include "data/UserSettingDAO.h"
@@ -9,7 +9,7 @@
 #include "engine/core/SceneRunner.h"
 #include "engine/ui/CheckBox.h"
 #include "platform/CommonNativeBridge.h"
-#include "platform/ExternalAdManager.h"
+#include "app/ExternalAdManager.h"
 #include "platform/NativeLauncher.h"
 #include "terrace/WidgetUtils.h"
 

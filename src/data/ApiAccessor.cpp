@@ -1,6 +1,6 @@
 #include "data/ApiAccessor.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 
 #include <cstdlib>
 

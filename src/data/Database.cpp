@@ -81,6 +81,12 @@ int openAndCheck(const std::string& path, const std::string& key, sqlite3** out)
     return rc;
 }
 
+bool notWrittenYet(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return ec || size == 0;
+}
+
 int derivationRounds(sqlite3* db) {
     sqlite3_stmt* stmt = nullptr;
     int rounds = 0;
@@ -94,7 +100,8 @@ int derivationRounds(sqlite3* db) {
 } // namespace
 
 // Opens the file once for the process: with the derived key kept from an earlier start when it
-// still fits, else with the passphrase (and then keeps the derived key for the next start).
+// still fits; a file not written yet with a key derived for it now and kept; else with the
+// passphrase (and then keeps the derived key for the next start).
 int Database::openKept(const std::string& path, const std::string& key) {
     keptPath_ = path;
     std::error_code ec;
@@ -105,6 +112,11 @@ int Database::openKept(const std::string& path, const std::string& key) {
     int rc = SQLITE_NOTADB;
     const std::string raw = KeyCache::rawKeyFor(path, key);
     if (!raw.empty()) rc = openAndCheck(path, raw, &db);
+    if (rc != SQLITE_OK && notWrittenYet(path)) {
+        // Nothing written yet (or no file): the new file gets a key derived once here and kept.
+        const std::string fresh = KeyCache::keyForNewFile(key);
+        if (!fresh.empty()) rc = openAndCheck(path, fresh, &db);
+    }
     if (rc != SQLITE_OK) {
         rc = openAndCheck(path, key, &db);
         if (rc == SQLITE_OK) KeyCache::remember(path, key, derivationRounds(db));

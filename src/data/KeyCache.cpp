@@ -1,9 +1,10 @@
 #include "data/KeyCache.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 
 #include <fstream>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <sqlite3.h>
 #include <vector>
 
@@ -50,7 +51,50 @@ bool opens(const std::string& path, const std::string& rawKey) {
     return rc == SQLITE_OK;
 }
 
+// The rounds this SQLCipher derives with, when it derives the way keyForNewFile does (version 3:
+// PBKDF2 with HMAC-SHA1, a 16-byte salt, a 32-byte key); 0 otherwise. Setting a key derives
+// nothing until a page is read, and a memory database has none.
+int sqlcipher3Rounds() {
+    sqlite3* db = nullptr;
+    int rounds = 0;
+    if (sqlite3_open(":memory:", &db) == SQLITE_OK && sqlite3_key(db, "probe", 5) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        std::string version;
+        if (sqlite3_prepare_v2(db, "PRAGMA cipher_version;", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0)) {
+            version = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        }
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+        if (version.rfind("3.", 0) == 0 && sqlite3_prepare_v2(db, "PRAGMA kdf_iter;", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW) {
+            rounds = sqlite3_column_int(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(db);
+    return rounds;
+}
+
+void keep(const std::vector<unsigned char>& salt, const std::string& passphrase, const std::string& keyHex) {
+    Settings::getInstance().store(kSetting, hex(salt.data(), salt.size()) + ":" + fingerprint(salt, passphrase) + ":" + keyHex);
+}
+
 } // namespace
+
+std::string KeyCache::keyForNewFile(const std::string& passphrase) {
+    const int rounds = sqlcipher3Rounds();
+    std::vector<unsigned char> salt(kSaltBytes);
+    unsigned char key[kKeyBytes];
+    if (rounds <= 0 || RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1 ||
+        PKCS5_PBKDF2_HMAC_SHA1(passphrase.data(), static_cast<int>(passphrase.size()), salt.data(),
+                               static_cast<int>(salt.size()), rounds, static_cast<int>(kKeyBytes), key) != 1) {
+        return std::string();
+    }
+    const std::string keyHex = hex(key, kKeyBytes);
+    keep(salt, passphrase, keyHex);   // matches the file once its first page (with this salt) is written
+    return "x'" + keyHex + hex(salt.data(), salt.size()) + "'";
+}
 
 std::string KeyCache::rawKeyFor(const std::string& path, const std::string& passphrase) {
     const std::string entry = Settings::getInstance().get(kSetting);   // salt:fingerprint:key
@@ -75,5 +119,5 @@ void KeyCache::remember(const std::string& path, const std::string& passphrase, 
     }
     const std::string keyHex = hex(key, kKeyBytes);
     if (!opens(path, "x'" + keyHex + "'")) return;   // another cipher: keep deriving from the passphrase
-    Settings::getInstance().store(kSetting, hex(salt.data(), salt.size()) + ":" + fingerprint(salt, passphrase) + ":" + keyHex);
+    keep(salt, passphrase, keyHex);
 }

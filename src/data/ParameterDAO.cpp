@@ -1,6 +1,6 @@
 #include "data/ParameterDAO.h"
 
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 
 #include <algorithm>
 #include <climits>

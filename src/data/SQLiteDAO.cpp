@@ -1,6 +1,6 @@
 #include "data/SQLiteDAO.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "data/Database.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "data/UserBlubbyDAO.h"
 
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 #include "data/BlubbyDAO.h"
 #include "data/FoodDAO.h"
 #include "data/ParameterDAO.h"
 #include "data/Transaction.h"
-#include "simulation/UserFieldDAO.h"
+#include "data/UserFieldTable.h"
 
 #include <algorithm>
 
@@ -66,8 +66,7 @@ void UserBlubbyDAO::incrementFriendPoint(const std::string& key) {
     if (parts.size() < 2) return;
     const std::string tag = std::to_string(parts[0]);
     const int place = parts[1];
-    UserFieldDAO* field = UserFieldDAO::getInstance();
-    const std::string foodTag = field->valueOf(field->getDataById(place + 1), "food_tag");
+    const std::string foodTag = UserFieldTable::readFoodTagAt(place);
     FoodDAO* food = FoodDAO::getInstance();
     const int gain = food->intOf(food->getDataByCondition({"food_tag"}, {foodTag}), "inc_friend_point");
     const int friendPoint = intOf(getDataByCondition({"blubby_id"}, {tag}), "friend_point");

@@ -1,7 +1,7 @@
 #pragma once
 // Accessor of `userStatus`: the player's status (one row, id 1): shells, food level, expansion, tutorial, daily flags.
 
-#include "app/EnumList.h"
+#include "base/EnumList.h"
 #include "data/SQLiteDAO.h"
 
 class UserStatusDAO : public SQLiteDAO {

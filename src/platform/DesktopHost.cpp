@@ -1,12 +1,12 @@
 #include "platform/DesktopHost.h"
 
-#include "app/NativeEntries.h"
+#include "base/Settings.h"
+#include "engine/device/Clock.h"
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/DesktopFiles.h"
-#include "engine/device/Clock.h"
+#include "platform/NativeEvents.h"
 #include "platform/PlatformSettings.h"
-#include "app/Settings.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -114,7 +114,7 @@ bool DesktopHost::onSaveImageToPhotos(const std::string& path) {
     log_.record("onSaveImageToPhotos", {path});
     std::string error;
     const std::string copy = DesktopFiles::copyIn(path, folder_ + "/gallery", "photo", error);
-    NativeEntries::postImageSaved(copy.empty() ? "failure: " + error : "success");
+    NativeEvents::postImageSaved(copy.empty() ? "failure: " + error : "success");
     return true;
 }
 
@@ -182,7 +182,7 @@ bool DesktopHost::post(const char* call, const char* service, const std::string&
         return true;
     }
     // The player comes back from the service's page, then the share counts as done.
-    startTrip(service, kTripSeconds, [] { NativeEntries::postShareFinished(); });
+    startTrip(service, kTripSeconds, [] { NativeEvents::postShareFinished(); });
     return true;
 }
 

@@ -2,12 +2,12 @@
 // plug-in wrapper classes as global references, register the native entries, and serve the
 // bridges through JNI from then on.
 
-#include "app/NativeEntries.h"
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
 #include "platform/JavaNames.h"
 #include "platform/JniActivityHost.h"
 #include "platform/JniCaller.h"
 #include "platform/JniPluginHost.h"
+#include "platform/NativeEvents.h"
 #include "platform/PlatformServices.h"
 #include "platform/PlatformSettings.h"
 
@@ -19,11 +19,11 @@ using platform::JniCaller;
 namespace {
 
 // AppActivity.cbShare(): a share has been completed.
-void JNICALL nativeCbShare(JNIEnv*, jclass) { NativeEntries::postShareFinished(); }
+void JNICALL nativeCbShare(JNIEnv*, jclass) { NativeEvents::postShareFinished(); }
 
 // AppActivity.savedImage(String result): the gallery save has finished.
 void JNICALL nativeSavedImage(JNIEnv* env, jclass, jstring result) {
-    NativeEntries::postImageSaved(JniCaller::fromJava(env, result));
+    NativeEvents::postImageSaved(JniCaller::fromJava(env, result));
 }
 
 // The video wrapper's onVideoEvent(String event, String a, String b, String c).

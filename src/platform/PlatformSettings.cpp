@@ -1,6 +1,6 @@
 #include "platform/PlatformSettings.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 
 #include <cctype>
 #include <cstdio>

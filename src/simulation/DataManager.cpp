@@ -1,7 +1,7 @@
 #include "simulation/DataManager.h"
 
-#include "app/MyUtility.h"
-#include "app/Settings.h"
+#include "base/MyUtility.h"
+#include "base/Settings.h"
 #include "data/BlubbyDAO.h"
 #include "data/Database.h"
 #include "data/ExpandionDAO.h"

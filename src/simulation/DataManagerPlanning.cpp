@@ -2,7 +2,7 @@
 // cut into visit windows for every place with a toy, and each window's visitors are chosen now.
 #include "simulation/DataManager.h"
 
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 #include "data/Transaction.h"
 #include "data/UserStatusDAO.h"
 #include "engine/device/Clock.h"

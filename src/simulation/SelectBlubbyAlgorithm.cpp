@@ -1,7 +1,7 @@
 #include "simulation/SelectBlubbyAlgorithm.h"
 
-#include "app/EnumList.h"
-#include "app/MyUtility.h"
+#include "base/EnumList.h"
+#include "base/MyUtility.h"
 #include "data/BlubbyDAO.h"
 #include "data/FoodDAO.h"
 #include "data/ParameterDAO.h"

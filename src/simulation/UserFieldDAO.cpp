@@ -1,6 +1,6 @@
 #include "simulation/UserFieldDAO.h"
 
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 #include "data/Transaction.h"
 #include "data/UserBlubbyDAO.h"
 #include "simulation/DataManager.h"
@@ -35,17 +35,7 @@ UserFieldDAO* UserFieldDAO::getInstance() {
 UserFieldDAO::~UserFieldDAO() { instance = nullptr; }
 
 void UserFieldDAO::initParam() {
-    tableName = "userField";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("position_index"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("blubby_ids"); columnTypes.push_back(kTextType);
-    columnNames.push_back("is_played"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("toy_tag"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("scheduler_time"); columnTypes.push_back(kTextType);
-    columnNames.push_back("stay_minute"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("food_tag"); columnTypes.push_back(kIntegerType);
+    declareColumns();
     createTable();
 }
 

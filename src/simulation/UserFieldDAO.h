@@ -1,12 +1,13 @@
 #pragma once
-// Accessor of `userField`: the 14 terrace places (row id = place + 1).
+// Accessor of `userField`: the 14 terrace places (row id = place + 1). The table's columns are
+// declared by UserFieldTable, in the store below.
 
-#include "data/SQLiteDAO.h"
+#include "data/UserFieldTable.h"
 #include "simulation/DataManager.h"
 
 #include <vector>
 
-class UserFieldDAO : public SQLiteDAO {
+class UserFieldDAO : public UserFieldTable {
 public:
     static UserFieldDAO* getInstance();   // created on first use, kept for the process
     ~UserFieldDAO();               // clears the instance

@@ -1,6 +1,6 @@
 #include "simulation/UserScheduleDAO.h"
 
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 
 #include <string>
 

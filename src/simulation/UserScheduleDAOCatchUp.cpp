@@ -13,8 +13,8 @@
 // friend points or a place's row after each write costs no reload of its table.
 #include "simulation/UserScheduleDAO.h"
 
-#include "app/EnumList.h"
-#include "app/MyUtility.h"
+#include "base/EnumList.h"
+#include "base/MyUtility.h"
 #include "data/FoodDAO.h"
 #include "data/Transaction.h"
 #include "data/UserBlubbyDAO.h"

@@ -1,7 +1,7 @@
 #include "simulation/UserShellDAO.h"
 
-#include "app/EnumList.h"
-#include "app/MyUtility.h"
+#include "base/EnumList.h"
+#include "base/MyUtility.h"
 #include "data/BlubbyDAO.h"
 #include "data/ParameterDAO.h"
 #include "data/Transaction.h"

@@ -4,6 +4,16 @@
 #include "engine/ui/Widget.h"
 #include "terrace/Popup.h"
 
+CommonPopup* CommonPopup::create() {
+    CommonPopup* popup = new CommonPopup();
+    if (!popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
+
 bool CommonPopup::init() {
     if (!Layer::init()) return false;
     engine::Layout* layer = Popup::createPopupLayer();

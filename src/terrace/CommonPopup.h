@@ -12,6 +12,7 @@ public:
     using Node = engine::Node;
     using TouchEventType = engine::TouchEventType;
 
+    static CommonPopup* create();                                // a plain one; initialize() gives it its file
     bool init() override;                                        // adds the dimmed layer, hidden
     void initialize(const std::string& name, const std::string& file);  // names itself, then setCSB(file)
     void setCSB(const std::string& file);                        // the file as "popup"; its "button_close" closes

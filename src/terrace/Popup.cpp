@@ -3,7 +3,7 @@
 #include "terrace/Popup.h"
 
 #include "app/BaseScene.h"
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 #include "data/ParameterDAO.h"
 #include "engine/base/Log.h"
 #include "engine/core/SceneRunner.h"

@@ -3,11 +3,11 @@
 #include "terrace/Popup.h"
 
 #include "app/BaseScene.h"
+#include "app/ExternalAdManager.h"
 #include "app/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
-#include "platform/ExternalAdManager.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserShellDAO.h"
 #include "terrace/TerraceScene.h"

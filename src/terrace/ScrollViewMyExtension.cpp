@@ -182,7 +182,7 @@ void ScrollViewMyExtension::setTouchEnabled(bool enabled) {
     l->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
     l->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
     l->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    events.addListenerWithFixedPriority(l, kTouchPriority);
+    events.addListenerWithFixedPriority(l, kTouchPriority, this);   // goes with the view
     touchListener = l;
 }
 

@@ -2,6 +2,7 @@
 
 #include "terrace/TerraceScene.h"
 
+#include "app/ExternalAdManager.h"
 #include "app/SoundManager.h"
 #include "data/MasterDAO.h"
 #include "data/UserStatusDAO.h"
@@ -13,7 +14,6 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/Layout.h"
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
-#include "platform/ExternalAdManager.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserShellDAO.h"
 #include "terrace/ScrollViewMyExtension.h"
@@ -27,7 +27,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kTerraceListenerPriority = -1;   // after the scroll view (-10), before every button
 constexpr float kLeftEdgeShown = 960.0f;       // every level first shows the picture from here on
 
 // The part [b, c) of the picture shown at an expansion level, and whether it scrolls.
@@ -85,23 +84,14 @@ TerraceScene::TerraceScene() {
     lastShowMovieTime = statusValue("last_show_movie_time");
 }
 
-TerraceScene::~TerraceScene() {
-    // A fixed-priority listener outlives its node: it goes with the terrace.
-    if (touchListener_) engine::SceneRunner::shared().events().removeListener(touchListener_);
-    ApppPlayVideoAdSDKPlugin::unregisterDelegate(this);
-}
+TerraceScene::~TerraceScene() { ApppPlayVideoAdSDKPlugin::unregisterDelegate(this); }
 
 bool TerraceScene::init() {
     if (!BaseScene::init()) return false;
     setName("TerraceScene");   // the screen's name, as the scene switcher reports it
     DataManager::getInstance()->isPlayingWithBlubby = false;
 
-    touchListener_ = engine::TouchListener::create();
-    touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::SceneRunner::shared().events().addListenerWithFixedPriority(touchListener_, kTerraceListenerPriority);
-
+    setupTouchListener();
     SoundManager::getInstance()->playBGM();
     createNavigation();
     createShellNotificationBtn();
@@ -309,6 +299,17 @@ void TerraceScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     onTouchMoved(touch, event);
     Node* hint = optionalChild(kAlbumHintTag);
     if (hint && hint->isVisible()) dismissAlbumHint();
+}
+
+void TerraceScene::setupTouchListener(int priority) {
+    engine::EventDispatcher& events = engine::SceneRunner::shared().events();
+    if (touchListener_) events.removeListener(touchListener_);
+    touchListener_ = engine::TouchListener::create();
+    touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    touchListener_->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCanceled(t, e); };
+    events.addListenerWithFixedPriority(touchListener_, priority, this);
 }
 
 void TerraceScene::onTouchCanceled(engine::Touch* touch, engine::Event* event) {}

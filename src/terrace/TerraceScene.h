@@ -52,12 +52,13 @@ public:
     static constexpr int kAlbumHintTag = 10000004;
     static constexpr int kAlbumArrowTag = 10000005;
     static constexpr float kTapSlop = 10.0f;          // a finger that moved this far is dragging, not tapping
+    static constexpr int kTouchListenerPriority = -1; // after the scroll view (-10), before every button
 
     static engine::Scene* createScene();              // a new scene holding one initialised terrace
     static TerraceScene* create();                    // the layer alone (subclasses' scenes hold their own)
     bool init() override;                             // listener at -1, music, navigation, shell balloon
     void onEnter() override;                          // draws the terrace and the popups (entry steps 1 to 11)
-    ~TerraceScene() override;                         // also drops its fixed-priority listener
+    ~TerraceScene() override;
 
     // --- drawing what stands on the terrace (null parent: the background sprite "terrace") ---
     virtual void addBlubby(const int& toyTag, const std::vector<int>& blubbyTags, const int& place, Node* parent);  // the creatures of one place
@@ -73,7 +74,7 @@ public:
     void closeVideoLP() override;                                               // its page closed
     void failVideoLP() override;                                                // its page failed
 
-    // --- navigation (ended only; tap effect, every listener removed, scene switch) ---
+    // --- navigation (ended only; tap effect, scene switch) ---
     virtual void onTouchCameraButton(Node* sender, TouchEventType type);     // camera, offset stored
     virtual void onTouchBlubbyListButton(Node* sender, TouchEventType type); // catalogue (not while the album arrow shows)
     virtual void onTouchShopButton(Node* sender, TouchEventType type);       // shop
@@ -91,7 +92,7 @@ public:
     virtual void tapOkButtonOnFeedPopup2(Node* sender, TouchEventType type); // popup 6, a food: confirm or feed
     virtual void tapBlubby(Node* sender, TouchEventType type);               // a creature: its popup
     virtual void playWithBlubby(Node* sender, TouchEventType type);          // stroking the creature in its popup
-    virtual void onTouchCanceled(engine::Touch* touch, engine::Event* event); // does nothing
+    virtual void onTouchCanceled(engine::Touch* touch, engine::Event* event); // a finger taken away: does nothing
     void prepareAdSuccess() override;                                        // does nothing
     void prepareAdFailure(const char* message) override;                     // does nothing
 
@@ -169,10 +170,17 @@ public:
 
 protected:
     TerraceScene();
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void leaveFor(int sceneId);                                // removes every listener, then switches
+
+    // --- the terrace's fingers (for the screens built on it) ---
+    // One fixed-priority listener that never swallows, owned by this screen (it goes with the
+    // screen, so a switch needs no clean-up), calling the four virtual callbacks. init() sets it up
+    // at kTouchListenerPriority; calling it again replaces it, at the priority given.
+    void setupTouchListener(int priority = kTouchListenerPriority);
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);   // keeps the finger and its start
+    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);   // the distance it has moved
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);   // the finger is gone
+
+    void leaveFor(int sceneId);                                // tap effect, then the switch to that scene
     Node* background() const;                                  // the sprite "terrace"
     Node* navigation() const;                                  // "main.csb"
     Node* header() const;                                      // its "header"
@@ -220,5 +228,5 @@ public:
     std::array<std::string, 3> conversionInfo;                 // the last video conversion's texts
 
 private:
-    engine::RefPtr<engine::TouchListener> touchListener_;      // fixed priority -1, never swallows
+    engine::RefPtr<engine::TouchListener> touchListener_;      // see setupTouchListener()
 };

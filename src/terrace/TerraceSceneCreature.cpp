@@ -4,6 +4,7 @@
 
 #include "terrace/TerraceScene.h"
 
+#include "app/ExternalAdManager.h"
 #include "app/SoundManager.h"
 #include "data/BlubbyDAO.h"
 #include "data/MasterDAO.h"
@@ -16,7 +17,6 @@
 #include "data/UserTreasureDAO.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/Layout.h"
-#include "platform/ExternalAdManager.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserFieldDAO.h"
 #include "simulation/UserShellDAO.h"

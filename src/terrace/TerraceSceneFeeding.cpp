@@ -4,7 +4,7 @@
 #include "terrace/TerraceScene.h"
 
 #include "app/SoundManager.h"
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 #include "data/FoodDAO.h"
 #include "data/Transaction.h"
 #include "data/UserFoodDAO.h"

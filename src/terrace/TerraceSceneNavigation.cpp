@@ -2,9 +2,9 @@
 
 #include "terrace/TerraceScene.h"
 
-#include "app/EnumList.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
+#include "base/EnumList.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/events/EventDispatcher.h"
@@ -14,8 +14,6 @@ using engine::Node;
 
 void TerraceScene::leaveFor(int sceneId) {
     SoundManager::getInstance()->playSE(SoundManager::kTap);
-    // The terrace's and the scroll view's fixed-priority listeners would outlive the scene.
-    engine::SceneRunner::shared().events().removeAllListeners();
     SceneManager::switchManager(static_cast<EnumList::tSceneManager>(sceneId));
 }
 

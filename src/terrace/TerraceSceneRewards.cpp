@@ -3,8 +3,8 @@
 
 #include "terrace/TerraceScene.h"
 
-#include "app/Settings.h"
 #include "app/SoundManager.h"
+#include "base/Settings.h"
 #include "data/ParameterDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/SceneRunner.h"

@@ -5,7 +5,6 @@
 #include "terrace/TerraceScene.h"
 
 #include "app/SoundManager.h"
-#include "camera/ShareUtil.h"
 #include "data/BlubbyDAO.h"
 #include "data/ParameterDAO.h"
 #include "data/TreasureDAO.h"
@@ -16,6 +15,7 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/scenefile/SceneFileLoader.h"
 #include "engine/ui/Layout.h"
+#include "sharing/ShareUtil.h"
 #include "simulation/DataManager.h"
 #include "terrace/WidgetUtils.h"
 

@@ -3,8 +3,8 @@
 
 #include "terrace/TerraceScene.h"
 
-#include "app/MyUtility.h"
 #include "app/SoundManager.h"
+#include "base/MyUtility.h"
 #include "data/ToyDAO.h"
 #include "data/Transaction.h"
 #include "engine/base/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A toy as an item: its tag, price and the number the player holds.
 
-#include "app/EnumList.h"
+#include "base/EnumList.h"
 #include "terrace/ItemBase.h"
 
 class Toy : public ItemBase {

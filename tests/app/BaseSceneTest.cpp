@@ -4,7 +4,7 @@
 
 #include "app/BaseScene.h"
 #include "app/MuboUtils.h"
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Display.h"

@@ -211,7 +211,7 @@ public:
             mustResolve("thumb_blubby" + field(c, "file_path") + ".png", "creature " + field(c, "id") + " thumbnail");
         }
         for (const auto& t : rows("treasure")) mustResolve(field(t, "file_path"), "treasure " + field(t, "id"));
-        for (const auto& e : rows("expandion")) mustResolve(field(e, "file_path"), "expansion " + field(e, "id"));
+        for (const auto& e : rows("expandion")) mustResolve("img/" + field(e, "file_path"), "expansion " + field(e, "id"));
         for (const auto& f : rows("food")) {
             mustResolve("img/thumb_" + field(f, "file_path") + ".png", "food " + field(f, "id") + " full bowl");
             mustResolve("img/empty_" + field(f, "file_path") + ".png", "food " + field(f, "id") + " empty bowl");

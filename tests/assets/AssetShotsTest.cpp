@@ -372,7 +372,7 @@ TEST_F(AssetShots, TheShareDialog) {
     panel->setPosition(kW * 0.5f, kH * 0.5f);
     set<engine::Text>(panel, "alert_title", "Twitter");
     if (auto* shotView = dynamic_cast<engine::ImageView*>(assetcheck::findAnyDepth(panel, "alert_screenshot")))
-        shotView->loadTexture("UI/expansion_lv1.png");
+        shotView->loadTexture("img/expansion_lv1.png");
     screen->addChild(share, 100000);
     showFrame("common_share_alert.csb", share, 15);
     SDL_Surface* shot = shoot(screen, "common_share_alert");

@@ -12,7 +12,7 @@
 #include "../terrace/RealTerrace.h"
 
 #include "app/SceneManager.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "engine/audio/SilentAudioPlayer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"

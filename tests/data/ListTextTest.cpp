@@ -1,6 +1,6 @@
 // The list texts stored in columns and parameters.
 
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Settings: the file, the environment overrides and the generated database key.
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "support/TempDir.h"
 
 #include <cctype>

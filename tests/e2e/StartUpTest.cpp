@@ -4,7 +4,7 @@
 #include "GameSession.h"
 
 #include "app/LogoScene.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "data/Database.h"
 #include "data/ToyDAO.h"
 #include "data/UserStatusDAO.h"

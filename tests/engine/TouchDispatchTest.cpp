@@ -76,7 +76,7 @@ TEST_F(Touches, AFixedListenerOutlivesItsNodeButASceneGraphOneLeavesWithIt) {
 }
 
 TEST_F(Touches, ListenersMayBeRemovedWhileTheFingerIsDelivered) {
-    startScene();
+    Scene* scene = startScene();
     TouchListener* second = listener("second", true);
     TouchListener* first = TouchListener::create();
     first->onTouchBegan = [&](Touch*, Event*) {
@@ -85,18 +85,18 @@ TEST_F(Touches, ListenersMayBeRemovedWhileTheFingerIsDelivered) {
         return true;
     };
     first->onTouchEnded = [&](Touch*, Event*) { log += "first:e "; };
-    events().addListenerWithFixedPriority(first, -2);
-    events().addListenerWithFixedPriority(second, -1);
+    events().addListenerWithFixedPriority(first, -2, scene);
+    events().addListenerWithFixedPriority(second, -1, scene);
     runner().tap({1, 1});
     EXPECT_EQ(log, "first:b ");
     EXPECT_EQ(events().listenerCount(), 0u);
     // a listener added during delivery hears the next finger, not this one
     TouchListener* adder = TouchListener::create();
     adder->onTouchBegan = [&](Touch*, Event*) {
-        events().addListenerWithFixedPriority(listener("late", true), -1);
+        events().addListenerWithFixedPriority(listener("late", true), -1, scene);
         return false;
     };
-    events().addListenerWithFixedPriority(adder, -5);
+    events().addListenerWithFixedPriority(adder, -5, scene);
     runner().tap({1, 1});
     EXPECT_EQ(log, "first:b ");
     runner().tap({1, 1});

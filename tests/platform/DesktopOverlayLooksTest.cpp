@@ -4,10 +4,10 @@
 
 #include "render/PixelTestSupport.h"
 
+#include "desktop/DesktopGame.h"
 #include "engine/core/SceneRunner.h"
-#include "engine/ui/Layout.h"
 #include "engine/host/DesktopLoop.h"
-#include "platform/DesktopGame.h"
+#include "engine/ui/Layout.h"
 #include "support/GameStore.h"
 
 #include <gtest/gtest.h>

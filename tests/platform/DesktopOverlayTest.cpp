@@ -2,14 +2,14 @@
 // wall, the video, the indicator and the text field, with touches of their own and typing
 // through the window's text-input events.
 
+#include "app/ExternalAdManager.h"
+#include "data/UserStatusDAO.h"
+#include "desktop/DesktopGame.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/events/TouchListener.h"
 #include "engine/host/DesktopLoop.h"
-#include "data/UserStatusDAO.h"
 #include "platform/CommonNativeBridge.h"
-#include "platform/DesktopGame.h"
-#include "platform/ExternalAdManager.h"
 #include "platform/NativeLauncher.h"
 #include "support/GameStore.h"
 

@@ -3,14 +3,14 @@
 
 #include "JavaVm.h"
 
+#include "app/ExternalAdManager.h"
 #include "app/NativeEntries.h"
 #include "data/UserStatusDAO.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/events/Event.h"
-#include "engine/core/MainThreadQueue.h"
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
 #include "platform/CommonNativeBridge.h"
-#include "platform/ExternalAdManager.h"
 #include "platform/FoxPlugin.h"
 #include "platform/GoogleAnalyticsTracker.h"
 #include "platform/GrowthPush.h"

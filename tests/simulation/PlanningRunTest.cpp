@@ -3,7 +3,7 @@
 #include "KillTest.h"
 #include "SimulationFixture.h"
 
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 
 using namespace simtest;
 

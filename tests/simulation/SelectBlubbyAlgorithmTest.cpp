@@ -1,8 +1,8 @@
 // Visitor selection over small terraces written by each test. Probabilities are checked over
 // many seeded draws with a margin of several standard deviations.
-#include "app/MyUtility.h"
-#include "simulation/SelectBlubbyAlgorithm.h"
 #include "SimulationFixture.h"
+#include "base/MyUtility.h"
+#include "simulation/SelectBlubbyAlgorithm.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include "SimulationFixture.h"
 
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 #include "support/MasterDocument.h"
 
 #include <map>

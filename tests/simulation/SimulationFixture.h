@@ -8,7 +8,7 @@
 //     sim.addFood(food(2).stays(20, 1));
 //     sim.ready();                           // creature records written, snapshot read
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "data/BlubbyDAO.h"
 #include "data/Database.h"
 #include "data/FoodDAO.h"

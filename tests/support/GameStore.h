@@ -6,9 +6,10 @@
 //     ASSERT_TRUE(store.start().ok());   // initialize, copyDB2Data, copyDB2Field
 //     EXPECT_EQ(store.query("select normal_shell from userStatus")[0][0], "600");
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "data/Database.h"
 #include "data/StoreStatus.h"
+#include "game/GameStartup.h"
 #include "simulation/DataManager.h"
 #include "support/TempDir.h"
 
@@ -29,6 +30,7 @@ public:
         setenv("ZURURIVA_DB_KEY", kTestDbKey, 1);
         unsetenv("ZURURIVA_CONFIG");
         Settings::getInstance().reload();
+        GameStartup::configure();
         Database::getInstance().close();
     }
 

@@ -1,10 +1,14 @@
-// Leaving the terrace: every button plays the tap, removes every listener (the terrace's and the
-// scroll view's fixed ones would outlive the scene) and switches to its screen.
+// Leaving the terrace: every button plays the tap and switches to its screen. The terrace's and
+// the scroll view's fixed-priority listeners belong to the terrace and go with it: no touch
+// reaches the old terrace, neither while the switch is under way nor after it, and the app's
+// own listeners stay.
 #include "TerraceFixture.h"
 
-#include "app/EnumList.h"
-#include "engine/ui/Widget.h"
+#include "app/SceneManager.h"
+#include "base/EnumList.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/ui/Widget.h"
 
 #include <cmath>
 #include "terrace/Popup.h"
@@ -19,6 +23,12 @@ class Navigation : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(t.started);
+        // The shop and the toy list are built from the game's own files; the terrace's and the
+        // settings screen's come from the fixture first.
+        std::vector<std::string> paths = {""};
+        for (const char* folder : {"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby"})
+            paths.push_back(std::string(ZURURIVA_BINARY_DIR) + "/" + folder);
+        engine::FileUtils::shared().setSearchPaths(paths);
         // The settings screen the header's button leads to, with the nodes it wires.
         std::string nodes;
         for (const char* name : {"Button_back", "Button_credit", "Button_rule", "Button_license", "Button_wall"})
@@ -51,25 +61,43 @@ protected:
 
 } // namespace
 
-TEST_F(Navigation, EveryButtonLeavesForItsScreenWithNoListenerLeft) {
+TEST_F(Navigation, EveryButtonLeavesForItsScreenAndNoTouchReachesTheTerraceAgain) {
     const struct { const char* path; const char* screen; bool storesOffset; } buttons[] = {
         {"navigation/button_camera", "CameraScene", true}, {"navigation/button_album", "BlubbyScene", false},
         {"navigation/button_shop", "ShopScene", false},    {"navigation/button_toys", "PutSelectScene", true},
         {"header/button_setting", "SettingScene", false},
     };
     t.setLevel(4);
+    const size_t appsOwn = t.runner().events().listenerCount();
     for (const auto& b : buttons) {
         DataManager::getInstance()->terraceOffset = {-200, 0};
-        TerraceScene* terrace = t.enter();
+        engine::RefPtr<TerraceScene> terrace = t.enter();   // kept, to see what reaches it after it has gone
         terrace->scrollView->setContentOffset(Vec2(-300, 0), false);
         const int tapsBefore = t.taps();
         press(terrace->getChildByTag(3)->findNode(b.path));
         EXPECT_EQ(t.taps(), tapsBefore + 1) << b.path;
-        EXPECT_EQ(t.runner().events().listenerCount(), 0u) << b.path;
         EXPECT_EQ(reportedScreen(), b.screen) << b.path;
         EXPECT_FLOAT_EQ(DataManager::getInstance()->terraceOffset.x, b.storesOffset ? -300.0f : -200.0f) << b.path;
         t.wait(1.0f);
-        EXPECT_EQ(TerraceScene::getRunningTerrace(), nullptr) << b.path;
+        // The toy list is built on the terrace's class, but it is not the terrace.
+        const TerraceScene* running = TerraceScene::getRunningTerrace();
+        EXPECT_TRUE(running == nullptr || running->getName() == b.screen) << b.path;
+
+        // a drag across the new screen moves nothing of the terrace left behind
+        engine::Touch* seen = terrace->lastTouch;
+        const Vec2 offset = terrace->scrollView->getContentOffset();
+        t.runner().touchBegan(2, Vec2(500, 600));
+        t.runner().touchMoved(2, Vec2(200, 600));
+        t.runner().touchEnded(2, Vec2(200, 600));
+        EXPECT_EQ(terrace->lastTouch, seen) << b.path;
+        EXPECT_EQ(terrace->scrollView->getContentOffset(), offset) << b.path;
+
+        // back on the terrace: what the stand-in added went with it, the app's own stayed
+        SceneManager::switchManager(EnumList::kSceneTerrace);
+        t.wait(1.0f);
+        t.runner().replaceScene(engine::Scene::create());
+        t.frames(2);
+        EXPECT_EQ(t.runner().events().listenerCount(), appsOwn) << b.path;
     }
 }
 
@@ -111,11 +139,12 @@ TEST_F(Navigation, ADragOfTenPointsOrMoreOpensNothing) {
 
 TEST_F(Navigation, ATerraceReplacedWithoutLeavingTakesItsFixedListenersAlong) {
     t.setLevel(4);
+    const size_t appsOwn = t.runner().events().listenerCount();
     t.enter();
-    EXPECT_GT(t.runner().events().listenerCount(), 0u);
+    EXPECT_GT(t.runner().events().listenerCount(), appsOwn);
     t.runner().replaceScene(engine::Scene::create());   // as the return from the background does
     t.frames(2);
-    EXPECT_EQ(t.runner().events().listenerCount(), 0u);
+    EXPECT_EQ(t.runner().events().listenerCount(), appsOwn);
     t.runner().touchBegan(3, Vec2(300, 600));           // reaches nothing that is gone
     t.runner().touchMoved(3, Vec2(100, 600));
     t.runner().touchEnded(3, Vec2(100, 600));

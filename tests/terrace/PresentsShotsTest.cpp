@@ -3,11 +3,11 @@
 // offer. The pictures go to shots/presents/ in the build folder.
 #include "RealTerrace.h"
 
-#include "camera/ShareUtil.h"
 #include "data/UserBlubbyDAO.h"
 #include "engine/render/OffscreenSurface.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/render/Viewport.h"
+#include "sharing/ShareUtil.h"
 #include "terrace/Popup.h"
 
 #include <SDL.h>

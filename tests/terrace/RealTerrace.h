@@ -7,6 +7,7 @@
 //     game.fillTerrace();                  // 14 toys, visitors, food, gifts
 //     TerraceScene* terrace = game.enter();
 
+#include "app/ExternalAdManager.h"
 #include "app/Settings.h"
 #include "data/Database.h"
 #include "data/ParameterDAO.h"
@@ -21,7 +22,6 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/scenefile/SceneFileLoader.h"
 #include "platform/DesktopHost.h"
-#include "platform/ExternalAdManager.h"
 #include "platform/PlatformServices.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserShellDAO.h"

@@ -2,7 +2,7 @@
 // review; each paid through its thanks popup.
 #include "PlayFixture.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/device/Clock.h"
 #include "engine/ui/BitmapFontLabel.h"

@@ -3,10 +3,10 @@
 // present, collected through its thanks popup on the next visit.
 #include "PlayFixture.h"
 
-#include "../camera/ShareFixture.h"
-#include "camera/ShareUtil.h"
+#include "../sharing/ShareFixture.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/ui/Text.h"
+#include "sharing/ShareUtil.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

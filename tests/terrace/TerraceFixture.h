@@ -7,7 +7,8 @@
 //     TerraceScene* terrace = t.enter();      // the terrace running, one frame stepped
 //     t.tapNode(terrace->findDescendant("foodPanel"));
 
-#include "app/Settings.h"
+#include "app/ExternalAdManager.h"
+#include "base/Settings.h"
 #include "data/Database.h"
 #include "data/ParameterDAO.h"
 #include "data/ToyDAO.h"
@@ -21,15 +22,14 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/scenefile/SceneFileLoader.h"
+#include "platform/DesktopHost.h"
+#include "platform/PlatformServices.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserFieldDAO.h"
 #include "simulation/UserShellDAO.h"
 #include "support/GameStore.h"
 #include "support/MasterDocument.h"
 #include "support/Pictures.h"
-#include "platform/DesktopHost.h"
-#include "platform/ExternalAdManager.h"
-#include "platform/PlatformServices.h"
 #include "terrace/ScrollViewMyExtension.h"
 #include "terrace/TerraceScene.h"
 

@@ -1,8 +1,8 @@
 #include "Simulation.h"
 
-#include "app/EnumList.h"
-#include "app/MyUtility.h"
-#include "app/Settings.h"
+#include "base/EnumList.h"
+#include "base/MyUtility.h"
+#include "base/Settings.h"
 #include "data/BlubbyDAO.h"
 #include "data/Database.h"
 #include "data/FoodDAO.h"

@@ -39,6 +39,8 @@ void SceneRunner::replaceScene(Scene* scene) {
     pending_ = scene;
     pendingFade_ = -1.0f;
     hasPending_ = true;
+    // The running scene is on its way out: from now on no finger reaches it.
+    if (running_) events_.setSuspended(true);
 }
 
 void SceneRunner::replaceSceneWithFade(Scene* scene, float seconds) {
@@ -73,9 +75,9 @@ void SceneRunner::applyPending() {
     pending_.reset();
     hasPending_ = false;
     pendingFade_ = -1.0f;
-    if (next == running_) return;
-    if (fade <= 0.0f || !running_) {
-        switchTo(next, true);
+    if (next == running_ || fade <= 0.0f || !running_) {
+        if (next != running_) switchTo(next, true);
+        events_.setSuspended(false);
         return;
     }
     fade_ = Fade{running_, next, fade, 0.0f, false};
@@ -113,6 +115,8 @@ void SceneRunner::end() {
     pending_.reset();
     hasPending_ = false;
     switchTo(nullptr, false);
+    events_.setSuspended(false);
+    events_.removeEveryListener();
     ReleasePool::shared().drain();
 }
 

@@ -23,7 +23,9 @@
 // With a fade of d seconds: the old scene goes on for d/2 under darkening black, touches are
 // suspended; at d/2 old onExit and clean-up, new onEnter, the old scene is destroyed; at d the new scene gets
 // onEnterTransitionDidFinish and touches resume. A replacement asked for during a fade first
-// completes that fade at once (callbacks in the same order), then applies.
+// completes that fade at once (callbacks in the same order), then applies. From the moment a
+// replacement is asked for, the leaving scene takes no more fingers (touches are suspended
+// until the new scene is in), so nothing tapped after a switch reaches the old screen.
 
 #include <cstdint>
 #include <functional>
@@ -53,7 +55,7 @@ public:
     Scene* getRunningScene() const;                         // null before the first scene
     Scene* getPendingScene() const;                         // asked for, not applied yet
     bool isInTransition() const;                            // a fade runs
-    void end();                                             // exits and drops every scene (end of the process, tests)
+    void end();                                             // exits and drops every scene and every listener (end of the process, tests)
 
     // --- frame loop ---
     void step(float seconds);                               // one frame of that length

@@ -67,7 +67,7 @@ void EventDispatcher::addListenerWithSceneGraphPriority(EventListener* listener,
     add(listener);
 }
 
-void EventDispatcher::addListenerWithFixedPriority(EventListener* listener, int priority) {
+void EventDispatcher::addListenerWithFixedPriority(EventListener* listener, int priority, Node* owner) {
     if (!listener) {
         Log::error("events", "fixed-priority listener", "no listener");
         return;
@@ -80,14 +80,15 @@ void EventDispatcher::addListenerWithFixedPriority(EventListener* listener, int 
         Log::error("events", "fixed-priority listener", "already registered; a listener belongs to one registration");
         return;
     }
-    listener->node_ = nullptr;
+    listener->node_ = owner;
     listener->priority_ = priority;
     add(listener);
 }
 
-CustomListener* EventDispatcher::addCustomListener(const std::string& name, std::function<void(CustomEvent*)> callback) {
+CustomListener* EventDispatcher::addCustomListener(const std::string& name, std::function<void(CustomEvent*)> callback,
+                                                   Node* owner) {
     CustomListener* l = CustomListener::create(name, std::move(callback));
-    addListenerWithFixedPriority(l, 1);
+    addListenerWithFixedPriority(l, 1, owner);
     return l;
 }
 
@@ -106,6 +107,7 @@ void EventDispatcher::removeListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeListenersForNode(Node* node, bool recursive) {
+    if (!node) return;
     std::vector<EventListener*> doomed;
     auto collect = [&](const std::vector<RefPtr<EventListener>>& list) {
         for (const auto& l : list) {
@@ -130,6 +132,18 @@ void EventDispatcher::removeCustomListeners(const std::string& name) {
 }
 
 void EventDispatcher::removeAllListeners() {
+    Scene* running = SceneRunner::shared().getRunningScene();
+    if (!running) return;
+    std::vector<EventListener*> doomed;
+    for (auto* list : {&listeners_, &pending_}) {
+        for (const auto& l : *list) {
+            if (l->node_ && l->registered_ && (l->node_ == running || running->isAncestorOf(l->node_))) doomed.push_back(l.get());
+        }
+    }
+    for (EventListener* l : doomed) removeListener(l);
+}
+
+void EventDispatcher::removeEveryListener() {
     std::vector<EventListener*> doomed;
     for (const auto& l : listeners_) doomed.push_back(l.get());
     for (const auto& l : pending_) doomed.push_back(l.get());
@@ -158,11 +172,11 @@ std::vector<RefPtr<EventListener>> EventDispatcher::touchOrder() {
     bool numbered = false;
     for (const auto& l : listeners_) {
         if (l->kind_ != EventListener::Kind::touchOneByOne || l->removed_ || !l->enabled_) continue;
-        if (!l->node_) {
+        if (l->node_ && !nodeTakesEvents(l->node_)) continue;   // its node or owner is not in the running scene
+        if (l->priority_ != 0) {
             (l->priority_ < 0 ? below : above).push_back(l.get());
             continue;
         }
-        if (!nodeTakesEvents(l->node_)) continue;
         if (!numbered) {
             int next = 0;
             if (Scene* scene = SceneRunner::shared().getRunningScene()) numberInDrawingOrder(scene, order, next);

@@ -3,10 +3,26 @@
 //
 // Touch order for each phase: fixed priorities below 0 (lowest first; equal ones in the order
 // they were added), then scene-graph listeners front to back (the node drawn last first), then
-// fixed priorities above 0. Only listeners of nodes in the running scene take part. While a fade
-// runs the dispatcher is suspended: new fingers are ignored and claimed ones are cancelled.
-// Listeners may be added and removed (all of them too) while an event is being delivered:
-// removed ones get nothing more, added ones start with the next event.
+// fixed priorities above 0. While a fade runs the dispatcher is suspended: new fingers are
+// ignored and claimed ones are cancelled. Listeners may be added and removed (all of them too)
+// while an event is being delivered: removed ones get nothing more, added ones start with the
+// next event.
+//
+// Who a listener belongs to:
+//   - a scene-graph listener belongs to its node;
+//   - a fixed-priority or custom listener belongs to the owner node given when it is added;
+//   - one added without an owner belongs to the application itself.
+// A listener that belongs to a node takes part only while that node is in the running scene, and
+// goes when the node is cleaned up or destroyed. A replaced scene is cleaned up, so a screen's
+// listeners go with the screen by themselves: a screen adds its own with itself as the owner (in
+// init is fine; they start once the screen has entered, after the old scene has left), and
+// switching screens needs no removal of listeners. The application's own listeners stay through
+// every switch and every trip to the background until they are removed one by one.
+//
+//     // in a screen's init: the touches of this screen, gone with it
+//     auto* l = engine::TouchListener::create();
+//     l->onTouchBegan = [this](engine::Touch* t, engine::Event*) { return began(t); };
+//     events.addListenerWithFixedPriority(l, -10, this);
 
 #include <functional>
 #include <memory>
@@ -31,13 +47,19 @@ public:
     ~EventDispatcher();
 
     // --- listeners ---
-    void addListenerWithSceneGraphPriority(EventListener* listener, Node* node);  // tied to the node
-    void addListenerWithFixedPriority(EventListener* listener, int priority);     // priority must not be 0
-    CustomListener* addCustomListener(const std::string& name, std::function<void(CustomEvent*)> callback);  // fixed priority 1
+    void addListenerWithSceneGraphPriority(EventListener* listener, Node* node);  // tied to the node, in drawing order
+    // Priority must not be 0. owner: the node it belongs to (a screen passes itself); null: the app's own.
+    void addListenerWithFixedPriority(EventListener* listener, int priority, Node* owner = nullptr);
+    CustomListener* addCustomListener(const std::string& name, std::function<void(CustomEvent*)> callback,
+                                      Node* owner = nullptr);              // fixed priority 1; owner as above
     void removeListener(EventListener* listener);           // safe at any time, also from its own callback
-    void removeListenersForNode(Node* node, bool recursive = false);  // scene-graph listeners of the node (and its tree)
+    void removeListenersForNode(Node* node, bool recursive = false);  // listeners that belong to the node (and its tree)
     void removeCustomListeners(const std::string& name);    // every listener of that event
-    void removeAllListeners();                              // every listener of every kind
+    // Every listener that belongs to a node of the running scene. The app's own listeners and
+    // those of a scene that has not entered yet stay, so a screen calling this before it asks
+    // for a switch does no harm (and needs not: its listeners go with it).
+    void removeAllListeners();
+    void removeEveryListener();                             // every listener of every kind, the app's too (the game ends)
     size_t listenerCount() const;                           // registered listeners (for tests)
 
     // --- custom events ---

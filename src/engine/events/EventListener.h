@@ -1,9 +1,10 @@
 #pragma once
 // The base of touch and custom listeners. A listener is registered with the scene runner's
 // EventDispatcher either with a fixed priority (lower runs first, negative before the scene
-// graph; it lives until removed, whatever happens to nodes) or with scene-graph priority
-// (tied to a node: runs in drawing order, front first, only while the node is in the running
-// scene, and is removed when that node is cleaned up).
+// graph) or with scene-graph priority (runs in drawing order, front first). A scene-graph
+// listener belongs to its node; a fixed-priority one to the owner node it was added with, or,
+// with none, to the application. One that belongs to a node takes part only while the node is
+// in the running scene and is removed when the node is cleaned up (EventDispatcher.h).
 
 #include "engine/base/RefCounted.h"
 
@@ -18,7 +19,7 @@ public:
     Kind getKind() const { return kind_; }
     void setEnabled(bool on) { enabled_ = on; }     // a disabled listener is skipped
     bool isEnabled() const { return enabled_; }
-    Node* getNode() const { return node_; }         // scene-graph priority: the node; else null
+    Node* getNode() const { return node_; }         // the node it belongs to (scene-graph node or owner); null: the app's
     int getFixedPriority() const { return priority_; }  // fixed priority; 0 for scene-graph listeners
     bool isRegistered() const { return registered_; }   // currently with the dispatcher
 

@@ -1,4 +1,4 @@
-#include "camera/SharePopup.h"
+#include "sharing/SharePopup.h"
 
 #include "engine/core/SceneRunner.h"
 #include "engine/scenefile/SceneFileLoader.h"

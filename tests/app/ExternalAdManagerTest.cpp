@@ -1,11 +1,11 @@
 // The interstitial waits for the end of the terrace tutorial.
 
+#include "app/ExternalAdManager.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/ui/Layout.h"
 #include "platform/DesktopHost.h"
-#include "platform/ExternalAdManager.h"
 #include "platform/PlatformServices.h"
 #include "support/GameStore.h"
 

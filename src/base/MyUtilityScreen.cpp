@@ -1,5 +1,5 @@
 // The screen-shape test of MyUtility, kept apart from the list texts it shares a class with.
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 
 #include "engine/device/Display.h"
 

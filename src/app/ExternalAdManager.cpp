@@ -1,8 +1,8 @@
-#include "platform/ExternalAdManager.h"
+#include "app/ExternalAdManager.h"
 
 #include "app/BaseScene.h"
-#include "app/EnumList.h"
 #include "app/SoundManager.h"
+#include "base/EnumList.h"
 #include "data/UserStatusDAO.h"
 #include "engine/ui/Widget.h"
 #include "platform/ApppAppPlayPlugin.h"

@@ -1,4 +1,4 @@
-#include "app/MyUtility.h"
+#include "base/MyUtility.h"
 
 #include <cstdlib>
 

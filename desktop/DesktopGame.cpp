@@ -1,4 +1,6 @@
-#include "platform/DesktopGame.h"
+#include "desktop/DesktopGame.h"
+
+#include "desktop/LaunchReport.h"
 
 #include "app/DeveloperSeed.h"
 #include "app/SceneManager.h"
@@ -7,6 +9,7 @@
 #include "engine/core/SceneRunner.h"
 #include "engine/device/Display.h"
 #include "engine/host/DesktopLoop.h"
+#include "game/GameStartup.h"
 #include "platform/PlatformServices.h"
 
 #include <SDL.h>
@@ -17,10 +20,12 @@ namespace platform {
 
 DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed)
     : host_(std::make_shared<DesktopHost>()), overlay_(DesktopOverlay::create(*host_)) {
+    GameStartup::configure();
     PlatformServices::useDesktopHost(host_);
     host_->setLifecycle([&loop] { loop.enterBackground(); }, [&loop] { loop.enterForeground(); });
     loop.setEveryPass([this](double seconds) { pass(seconds); });
     loop.setEventFilter([this](const SDL_Event& e) { return handleEvent(e); });
+    loop.setFrameDrawn([] { LaunchReport::frameDrawn(); });
 
     engine::SceneRunner& runner = engine::SceneRunner::shared();
     runner.setOverlay(overlay_.get());
@@ -32,7 +37,6 @@ DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed)
     // "seed" in a script or the developer console: the seeded player, shown on the terrace.
     loop.setCommand("seed", [](const std::vector<std::string>&) {
         if (!DeveloperSeed::apply()) return std::string("no master data yet: seed once the terrace shows");
-        engine::SceneRunner::shared().events().removeAllListeners();
         SceneManager::switchManager(EnumList::kSceneTerrace);
         return std::string();
     });

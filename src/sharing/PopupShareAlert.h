@@ -12,7 +12,7 @@
 // The dialog keeps itself alive from show() until its closing clip has ended; its tree then
 // stays in the screen, hidden, with its buttons off.
 
-#include "camera/SharePopup.h"
+#include "sharing/SharePopup.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "camera/PopupShareAlert.h"
+#include "sharing/PopupShareAlert.h"
 
 #include "app/SoundManager.h"
 #include "engine/base/Log.h"

@@ -2,11 +2,11 @@
 // edits, and sending it to the app (here the desktop host's outbox), which reports the share.
 #include "ShareFixture.h"
 
-#include "camera/PopupShareAlert.h"
-#include "camera/ShareUtil.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "sharing/PopupShareAlert.h"
+#include "sharing/ShareUtil.h"
 #include "simulation/UserShellDAO.h"
 
 using namespace sharetest;

@@ -1,7 +1,7 @@
-#include "camera/ShareUtil.h"
+#include "sharing/ShareUtil.h"
 
-#include "camera/PopupShareAlert.h"
 #include "engine/core/Node.h"
+#include "sharing/PopupShareAlert.h"
 
 namespace {
 

@@ -1,0 +1,9 @@
+#include "game/GameStartup.h"
+
+#include "app/NativeEntries.h"
+#include "game/ScreenTable.h"
+
+void GameStartup::configure() {
+    ScreenTable::install();
+    NativeEntries::listen();
+}

@@ -1,0 +1,44 @@
+#include "game/ScreenTable.h"
+
+#include "app/BgCalcScene.h"
+#include "app/PlaceholderScene.h"
+#include "camera/AlbumScene.h"
+#include "catalogue/CreditScene.h"
+#include "catalogue/SettingScene.h"
+#include "shop/PutScene.h"
+#include "shop/PutSelectScene.h"
+#include "shop/ShopScene.h"
+#include "terrace/TerraceScene.h"
+
+namespace {
+
+// A screen still being built opens a stand-in of its name, with a way back to the terrace.
+SceneManager::Factory standIn(const char* name) {
+    return [name] { return PlaceholderScene::createScene(name); };
+}
+
+} // namespace
+
+std::vector<SceneManager::Screen> ScreenTable::rows() {
+    using namespace EnumList;
+    return {
+        // id                 screen name reported    factory                        tutorial form until its progress
+        {kSceneTerrace,       "TerraceScene",         &TerraceScene::createScene,
+                                                      {kTutorialTerraceEnd, "TutorialTerraceScene", standIn("TutorialTerraceScene")}},
+        {kSceneCamera,        "CameraScene",          standIn("CameraScene")},
+        {kSceneBlubbyList,    "BlubbyScene",          standIn("BlubbyListScene")},
+        {kSceneShop,          "ShopScene",            &ShopScene::createScene},
+        {kSceneAlbum,         "AlbumScene",           &AlbumScene::createScene,
+                                                      {kTutorialAlbumEnd, "TutorialAlbumScene", standIn("TutorialAlbumScene")}},
+        {kScenePut,           "PutScene",             &PutScene::createScene},
+        {kScenePutSelect,     "PutSelectScene",       &PutSelectScene::createScene},
+        {kSceneBgCalc,        "BgCalcScene",          &BgCalcScene::createScene},
+        {kSceneSetting,       "SettingScene",         &SettingScene::createScene},
+        {kSceneTutorialTerrace, "TutorialTerraceScene", standIn("TutorialTerraceScene")},
+        {kSceneTutorialShop,  "TutorialShopScene",    standIn("TutorialShopScene")},
+        {kSceneTutorialPut,   "TutorialPutScene",     standIn("TutorialPutScene")},
+        {kSceneCredit,        "CreditScene",          &CreditScene::createScene},
+    };
+}
+
+void ScreenTable::install() { SceneManager::setScreens(rows()); }
