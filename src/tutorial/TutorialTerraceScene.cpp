@@ -9,7 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/ui/Layout.h"
 #include "simulation/DataManager.h"
 #include "terrace/Popup.h"
@@ -20,7 +19,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kListenerPriority = -1;   // before every button, as the terrace's
 constexpr float kConsentDelay = 0.1f;
 constexpr float kHigh = 0.75f;          // the message's height on the window at "high" steps
 constexpr float kLow = 0.35f;
@@ -90,18 +88,10 @@ TutorialTerraceScene::TutorialTerraceScene() {
     else if (done == EnumList::kTutorialPut) step = 12;
 }
 
-TutorialTerraceScene::~TutorialTerraceScene() {
-    if (tutorialListener_) engine::SceneRunner::shared().events().removeListener(tutorialListener_);
-}
-
 bool TutorialTerraceScene::init() {
     if (!BaseScene::init()) return false;   // the plain layer: no navigation or balloon yet
     setName("TutorialTerraceScene");
-    tutorialListener_ = engine::TouchListener::create();
-    tutorialListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTutorialTouchBegan(t, e); };
-    tutorialListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    tutorialListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTutorialTouchEnded(t, e); };
-    engine::SceneRunner::shared().events().addListenerWithFixedPriority(tutorialListener_, kListenerPriority);
+    setupTouchListener();   // at -1 like the terrace's, going with this screen
     SoundManager::getInstance()->playBGM();
     return true;
 }
@@ -184,9 +174,9 @@ void TutorialTerraceScene::showHeaderShells(int done) {
 
 // --- touches --------------------------------------------------------------------------------
 
-bool TutorialTerraceScene::onTutorialTouchBegan(engine::Touch*, engine::Event*) { return true; }
+bool TutorialTerraceScene::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
-void TutorialTerraceScene::onTutorialTouchEnded(engine::Touch* touch, engine::Event* event) {
+void TutorialTerraceScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     onTouchMoved(touch, event);
     // The finger that filled the meter lifts after the play, not on the message that follows it.
     const bool strokingFinger = strokeFingerDown_;

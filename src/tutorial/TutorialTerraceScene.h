@@ -45,7 +45,6 @@ public:
     static TutorialTerraceScene* create();
     bool init() override;                             // plain layer, the listener at -1, the music
     void onEnter() override;                          // the terrace's background and the tutorial's parts, by progress
-    ~TutorialTerraceScene() override;                 // its listener goes with it
 
     // --- controls that do nothing here ---
     void onTouchCameraButton(Node* sender, TouchEventType type) override {}
@@ -87,8 +86,8 @@ public:
 
 protected:
     TutorialTerraceScene();
-    bool onTutorialTouchBegan(engine::Touch* touch, engine::Event* event);   // claims every finger
-    void onTutorialTouchEnded(engine::Touch* touch, engine::Event* event);   // the blocker, the step
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;  // claims every finger, keeps nothing
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;  // the blocker, the step (moved stays the terrace's)
 
 private:
     void buildTerrace(int progress);                  // navigation, header, popups, bowl (and toy and creature from 4 on)
@@ -101,7 +100,6 @@ private:
     void completeTutorialPlay(Node* sender);          // the meter reached 100: the writes, then the reaction
     void endTutorial();                               // after the last message: the terrace proper
 
-    engine::RefPtr<engine::TouchListener> tutorialListener_;  // fixed priority -1, never swallows
     bool reacting_ = false;                           // the creature's reaction to the completed play runs
     bool strokeFingerDown_ = false;                   // the finger that completed the play has not lifted yet
 };

@@ -4,8 +4,8 @@
 #include "tutorial/TutorialTerraceScene.h"
 
 #include "app/SceneManager.h"
-#include "app/MyUtility.h"
-#include "app/Settings.h"
+#include "base/MyUtility.h"
+#include "base/Settings.h"
 #include "app/SoundManager.h"
 #include "data/BlubbyDAO.h"
 #include "data/FoodDAO.h"
@@ -16,7 +16,6 @@
 #include "data/UserStatusDAO.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/device/Clock.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "platform/FoxPlugin.h"
@@ -373,7 +372,6 @@ void TutorialTerraceScene::endTutorial() {
     if (Node* message = getChildByTag(kMessageTag)) message->setVisible(false);
     FoxPlugin::sendLtv(platform::PlatformSettings::get(kLtvPointSetting));
     DataManager::getInstance()->albumTutorialStep = 0;
-    // The last touch already made its sound.
-    engine::SceneRunner::shared().events().removeAllListeners();
+    // The last touch already made its sound; the listeners go with this screen.
     SceneManager::switchManager(EnumList::kSceneTerrace);
 }

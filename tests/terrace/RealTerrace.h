@@ -8,7 +8,7 @@
 //     TerraceScene* terrace = game.enter();
 
 #include "app/ExternalAdManager.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "data/Database.h"
 #include "data/ParameterDAO.h"
 #include "data/ToyDAO.h"
