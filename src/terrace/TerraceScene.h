@@ -203,6 +203,7 @@ protected:
     int showCompletedPlay(int blubbyTag);                      // full meter, friend points and heart, the happy call; the points
     void giveTreasure(int blubbyTag);                          // a favourite's treasure, once in the game
     void closeTreasurePopup(Node* sender, TouchEventType type);  // the treasure popup's close button
+    bool strokeRefused_ = false;                               // a play could not be saved: no counting until the finger lifts
 
 public:
     // --- members (read and written by the screens derived from the terrace) ---

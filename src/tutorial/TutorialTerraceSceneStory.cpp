@@ -3,6 +3,7 @@
 
 #include "tutorial/TutorialTerraceScene.h"
 
+#include "app/SaveUnit.h"
 #include "app/SceneManager.h"
 #include "base/MyUtility.h"
 #include "base/Settings.h"
@@ -10,7 +11,6 @@
 #include "data/BlubbyDAO.h"
 #include "data/FoodDAO.h"
 #include "data/ParameterDAO.h"
-#include "data/Transaction.h"
 #include "data/UserBlubbyDAO.h"
 #include "data/UserFoodDAO.h"
 #include "data/UserStatusDAO.h"
@@ -310,40 +310,32 @@ void TutorialTerraceScene::playWithBlubby(Node* sender, TouchEventType type) {
 
 // The end of the tutorial lands in one transaction: the play's friendship, progress 5, toy
 // 2001 with creature 1001 on place 3 (played with), the first food served, the first meeting.
-// The field is worked out on a copy that memory takes only once the file has it all.
+// The field is worked out on the unit's copy, which memory takes only once the file has it all.
 bool TutorialTerraceScene::writeEndOfTutorial() {
-    DataManager* manager = DataManager::getInstance();
-    std::vector<DataManager::_fieldStruct> field = manager->fieldData;
-    DataManager::_fieldStruct& place = field[kTutorialPlace];
+    const std::string key = slotKey(kFirstCreature, kTutorialPlace, 0);
+    SaveUnit save;
+    DataManager::_fieldStruct& place = save.field()[kTutorialPlace];
     place.toy_tag = kFirstToy;
     place.blubby_ids.assign(DataManager::kSlotCount, 0);
     place.blubby_ids[0] = kFirstCreature;
     place.is_played.assign(DataManager::kSlotCount, 0);
-    const std::string key = slotKey(kFirstCreature, kTutorialPlace, 0);
-    {
-        Transaction end;
-        UserBlubbyDAO::getInstance()->incrementFriendPoint(key);
-        UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerraceEnd);
-        UserFieldDAO::getInstance()->updateData(
-            "toy_tag = " + std::to_string(kFirstToy) + ", blubby_ids = '" +
-                MyUtility::parseVecInt2Str(std::vector<int>(place.blubby_ids.begin(), place.blubby_ids.end())) + "'",
-            "position_index = " + std::to_string(kTutorialPlace));
-        UserFoodDAO::getInstance()->updateData("is_put = 1", "id = 1");
-        UserStatusDAO::getInstance()->updateData(
-            "food_rest = 100, putting_food_time = " + std::to_string(engine::Clock::now()), "id = 1");
-        UserBlubbyDAO::getInstance()->incrementMeetNum(kFirstCreature);
-        UserFieldDAO::getInstance()->setPlayedWithOneBlubby(key, field);
-        if (end.commit() != 0) return false;
-    }
-    manager->fieldData = field;
-    return true;
+    UserBlubbyDAO::getInstance()->incrementFriendPoint(key);
+    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerraceEnd);
+    UserFieldDAO::getInstance()->updateData(
+        "toy_tag = " + std::to_string(kFirstToy) + ", blubby_ids = '" +
+            MyUtility::parseVecInt2Str(std::vector<int>(place.blubby_ids.begin(), place.blubby_ids.end())) + "'",
+        "position_index = " + std::to_string(kTutorialPlace));
+    UserFoodDAO::getInstance()->updateData("is_put = 1", "id = 1");
+    UserStatusDAO::getInstance()->updateData("food_rest = 100, putting_food_time = " + std::to_string(engine::Clock::now()),
+                                             "id = 1");
+    UserBlubbyDAO::getInstance()->incrementMeetNum(kFirstCreature);
+    (void)UserFieldDAO::getInstance()->setPlayedWithOneBlubby(key, save.field());   // a failure refuses the commit
+    return save.commit();   // false: nothing in the file or in memory, and the player has been told
 }
 
 void TutorialTerraceScene::completeTutorialPlay(Node* sender) {
     if (!writeEndOfTutorial()) {
-        // Nothing was written: the meter starts again and the play can be redone.
-        heartValue = 0;
-        setHeartMeter();
+        strokeRefused_ = true;   // as on the terrace: short of full until the finger lifts, then again
         return;
     }
     const int tag = sender->getTag();
