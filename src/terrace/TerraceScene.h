@@ -18,6 +18,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/ui/TouchEventType.h"
 #include "platform/VideoAdDelegate.h"
+#include "terrace/PopupOwner.h"
 
 #include <array>
 #include <map>
@@ -29,7 +30,7 @@ class RemoveToyPopup;
 class ScrollViewMyExtension;
 class ShellGetPopup;
 
-class TerraceScene : public BaseScene, public VideoAdDelegate {
+class TerraceScene : public BaseScene, public VideoAdDelegate, public PopupOwner {
 public:
     using TouchEventType = engine::TouchEventType;
     using Node = engine::Node;
@@ -107,6 +108,7 @@ public:
     void setCurrentOffset();              // the view's offset into terraceOffset (x 0 stored as 1)
     void displayPopup();                  // the view and the six header and navigation buttons untouchable
     void closePopup();                    // touchable again (the view only above level 0); no creature selected
+    void popupClosed(Node* popupLayer) override;  // a popup of the terrace closed: closePopup()
     engine::Layout* createPanel(Node* node, const std::string& name);  // transparent tap area of the node's size
 
     // --- drawing all of it (null parent: the background sprite) ---
