@@ -2,6 +2,8 @@
 // exchanging shells and buying the terrace's expansion levels.
 #include "ShopFixture.h"
 
+#include "../simulation/KillTest.h"
+
 #include "data/ExpandionDAO.h"
 #include "data/UserFoodDAO.h"
 #include "engine/ui/Text.h"
@@ -277,4 +279,17 @@ TEST_F(Shop, ExpansionLevelsAreBoughtOneAtATimeWithGoldShells) {
     s.tap(frame->getChildByName("Android_button"));
     unsetenv("ZURURIVA_LEGAL_NOTICE_ADDRESS");
     EXPECT_TRUE(s.called("onLaunchBrowser", "\"https://legal.example.org/notice\""));
+}
+
+TEST_F(Shop, KillWhileBuyingAToyThroughItsButton) {
+    s.enterShop();
+    s.tap(s.bringIntoView(s.panel(2002)));
+    s.wait(0.4f);
+    if (simtest::KillTest::inChild()) {
+        simtest::KillTest::armChild();
+        s.tap(s.inPopup(ShopScene::kBuyToyTag, "button_buy"));
+        return;
+    }
+    simtest::KillTest kill(s.game.store, {"userStatus", "userToy"});
+    kill.checkEveryCut();
 }
