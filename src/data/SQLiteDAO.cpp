@@ -189,26 +189,34 @@ int SQLiteDAO::countDataBySentence(std::string where) {
     return countBy("select count(id) from " + tableName + " where " + where);
 }
 
-// Every row a query gives, each value as text; empty when the open or the prepare fails.
-std::vector<Row> SQLiteDAO::queryRows(const std::string& sql) {
+// Every row a query gives, each value as text; empty when the open or the prepare fails (a
+// missing table). *interrupted: the rows could not be read to the end (the file could not be
+// opened, or the statement was refused), so what came is not the table.
+std::vector<Row> SQLiteDAO::queryRows(const std::string& sql, bool* interrupted) {
     std::vector<Row> found;
     Operation op(*this);
+    if (interrupted) *interrupted = !op.ok();
     if (op.prepare(sql) != SQLITE_OK) return found;
     sqlite3_stmt* stmt = op.statement();
     const int columns = sqlite3_column_count(stmt);
-    while (op.step(false) == SQLITE_ROW) {
+    int rc;
+    while ((rc = op.step(false)) == SQLITE_ROW) {
         Row row;
         row.reserve(static_cast<size_t>(columns));
         for (int c = 0; c < columns; ++c) row.push_back(columnText(stmt, c));
         found.push_back(std::move(row));
     }
+    if (interrupted) *interrupted = rc != SQLITE_DONE;
     return found;
 }
 
 void SQLiteDAO::reloadRows() {
-    rows = queryRows("select * from " + tableName);
+    bool interrupted = false;
+    rows = queryRows("select * from " + tableName, &interrupted);
     loaded_ = true;
-    stale_ = false;
+    // A read refused inside a unit that can no longer commit (a full disk) is tried again at
+    // the next read, so the copy never keeps an empty table the file does not hold.
+    stale_ = interrupted;
     seenRollbacks_ = database().rollbackCount();
     generation_ = nextGeneration();
 }

@@ -139,7 +139,7 @@ private:
     int write(const std::string& sql);
     void markWritten();
     int countBy(const std::string& sql);
-    std::vector<Row> queryRows(const std::string& sql);
+    std::vector<Row> queryRows(const std::string& sql, bool* interrupted = nullptr);
     void reloadRows();
     bool copyIsCurrent() const;
     bool keyedRows(const std::string& keyColumn, long long key, std::vector<size_t>* found);

@@ -3,6 +3,7 @@
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
 #include "camera/AlbumScene.h"
+#include "catalogue/BlubbyListScene.h"
 #include "catalogue/CreditScene.h"
 #include "catalogue/SettingScene.h"
 #include "shop/PutScene.h"
@@ -26,7 +27,7 @@ std::vector<SceneManager::Screen> ScreenTable::rows() {
         {kSceneTerrace,       "TerraceScene",         &TerraceScene::createScene,
                                                       {kTutorialTerraceEnd, "TutorialTerraceScene", standIn("TutorialTerraceScene")}},
         {kSceneCamera,        "CameraScene",          standIn("CameraScene")},
-        {kSceneBlubbyList,    "BlubbyScene",          standIn("BlubbyListScene")},
+        {kSceneBlubbyList,    "BlubbyScene",          &BlubbyListScene::createScene},
         {kSceneShop,          "ShopScene",            &ShopScene::createScene},
         {kSceneAlbum,         "AlbumScene",           &AlbumScene::createScene,
                                                       {kTutorialAlbumEnd, "TutorialAlbumScene", standIn("TutorialAlbumScene")}},

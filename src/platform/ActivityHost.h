@@ -17,6 +17,7 @@ public:
     virtual bool cancelLocalNotification(int tag) = 0;                     // drop the pending one of that tag
     virtual bool onShowIndicator(const std::string& message) = 0;          // blocking progress indicator
     virtual bool onRemoveIndicator() = 0;                                  // harmless when none shows
+    virtual bool showMessageBox(const std::string& title, const std::string& message) = 0;  // a message with one OK, over the game
 
     // --- gallery, analytics, browser ---
     virtual bool onSaveImageToPhotos(const std::string& path) = 0;         // copy to the gallery, then savedImage

@@ -27,4 +27,8 @@ void CommonNativeBridge::showIndicator(const std::string& message) {
 
 void CommonNativeBridge::removeIndicator() { PlatformServices::activity().onRemoveIndicator(); }
 
+void CommonNativeBridge::showMessageBox(const std::string& title, const std::string& message) {
+    PlatformServices::activity().showMessageBox(title, message);
+}
+
 void CommonNativeBridge::saveImage(const std::string& path) { PlatformServices::activity().onSaveImageToPhotos(path); }

@@ -1,6 +1,6 @@
 #pragma once
 // The game's calls into its own activity: the come-back and food reminders, the progress
-// indicator and the gallery copy. Each is one static method of `AppActivity`; when the method
+// indicator, the message box and the gallery copy. Each is one static method of `AppActivity`; when the method
 // cannot be found the call does nothing.
 
 #include <string>
@@ -18,5 +18,9 @@ public:
     static void cancelLocalNotification(Tag tag);        // the pending reminder of that tag is gone
     static void showIndicator(const std::string& message);  // blocking indicator with the message
     static void removeIndicator();                       // harmless when none shows
+    // The platform's message box over the game: a title, a message and one OK that closes it.
+    // Messages that come while one shows wait their turn. Texts are for the player (Chinese,
+    // never a path or a code).
+    static void showMessageBox(const std::string& title, const std::string& message);
     static void saveImage(const std::string& path);      // gallery copy; the answer comes through savedImage
 };

@@ -108,6 +108,22 @@ bool DesktopHost::onRemoveIndicator() {
     return true;
 }
 
+// --- the message box: shown one at a time, in the order they came ---
+
+bool DesktopHost::showMessageBox(const std::string& title, const std::string& message) {
+    log_.record("showMessageBox", {title, message});
+    messages_.push_back(Message{title, message});
+    return true;
+}
+
+const DesktopHost::Message* DesktopHost::messageBox() const { return messages_.empty() ? nullptr : &messages_.front(); }
+
+void DesktopHost::closeMessageBox() {
+    if (messages_.empty()) return;
+    messages_.pop_front();
+    log_.record("host.messageBoxClosed");
+}
+
 // --- gallery, analytics, browser ---
 
 bool DesktopHost::onSaveImageToPhotos(const std::string& path) {

@@ -17,6 +17,7 @@
 #include "platform/DesktopTextField.h"
 #include "platform/PluginHost.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -54,6 +55,9 @@ public:
     const AdState& ads() const { return ads_; }
     const std::string& notice() const { return notice_; }   // a notification that fell due, shown a while; "" when none
     void clearNotice();                                      // the player dismissed it
+    struct Message { std::string title, message; };
+    const Message* messageBox() const;                       // the message box showing, or null
+    void closeMessageBox();                                  // the player tapped its OK: the next waiting one shows
     bool indicatorVisible() const { return indicatorVisible_; }
     const std::string& indicatorMessage() const { return indicatorMessage_; }
 
@@ -62,6 +66,7 @@ public:
     bool cancelLocalNotification(int tag) override;
     bool onShowIndicator(const std::string& message) override;
     bool onRemoveIndicator() override;
+    bool showMessageBox(const std::string& title, const std::string& message) override;
     bool onSaveImageToPhotos(const std::string& path) override;
     bool sendScreen(const std::string& screenName) override;
     bool onLaunchBrowser(const std::string& address) override;
@@ -123,6 +128,7 @@ private:
     AdState ads_;
     bool indicatorVisible_ = false;
     std::string indicatorMessage_;
+    std::deque<Message> messages_;        // the first one shows; the others wait for its OK
     Trip trip_;
     std::string notice_;
     double noticeSeconds_ = 0;

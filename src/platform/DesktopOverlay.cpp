@@ -82,6 +82,7 @@ bool DesktopOverlay::build() {
     buildIndicator();
     buildTextField();
     buildNotice();
+    buildMessageBox();
     sync(0);
     return true;
 }
@@ -257,6 +258,28 @@ void DesktopOverlay::buildNotice() {
     addChild(n, 7);
 }
 
+// The phone's alert: the title on a band of sea, the message below it, one OK.
+void DesktopOverlay::buildMessageBox() {
+    Layout* dim = panel(Size(kW, kH), Color3B(0, 0, 0), 140);
+    dim->setName(kMessage);
+    Layout* card = panel(Size(500, 380), kSand);
+    card->setPosition(Vec2((kW - 500) / 2, (kH - 380) / 2));
+    Layout* head = panel(Size(500, 96), kSea);
+    head->setPosition(Vec2(0, 284));
+    messageTitle_ = label(head, "", 32, kWhite, Vec2(250, 48));
+    messageTitle_->setName(kMessageTitle);
+    card->addChild(head);
+    messageText_ = label(card, "", 26, kInk, Vec2(250, 190));
+    messageText_->setName(kMessageText);
+    messageText_->setTextAreaSize(Size(430, 150));
+    messageText_->setTextHorizontalAlignment(TextHAlign::center);
+    messageText_->setTextVerticalAlignment(TextVAlign::center);
+    pill(card, "好", Size(220, 72), Vec2(250, 62), kCoral)->setName(kMessageOk);
+    dim->addChild(card);
+    message_ = dim;
+    addChild(dim, 8);
+}
+
 void DesktopOverlay::sync(double seconds) {
     time_ += seconds;
     addPictures();
@@ -295,6 +318,13 @@ void DesktopOverlay::sync(double seconds) {
     notice_->setVisible(!host_.notice().empty());
     if (!host_.notice().empty()) noticeText_->setString(host_.notice());
 
+    const DesktopHost::Message* message = host_.messageBox();
+    message_->setVisible(message != nullptr);
+    if (message) {
+        messageTitle_->setString(message->title);
+        messageText_->setString(message->message);
+    }
+
     bool any = false;
     for (Node* child : getChildren()) any = any || child->isVisible();
     setVisible(any);
@@ -311,6 +341,10 @@ bool DesktopOverlay::takeTouch(SceneRunner::TouchPhase phase, const Vec2& where)
     using Phase = SceneRunner::TouchPhase;
     const bool ended = phase == Phase::ended;
     // The top-most showing part takes the finger; the modal ones take every finger.
+    if (message_->isVisibleInTree()) {
+        if (ended && hit(message_->findDescendant(kMessageOk), where)) host_.closeMessageBox();
+        return true;
+    }
     if (hit(indicator_, where) || indicator_->isVisibleInTree()) return true;
     if (video_->isVisibleInTree()) {
         if (ended && hit(video_->getChildByName(kVideoClose), where)) host_.closeVideoEarly();

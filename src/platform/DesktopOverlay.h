@@ -2,8 +2,9 @@
 // What the desktop host shows over the game, as a phone's Java side and ad plug-ins would: the
 // bottom banner and the interstitial (house advertisements of the game itself, the interstitial
 // closable), the offer wall (closable), the rewarded video (a short host-made clip with its
-// countdown, closable early), the modal progress indicator with its message, the text field
-// with its caret, and a notification that falls due while the game runs. It is the scene
+// countdown, closable early), the modal progress indicator with its message, the message box
+// (title, message, OK; modal, on top of everything), the text field with its caret, and a
+// notification that falls due while the game runs. It is the scene
 // runner's overlay: drawn over every scene, never part of one,
 // and its touches are taken before the game's listeners see them.
 
@@ -34,6 +35,10 @@ public:
     static constexpr const char* kIndicator = "host_indicator";
     static constexpr const char* kTextField = "host_text_field";
     static constexpr const char* kNotice = "host_notice";
+    static constexpr const char* kMessage = "host_message";             // the dimmed layer of the message box
+    static constexpr const char* kMessageTitle = "host_message_title";
+    static constexpr const char* kMessageText = "host_message_text";
+    static constexpr const char* kMessageOk = "host_message_ok";
 
 private:
     explicit DesktopOverlay(DesktopHost& host) : host_(host) {}
@@ -45,6 +50,7 @@ private:
     void buildIndicator();
     void buildTextField();
     void buildNotice();
+    void buildMessageBox();
     void addPictures();                 // the game's creatures in the ads, once found
     static bool hit(engine::Node* node, const engine::Vec2& where);   // visible and under the point
 
@@ -63,6 +69,9 @@ private:
     engine::Text* textFieldText_ = nullptr;
     engine::Node* notice_ = nullptr;
     engine::Text* noticeText_ = nullptr;
+    engine::Node* message_ = nullptr;
+    engine::Text* messageTitle_ = nullptr;
+    engine::Text* messageText_ = nullptr;
     bool picturesAdded_ = false;
     double time_ = 0;
 };

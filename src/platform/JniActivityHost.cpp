@@ -29,6 +29,10 @@ bool JniActivityHost::onRemoveIndicator() {
     return JniCaller::callVoid(activity(), "onRemoveIndicator", "()V");
 }
 
+bool JniActivityHost::showMessageBox(const std::string& title, const std::string& message) {
+    return JniCaller::callVoid(activity(), "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V", {title, message});
+}
+
 bool JniActivityHost::onSaveImageToPhotos(const std::string& path) {
     return JniCaller::callVoid(activity(), "onSaveImageToPhotos", "(Ljava/lang/String;)V", {path});
 }

@@ -12,6 +12,7 @@ public:
     bool cancelLocalNotification(int tag) override;
     bool onShowIndicator(const std::string& message) override;
     bool onRemoveIndicator() override;
+    bool showMessageBox(const std::string& title, const std::string& message) override;
     bool onSaveImageToPhotos(const std::string& path) override;
     bool sendScreen(const std::string& screenName) override;
     bool onLaunchBrowser(const std::string& address) override;

@@ -119,13 +119,7 @@ void DataManager::copyOneDataDB2Field(const int& place) {
 int DataManager::copyField2DB() {
     Transaction places;
     UserFieldDAO* field = UserFieldDAO::getInstance();
-    for (int p = 0; p < kPlaceCount; ++p) {
-        const _fieldStruct& place = fieldData[static_cast<size_t>(p)];
-        field->updateBound({{"toy_tag", place.toy_tag},
-                            {"blubby_ids", MyUtility::parseVecInt2Str(std::vector<int>(place.blubby_ids.begin(), place.blubby_ids.end()))},
-                            {"is_played", MyUtility::parseVecInt2Str(std::vector<int>(place.is_played.begin(), place.is_played.end()))}},
-                           "position_index", p);
-    }
+    for (int p = 0; p < kPlaceCount; ++p) field->writePlace(p, fieldData[static_cast<size_t>(p)]);
     return places.commit();
 }
 

@@ -53,6 +53,13 @@ void UserFieldDAO::insertInitData() {
     }
 }
 
+int UserFieldDAO::writePlace(int place, const DataManager::_fieldStruct& spot) {
+    return updateBound({{"toy_tag", spot.toy_tag},
+                        {"blubby_ids", MyUtility::parseVecInt2Str(std::vector<int>(spot.blubby_ids.begin(), spot.blubby_ids.end()))},
+                        {"is_played", MyUtility::parseVecInt2Str(std::vector<int>(spot.is_played.begin(), spot.is_played.end()))}},
+                       "position_index", place);
+}
+
 void UserFieldDAO::resetIsPlayed(const int& place) {
     updateBound({{"is_played", std::string("0,0,0,0,0")}}, "position_index", place);
 }

@@ -17,6 +17,9 @@ public:
     int createTable();                    // when the table holds no row: creates it and writes the first rows
     void insertInitData();                // writes the first rows (failures are passed over)
 
+    // --- places ---
+    int writePlace(int place, const DataManager::_fieldStruct& spot);   // the place's toy, creatures and flags to its row: the code
+
     // --- played flags (key: creature tag, place and slot joined by ",") ---
     void resetIsPlayed(const int& place);                 // the place's `is_played` = "0,0,0,0,0", in the table only
     bool isPlayedWithOneBlubby(const std::string& key);   // the in-memory flag of that place and slot is set

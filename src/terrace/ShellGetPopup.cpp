@@ -2,6 +2,7 @@
 
 #include "app/BaseScene.h"
 #include "app/ExternalAdManager.h"
+#include "app/SaveUnit.h"
 #include "app/SoundManager.h"
 #include "data/BlubbyDAO.h"
 #include "data/FoodDAO.h"
@@ -158,6 +159,7 @@ void ShellGetPopup::tapGetShellButton(Node* sender, TouchEventType type) {
     UserShellDAO* shells = UserShellDAO::getInstance();
     if (shells->getOneShell(shells->intOf(gifts[index], "id")) != 0) {   // nothing changed: the gift stays to be taken
         WidgetUtils::setTouchable(sender, true);
+        SaveUnit::tellNotSaved();
         return;
     }
     gifts = shells->cachedRows();
@@ -169,7 +171,10 @@ void ShellGetPopup::tapGetAllShellButton(Node* sender, TouchEventType type) {
     if (type != TouchEventType::ended) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
     UserShellDAO* shells = UserShellDAO::getInstance();
-    if (shells->getAllShell() != 0) return;   // nothing changed: the gifts stay to be taken
+    if (shells->getAllShell() != 0) {   // nothing changed: the gifts stay to be taken
+        SaveUnit::tellNotSaved();
+        return;
+    }
     updateUserShellNum();
     gifts = shells->cachedRows();
     addPresentFrame();

@@ -223,4 +223,5 @@ public:
 
 private:
     engine::RefPtr<engine::TouchListener> touchListener_;      // see setupTouchListener()
+    bool strokeRefused_ = false;                               // a play could not be saved: no counting until the finger lifts
 };

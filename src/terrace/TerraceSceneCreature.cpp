@@ -5,11 +5,11 @@
 #include "terrace/TerraceScene.h"
 
 #include "app/ExternalAdManager.h"
+#include "app/SaveUnit.h"
 #include "app/SoundManager.h"
 #include "data/BlubbyDAO.h"
 #include "data/MasterDAO.h"
 #include "data/ParameterDAO.h"
-#include "data/Transaction.h"
 #include "data/TreasureDAO.h"
 #include "data/UserBlubbyDAO.h"
 #include "data/UserSettingDAO.h"
@@ -167,6 +167,7 @@ void TerraceScene::playWithBlubby(Node* sender, TouchEventType type) {
     case TouchEventType::began:
         rubAnimationStarted = false;
         rubCount = 0;
+        strokeRefused_ = false;
         SoundManager::getInstance()->playSE(voiced(tag) ? SoundManager::kCall1A : SoundManager::kCall1B);
         return;
     case TouchEventType::moved: {
@@ -176,7 +177,7 @@ void TerraceScene::playWithBlubby(Node* sender, TouchEventType type) {
         Node* panel = Popup::findBelow(popupByTag(kPlayWithBlubbyPopup), nullptr, "Panel");
         const float scale = (panel ? panel->getScale() : 1.0f) * sender->getScale();
         const engine::Rect area(origin.x, origin.y, box.size.width * scale, box.size.height * scale);
-        if (!lastTouch || !area.containsPoint(lastTouch->getLocation())) return;
+        if (strokeRefused_ || !lastTouch || !area.containsPoint(lastTouch->getLocation())) return;
 
         rubCount += 1;
         if (rubCount % kStrokeSoundEvery == 0) SoundManager::getInstance()->playSE(SoundManager::kStroke);
@@ -213,9 +214,8 @@ void TerraceScene::completePlay() {
     const std::string key = manager->playingBlubbyKey;
     const int tag = std::atoi(key.c_str());
     bool interstitialDue = true;
-    std::vector<DataManager::_fieldStruct> field = manager->fieldData;
     {
-        Transaction play;
+        SaveUnit save;
         if (UserShellDAO::getInstance()->isGotReviewPresentShell() != 2) {
             const int counter = reviewCounter();
             if (counter != kReviewShown) {
@@ -225,10 +225,12 @@ void TerraceScene::completePlay() {
             }
         }
         UserBlubbyDAO::getInstance()->incrementFriendPoint(key);
-        UserFieldDAO::getInstance()->setPlayedWithOneBlubby(key, field);
-        if (play.commit() != 0) return;   // nothing reached the file: the meter stays short of full
+        (void)UserFieldDAO::getInstance()->setPlayedWithOneBlubby(key, save.field());   // a failure refuses the commit
+        if (!save.commit()) {   // nothing reached the file: the meter stays short of full until the finger lifts
+            strokeRefused_ = true;
+            return;
+        }
     }
-    manager->fieldData = field;
     manager->isPlayingWithBlubby = interstitialDue;
     heartValue = 100;
     setHeartMeter();

@@ -3,10 +3,9 @@
 
 #include "terrace/TerraceScene.h"
 
+#include "app/SaveUnit.h"
 #include "app/SoundManager.h"
-#include "base/MyUtility.h"
 #include "data/FoodDAO.h"
-#include "data/Transaction.h"
 #include "data/UserFoodDAO.h"
 #include "data/UserStatusDAO.h"
 #include "simulation/DataManager.h"
@@ -119,47 +118,36 @@ void TerraceScene::feed(Node* sender, TouchEventType type) {
     const int newFood = manager->selectedFoodId;
 
     // The mother leaves when fresh food goes out. Her gift, the place she leaves and the new food
-    // are written together, so a game that stops here never pays her twice.
-    std::vector<DataManager::_fieldStruct> field = manager->fieldData;
-    {
-        Transaction together;
-        const int served = foods->setNewFood(newFood);
-        if (isFoodBlubbyDrawn) {
-            UserFieldDAO* places = UserFieldDAO::getInstance();
-            for (int place = 0; place < static_cast<int>(field.size()); ++place) {
-                bool left = false;
-                for (int32_t& tag : field[place].blubby_ids) {
-                    if (tag != kMother) continue;
-                    UserShellDAO::getInstance()->insertOnePresentShell(previousFood, kMother,
-                                                                       places->intOf(places->getDataById(place + 1), "stay_minute"));
-                    tag = 0;
-                    left = true;
-                }
-                if (!left) continue;
-                const DataManager::_fieldStruct& spot = field[place];
-                places->updateData("toy_tag = " + std::to_string(spot.toy_tag) +
-                                       ", blubby_ids = '" + MyUtility::parseVecInt2Str({spot.blubby_ids.begin(), spot.blubby_ids.end()}) +
-                                       "', is_played = '" + MyUtility::parseVecInt2Str({spot.is_played.begin(), spot.is_played.end()}) + "'",
-                                   "position_index = " + std::to_string(place));
+    // are written together, so a game that stops here never pays her twice; the bowl and the
+    // mother change on screen only once the file holds it.
+    SaveUnit save;
+    (void)foods->setNewFood(newFood);   // a failed write makes the unit's commit refuse
+    if (isFoodBlubbyDrawn) {
+        UserFieldDAO* places = UserFieldDAO::getInstance();
+        std::vector<DataManager::_fieldStruct>& field = save.field();
+        for (int place = 0; place < static_cast<int>(field.size()); ++place) {
+            bool left = false;
+            for (int32_t& tag : field[place].blubby_ids) {
+                if (tag != kMother) continue;
+                UserShellDAO::getInstance()->insertOnePresentShell(previousFood, kMother,
+                                                                   places->intOf(places->getDataById(place + 1), "stay_minute"));
+                tag = 0;
+                left = true;
             }
-        }
-        if (served != 0 || together.commit() != 0) {   // nothing reached the file: the bowl and the mother stay as they were
-            if (Node* confirm = popupByTag(kFeed3Popup)) confirm->setVisible(false);
-            closePopup();
-            return;
+            if (left) places->writePlace(place, field[place]);
         }
     }
-
-    addFood(newFood, nullptr);
-    setFoodBar(100);
-    if (isFoodBlubbyDrawn) {
-        Node* picture = background();
-        Node* bowl = picture ? picture->getChildByName("terraceFood") : nullptr;
-        if (Node* chara = bowl ? bowl->findDescendant("chara_0") : nullptr) {
-            chara->setVisible(false);
-            chara->stopAllActions();
+    if (save.commit()) {
+        addFood(newFood, nullptr);
+        setFoodBar(100);
+        if (isFoodBlubbyDrawn) {
+            Node* picture = background();
+            Node* bowl = picture ? picture->getChildByName("terraceFood") : nullptr;
+            if (Node* chara = bowl ? bowl->findDescendant("chara_0") : nullptr) {
+                chara->setVisible(false);
+                chara->stopAllActions();
+            }
         }
-        manager->fieldData = field;
     }
     if (Node* confirm = popupByTag(kFeed3Popup)) confirm->setVisible(false);
     closePopup();

@@ -3,10 +3,10 @@
 
 #include "terrace/TerraceScene.h"
 
+#include "app/SaveUnit.h"
 #include "app/SoundManager.h"
 #include "base/MyUtility.h"
 #include "data/ToyDAO.h"
-#include "data/Transaction.h"
 #include "engine/base/Log.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserFieldDAO.h"
@@ -37,29 +37,24 @@ void TerraceScene::tapToy(Node* sender, TouchEventType type) {
 }
 
 // The gifts and the emptied places reach the file together with the field rows: a game
-// stopped half-way must neither pay the visitors twice nor lose the toy's place.
+// stopped half-way must neither pay the visitors twice nor lose the toy's place. The toy leaves
+// the screen only once the file holds it.
 void TerraceScene::removeToy(int toyTag) {
-    DataManager* manager = DataManager::getInstance();
     UserFieldDAO* places = UserFieldDAO::getInstance();
-    std::vector<DataManager::_fieldStruct> copy = manager->fieldData;
-    {
-        Transaction removal;
-        for (int place = 0; place < DataManager::kPlaceCount; ++place) {
-            DataManager::_fieldStruct& spot = copy[static_cast<size_t>(place)];
-            if (spot.toy_tag != toyTag) continue;
-            spot.toy_tag = 0;
-            const int stay = places->intOf(places->getDataById(place + 1), "stay_minute");
-            for (int32_t& creature : spot.blubby_ids) {
-                if (creature != 0) UserShellDAO::getInstance()->insertOnePresentShell(toyTag, creature, stay);
-                creature = 0;
-            }
-            places->updateData("toy_tag = 0, blubby_ids = '" +
-                                   MyUtility::parseVecInt2Str(std::vector<int>(spot.blubby_ids.begin(), spot.blubby_ids.end())) + "'",
-                               "position_index = " + std::to_string(place));
+    SaveUnit save;
+    std::vector<DataManager::_fieldStruct>& field = save.field();
+    for (int place = 0; place < DataManager::kPlaceCount; ++place) {
+        DataManager::_fieldStruct& spot = field[static_cast<size_t>(place)];
+        if (spot.toy_tag != toyTag) continue;
+        spot.toy_tag = 0;
+        const int stay = places->intOf(places->getDataById(place + 1), "stay_minute");
+        for (int32_t& creature : spot.blubby_ids) {
+            if (creature != 0) UserShellDAO::getInstance()->insertOnePresentShell(toyTag, creature, stay);
+            creature = 0;
         }
-        if (removal.commit() != 0) return;   // nothing reached the file: the toy stays
+        places->writePlace(place, spot);
     }
-    manager->fieldData = copy;
+    if (!save.commit()) return;   // nothing reached the file: the toy stays
 
     ToyDAO* toys = ToyDAO::getInstance();
     const std::string file = toys->valueOf(toys->getDataByCondition({"toy_tag"}, {std::to_string(toyTag)}), "file_path") + ".csb";

@@ -6,14 +6,13 @@
 #include "data/UserPhotoDAO.h"
 #include "data/UserStatusDAO.h"
 #include "support/ChildProcess.h"
+#include "support/FullDisk.h"
 #include "support/GameStore.h"
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <sys/resource.h>
 
 namespace {
 
@@ -89,15 +88,13 @@ TEST_F(BadStoreTest, FolderBelowARegularFileIsReported) {
     EXPECT_NE(noKey.message.find("cannot write the settings file"), std::string::npos) << noKey.message;
 }
 
-// The disk fills up (a small file-size limit stands in for it): the writes fail with an error,
-// and what was in the file before is all still there.
+// The disk fills up: the writes fail with an error, and what was in the file before is all
+// still there.
 TEST_F(BadStoreTest, FullDiskLosesNothing) {
     makeStore();
     const auto size = std::filesystem::file_size(store.dbPath());
     const int status = testsupport::runInChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{static_cast<rlim_t>(size), static_cast<rlim_t>(size)};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        testsupport::FullDisk full(size);   // the file cannot grow
         if (!store.start().ok()) _exit(2);
         const std::string longPath(3000, 'p');
         {
@@ -127,9 +124,7 @@ TEST_F(BadStoreTest, FullDiskEndsAScopesKeptStatement) {
     makeStore();
     const auto size = std::filesystem::file_size(store.dbPath());
     const int status = testsupport::runInChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{static_cast<rlim_t>(size), static_cast<rlim_t>(size)};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        testsupport::FullDisk full(size);   // the file cannot grow
         if (!store.start().ok()) _exit(2);
         auto* photos = UserPhotoDAO::getInstance();
         sqlite3* db = nullptr;
@@ -157,9 +152,7 @@ TEST_F(BadStoreTest, FullDiskEndsAScopesKeptStatement) {
 
 TEST_F(BadStoreTest, FullDiskOnFirstStartIsReportedAndTheNextStartIsWhole) {
     const int status = testsupport::runInChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        testsupport::FullDisk full(4096);
         const StoreStatus started = store.start();
         _exit(started.ok() ? 3 : started.message.find("could not be written") != std::string::npos ? 0 : 4);
     });

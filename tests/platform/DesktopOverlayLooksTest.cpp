@@ -68,3 +68,16 @@ TEST_F(OverlayLooks, TheInterstitialIsACardOverTheDimmedGameAndTheVideoIsBlack) 
     EXPECT_TRUE(near(screen.at(20, 1000), engine::Color4B(0, 0, 0, 255)));
     if (const char* keep = std::getenv("ZURURIVA_KEEP_SHOTS")) screen.surface().savePng(std::string(keep) + "/video.png");
 }
+
+TEST_F(OverlayLooks, TheMessageBoxIsASandCardWithItsTitleOnTheSeaOverTheDimmedGame) {
+    game.host().showMessageBox("没能保存", "刚才的进度没能保存下来，露台还是原来的样子。");
+    draw();
+    const engine::Color4B dim = screen.at(20, 1100);
+    EXPECT_LT(dim.r, 160) << "the game is dimmed";
+    EXPECT_TRUE(near(screen.at(90, 700), kSea)) << "the title's band: " << rendertest::describe(screen.at(90, 700));
+    EXPECT_TRUE(near(screen.at(90, 600), engine::Color4B(246, 226, 180, 255))) << "the card: " << rendertest::describe(screen.at(90, 600));
+    int inked = 0;   // the message is written on the card, in two lines
+    for (int x = 100; x < 540; x += 2) inked += screen.at(x, 583).r < 200 || screen.at(x, 553).r < 200;
+    EXPECT_GT(inked, 10);
+    if (const char* keep = std::getenv("ZURURIVA_KEEP_SHOTS")) screen.surface().savePng(std::string(keep) + "/message.png");
+}

@@ -1,5 +1,5 @@
 // What the desktop host draws over the game: the house ads, the closable interstitial and offer
-// wall, the video, the indicator and the text field, with touches of their own and typing
+// wall, the video, the indicator, the message box and the text field, with touches of their own and typing
 // through the window's text-input events.
 
 #include "app/ExternalAdManager.h"
@@ -9,6 +9,7 @@
 #include "engine/core/SceneRunner.h"
 #include "engine/events/TouchListener.h"
 #include "engine/host/DesktopLoop.h"
+#include "engine/ui/Text.h"
 #include "platform/CommonNativeBridge.h"
 #include "platform/NativeLauncher.h"
 #include "support/GameStore.h"
@@ -153,4 +154,35 @@ TEST_F(Overlaid, ANotificationThatFallsDueShowsAWhileAndATapDismissesIt) {
     game.host().showLocalNotification("食物快吃完了", 0, 2);
     for (int i = 0; i < 6 * 60; ++i) pass();   // past the five seconds it shows
     EXPECT_FALSE(shows("host_notice"));
+}
+
+// The message box is the phone's alert: modal, its OK closes it, and a message that came while
+// it showed waits its turn.
+TEST_F(Overlaid, TheMessageBoxWaitsForItsOkAndMessagesTakeTurns) {
+    CommonNativeBridge::showMessageBox("没能保存", "请再试一次。");
+    CommonNativeBridge::showMessageBox("保存成功！", "成功了！");
+    pass();
+    ASSERT_TRUE(shows("host_message"));
+    auto text = [this](const char* name) {
+        return dynamic_cast<engine::Text*>(game.overlay().findDescendant(name))->getString();
+    };
+    EXPECT_EQ(text("host_message_title"), "没能保存");
+    EXPECT_EQ(text("host_message_text"), "请再试一次。");
+    runner().tap(engine::Vec2(320, 100));
+    pass();
+    EXPECT_EQ(gameTouches, 0) << "the message box is modal";
+    EXPECT_EQ(text("host_message_title"), "没能保存") << "only its OK closes it";
+
+    runner().tap(centreOf("host_message_ok"));
+    pass();
+    ASSERT_TRUE(shows("host_message"));
+    EXPECT_EQ(text("host_message_title"), "保存成功！") << "the next message shows";
+    runner().tap(centreOf("host_message_ok"));
+    pass();
+    EXPECT_FALSE(shows("host_message"));
+    runner().tap(engine::Vec2(320, 100));
+    EXPECT_EQ(gameTouches, 1);
+    int calls = 0;
+    for (const std::string& line : game.host().log().lines()) calls += line.find("\"call\":\"showMessageBox\"") != std::string::npos;
+    EXPECT_EQ(calls, 2);
 }

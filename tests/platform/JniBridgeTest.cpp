@@ -59,6 +59,7 @@ TEST_F(JniBridge, EveryActivityMethodIsCalledWithItsSignatureAndArguments) {
          "cancelLocalNotification|2"},
         {"indicator", [] { CommonNativeBridge::showIndicator("摄影中"); }, "onShowIndicator|摄影中"},
         {"indicator gone", [] { CommonNativeBridge::removeIndicator(); }, "onRemoveIndicator"},
+        {"message box", [] { CommonNativeBridge::showMessageBox("保存失败", "再试一次"); }, "showMessageBox|保存失败|再试一次"},
         {"gallery", [] { CommonNativeBridge::saveImage("/data/photo 1.png"); }, "onSaveImageToPhotos|/data/photo 1.png"},
         {"screen view", [] { GoogleAnalyticsTracker::sendScreen("TerraceScene"); }, "sendScreen|TerraceScene"},
         {"browser", [] { NativeLauncher::launchBrowser("https://example.org/rules"); },

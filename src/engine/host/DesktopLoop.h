@@ -45,6 +45,7 @@ public:
     using Command = std::function<std::string(const std::vector<std::string>& args)>;
     void setCommand(const std::string& usage, Command run);  // a script and console command, "word ARG...": run gets the arguments, gives "" or what went wrong
     void setEventFilter(std::function<bool(const SDL_Event&)> filter) { eventFilter_ = std::move(filter); }  // window events after the console; true: taken
+    void setFrameDrawn(std::function<void()> seen) { frameDrawn_ = std::move(seen); }  // after every frame drawn (window and headless)
     void enterBackground();                     // the app leaves (frame loop stops in the app's handler)
     void enterForeground();                     // the app comes back
     bool inBackground() const;
@@ -65,6 +66,7 @@ private:
     std::function<void(double)> everyPass_;
     std::map<std::string, Command> commands_;
     std::function<bool(const SDL_Event&)> eventFilter_;
+    std::function<void()> frameDrawn_;
     std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<OffscreenSurface> offscreen_;
     std::unique_ptr<SdlWindow> window_;

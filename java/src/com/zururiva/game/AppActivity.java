@@ -13,6 +13,7 @@ public class AppActivity {
     public static void cancelLocalNotification(int tag) { HostRecorder.record("cancelLocalNotification", tag); }
     public static void onShowIndicator(String message) { HostRecorder.record("onShowIndicator", message); }
     public static void onRemoveIndicator() { HostRecorder.record("onRemoveIndicator"); }
+    public static void showMessageBox(String title, String message) { HostRecorder.record("showMessageBox", title, message); }
     public static void onSaveImageToPhotos(String path) { HostRecorder.record("onSaveImageToPhotos", path); }
     public static void sendScreen(String name) { HostRecorder.record("sendScreen", name); }
     public static void onLaunchBrowser(String address) { HostRecorder.record("onLaunchBrowser", address); }
