@@ -3,6 +3,8 @@
 #include "ShopFixture.h"
 
 #include "../simulation/KillTest.h"
+#include "app/SaveUnit.h"
+#include "support/FullDisk.h"
 
 #include "data/ExpandionDAO.h"
 #include "data/UserFoodDAO.h"
@@ -292,4 +294,36 @@ TEST_F(Shop, KillWhileBuyingAToyThroughItsButton) {
     }
     simtest::KillTest kill(s.game.store, {"userStatus", "userToy"});
     kill.checkEveryCut();
+}
+
+// A full disk as the player buys: nothing lands, the header, the owned marks and the counts
+// shown are what the file holds, and the player is told.
+TEST_F(Shop, APurchaseOnAFullDiskLandsNothingAndSaysSo) {
+    struct Case { const char* what; int tag; int popupTag; };
+    const Case cases[] = {{"a toy", 2002, ShopScene::kBuyToyTag}, {"a food", 3002, ShopScene::kBuyFoodTag}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.enterShop();
+        s.tap(s.bringIntoView(s.panel(c.tag)));
+        s.wait(0.4f);
+        {
+            testsupport::FullDisk full;
+            s.tap(s.inPopup(c.popupTag, "button_buy"));
+        }
+        s.wait(0.5f);
+        const auto balances = s.game.store.query("select normal_shell, gold_shell from userStatus");
+        EXPECT_EQ(balances, (std::vector<std::vector<std::string>>{{"600", "60"}}));
+        EXPECT_EQ(s.normalShown(), balances[0][0]);
+        EXPECT_EQ(s.goldShown(), balances[0][1]);
+        EXPECT_EQ(s.value("select count(*) from userToy"), "0");
+        EXPECT_EQ(s.value("select have_num from userFood where id = 2"), "0");
+        if (c.tag == 2002) EXPECT_FALSE(s.panel(2002)->getParent()->getParent()->getChildByName("mark_zumi")->isVisible());
+        EXPECT_FALSE(s.popup(ShopScene::kToPutItemTag)->isVisible());
+        EXPECT_FALSE(s.popup(ShopScene::kToPutFoodTag)->isVisible());
+        const platform::DesktopHost::Message* message = s.game.host->messageBox();
+        ASSERT_NE(message, nullptr) << "the player is told";
+        EXPECT_EQ(message->title, SaveUnit::notSavedTitle());
+        EXPECT_EQ(message->message, SaveUnit::notSavedMessage());
+        s.game.host->closeMessageBox();
+    }
 }
