@@ -19,12 +19,13 @@
 #include "engine/events/TouchListener.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/TouchEventType.h"
+#include "terrace/PopupOwner.h"
 
 #include <string>
 
 namespace engine { class Event; class Node; class Scene; class Touch; }
 
-class BlubbyListScene : public engine::Layer {
+class BlubbyListScene : public engine::Layer, public PopupOwner {
 public:
     using Node = engine::Node;
     using TouchEventType = engine::TouchEventType;
@@ -62,6 +63,9 @@ public:
     Node* findBlubbyPanel(const int& tag);                   // the list panel of a creature tag, or null
     void displayPopup(int isTreasure);                       // after 0.1 s the card opens; the list and back button locked
     void closePopup();                                       // no creature selected any more
+    // A card closed through the factory's handler: the list, the back button, both tabs and the
+    // cells of the creature list and of the card's other list touchable again.
+    void popupClosed(Node* popupLayer) override;
     void createPopup();                                      // both cards, hidden, with their buttons
     void onTouchNextButton(Node* sender, TouchEventType type);      // the next creature's card
     void onTouchPrevButton(Node* sender, TouchEventType type);      // the previous creature's card

@@ -80,6 +80,19 @@ Node* BlubbyListScene::cardPanel(int tag) const {
 
 void BlubbyListScene::closePopup() { DataManager::getInstance()->selectedBlubbyId = -1; }
 
+void BlubbyListScene::popupClosed(Node* popupLayer) {
+    WidgetUtils::setTouchable(scrollView(), true);
+    if (Node* header = pictureTop()) {
+        WidgetUtils::setTouchable(header->findNode("picture_header/Button_1"), true);
+        WidgetUtils::setTouchable(header->findNode("tab_toy"), true);
+        WidgetUtils::setTouchable(header->findNode("tab_branch"), true);
+    }
+    const bool treasure = popupLayer && popupLayer == card(kTreasureCardTag);
+    const bool creature = popupLayer && popupLayer == card(kBlubbyCardTag);
+    if (!treasure) WidgetUtils::setListPanelsTouchable(scrollView(), {"blubbyList", "treasureList"}, true);
+    if (!creature) WidgetUtils::setListPanelsTouchable(scrollView(), {"blubbyList", "presentList"}, true);
+}
+
 void BlubbyListScene::displayPopup(int isTreasure) {
     const int tag = isTreasure != 0 ? kTreasureCardTag : kBlubbyCardTag;
     const std::string file = isTreasure != 0 ? "popup_treasure.csb" : "popup_picture.csb";

@@ -10,6 +10,7 @@
 #include "shop/PutSelectScene.h"
 #include "shop/ShopScene.h"
 #include "terrace/TerraceScene.h"
+#include "tutorial/TutorialTerraceScene.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::vector<SceneManager::Screen> ScreenTable::rows() {
     return {
         // id                 screen name reported    factory                        tutorial form until its progress
         {kSceneTerrace,       "TerraceScene",         &TerraceScene::createScene,
-                                                      {kTutorialTerraceEnd, "TutorialTerraceScene", standIn("TutorialTerraceScene")}},
+                                                      {kTutorialTerraceEnd, "TutorialTerraceScene", &TutorialTerraceScene::createScene}},
         {kSceneCamera,        "CameraScene",          standIn("CameraScene")},
         {kSceneBlubbyList,    "BlubbyScene",          &BlubbyListScene::createScene},
         {kSceneShop,          "ShopScene",            &ShopScene::createScene},
@@ -35,7 +36,7 @@ std::vector<SceneManager::Screen> ScreenTable::rows() {
         {kScenePutSelect,     "PutSelectScene",       &PutSelectScene::createScene},
         {kSceneBgCalc,        "BgCalcScene",          &BgCalcScene::createScene},
         {kSceneSetting,       "SettingScene",         &SettingScene::createScene},
-        {kSceneTutorialTerrace, "TutorialTerraceScene", standIn("TutorialTerraceScene")},
+        {kSceneTutorialTerrace, "TutorialTerraceScene", &TutorialTerraceScene::createScene},
         {kSceneTutorialShop,  "TutorialShopScene",    standIn("TutorialShopScene")},
         {kSceneTutorialPut,   "TutorialPutScene",     standIn("TutorialPutScene")},
         {kSceneCredit,        "CreditScene",          &CreditScene::createScene},
