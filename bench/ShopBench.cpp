@@ -2,33 +2,19 @@
 // item tab while a finger drags the list, and the entry from createScene to the first drawn
 // frame with every cache cold. The baseline is an empty scene's frame in the same run.
 
+#include "ShippedGame.h"
 #include "Targets.h"
 
-#include "data/ParameterDAO.h"
-#include "data/UserStatusDAO.h"
-#include "engine/audio/SilentAudioPlayer.h"
-#include "engine/base/Log.h"
 #include "engine/base/ReleasePool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
-#include "engine/render/OffscreenSurface.h"
-#include "engine/render/SdlCanvas.h"
-#include "engine/render/Viewport.h"
-#include "engine/resources/FileUtils.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scenefile/SceneFileLoader.h"
-#include "game/GameStartup.h"
 #include "shop/ShopScene.h"
-#include "simulation/DataManager.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -36,43 +22,11 @@ namespace {
 constexpr const char* kKey = "BenchKey0123456789abcdefghijABCDEFGHIJ01";   // 40 letters and digits
 using Clock = std::chrono::steady_clock;
 
-// A fresh store with the shipped master data: a new player past the tutorials.
+// The shipped game's store: a new player past the tutorials. Once per process.
 bool prepareShop() {
-    std::string folder = (std::filesystem::temp_directory_path() / "zururiva-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) return false;
-    setenv("ZURURIVA_DATA_DIR", folder.c_str(), 1);
-    setenv("ZURURIVA_DB_KEY", kKey, 1);
-    unsetenv("ZURURIVA_CONFIG");
-    GameStartup::configure();
-    DataManager* manager = DataManager::getInstance();
-    if (!manager->initialize().ok()) return false;
-    manager->copyDB2Data();
-    manager->copyDB2Field();
-    std::ifstream in(std::string(ZURURIVA_SOURCE_DIR) + "/server/masterdata/static/setting-master.json");
-    std::stringstream document;
-    document << in.rdbuf();
-    if (!manager->importMasterData(document.str())) return false;
-    ParameterDAO::getInstance()->setParam();
-    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialAlbumEnd);
-
-    engine::AudioPlayer::install(std::make_unique<engine::SilentAudioPlayer>());
-    engine::Log::setQuiet(true);
-    auto& files = engine::FileUtils::shared();
-    files.setResourceRoot(ZURURIVA_BINARY_DIR);
-    files.setWritablePath(folder);
-    files.setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
-    return true;
+    static const bool ready = bench::prepareShippedGame(kKey);
+    return ready;
 }
-
-struct Screen {
-    std::unique_ptr<engine::OffscreenSurface> surface = engine::OffscreenSurface::create(640, 1136);
-    engine::SdlCanvas canvas{surface->renderer()};
-    Screen() {
-        canvas.setFixedViewport(engine::Viewport::exact(engine::Size(640, 1136), 1.0f));
-        engine::SceneRunner::shared().setCanvas(&canvas);
-    }
-    ~Screen() { engine::SceneRunner::shared().setCanvas(nullptr); }
-};
 
 // Mean milliseconds of one frame while a finger, already dragging, moves the list up and down.
 double dragFrameMillis(benchmark::State& state, bool drag) {
@@ -97,7 +51,7 @@ double dragFrameMillis(benchmark::State& state, bool drag) {
 }
 
 void BM_ShopEmptyFrame(benchmark::State& state) {
-    Screen screen;
+    bench::SoftwareScreen screen;
     engine::SceneRunner::shared().startFrameLoop();
     engine::SceneRunner::shared().runWithScene(engine::Scene::create());
     bench::reportTarget("shop_empty_frame_ms", dragFrameMillis(state, false), "ms", "baseline");
@@ -106,12 +60,11 @@ void BM_ShopEmptyFrame(benchmark::State& state) {
 BENCHMARK(BM_ShopEmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_ShopFrameUnderADrag(benchmark::State& state) {
-    static const bool ready = prepareShop();
-    if (!ready) {
+    if (!prepareShop()) {
         state.SkipWithError("the shop could not be prepared");
         return;
     }
-    Screen screen;
+    bench::SoftwareScreen screen;
     engine::SceneRunner::shared().startFrameLoop();
     engine::SceneRunner::shared().runWithScene(ShopScene::createScene());
     bench::reportTarget("shop_frame_ms", dragFrameMillis(state, true), "ms", "target < 8");
@@ -120,12 +73,11 @@ void BM_ShopFrameUnderADrag(benchmark::State& state) {
 BENCHMARK(BM_ShopFrameUnderADrag)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ShopEntryColdCache(benchmark::State& state) {
-    static const bool ready = prepareShop();
-    if (!ready) {
+    if (!prepareShop()) {
         state.SkipWithError("the shop could not be prepared");
         return;
     }
-    Screen screen;
+    bench::SoftwareScreen screen;
     engine::SceneRunner& runner = engine::SceneRunner::shared();
     runner.startFrameLoop();
     double totalMs = 0;

@@ -152,3 +152,19 @@ TEST_F(HeadlessPlay, ABoughtToyPutOnAPlaceDrawsVisitors) {
         if (i > 0) EXPECT_NE(picture(shots[i]), picture(shots[i - 1])) << shots[i] << " shows the step";
     }
 }
+
+TEST_F(HeadlessPlay, FiveHoursAwayThenTheCatalogueItsCardsTheSettingsAndTheCredits) {
+    std::ifstream tour(std::string(ZURURIVA_SOURCE_DIR) + "/tests/e2e/catalogue-tour.txt");
+    ASSERT_TRUE(tour);
+    ASSERT_EQ(play(std::string((std::istreambuf_iterator<char>(tour)), {}), {"--seed"}), 0);
+    EXPECT_EQ(store.value("select bgm_mode || se_mode || push_mode from userSetting"), "001");
+    // the first creature's card was opened: seen, if it had visited by then
+    const std::string met = store.value("select meet_num > 0 from userBlubby where blubby_id = 1001");
+    EXPECT_EQ(store.value("select is_user_show from userBlubby where blubby_id = 1001"), met);
+    std::vector<std::string> pictures;
+    for (const char* name : {"10-catalogue", "11-card", "12-next-card", "13-treasures", "14-settings", "15-credits"}) {
+        pictures.push_back(picture(name));
+        EXPECT_FALSE(pictures.back().empty()) << name;
+    }
+    for (size_t i = 1; i < pictures.size(); ++i) EXPECT_NE(pictures[i], pictures[i - 1]) << i;
+}
