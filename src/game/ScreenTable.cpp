@@ -10,6 +10,8 @@
 #include "shop/PutSelectScene.h"
 #include "shop/ShopScene.h"
 #include "terrace/TerraceScene.h"
+#include "tutorial/TutorialPutScene.h"
+#include "tutorial/TutorialShopScene.h"
 #include "tutorial/TutorialTerraceScene.h"
 
 namespace {
@@ -37,8 +39,8 @@ std::vector<SceneManager::Screen> ScreenTable::rows() {
         {kSceneBgCalc,        "BgCalcScene",          &BgCalcScene::createScene},
         {kSceneSetting,       "SettingScene",         &SettingScene::createScene},
         {kSceneTutorialTerrace, "TutorialTerraceScene", &TutorialTerraceScene::createScene},
-        {kSceneTutorialShop,  "TutorialShopScene",    standIn("TutorialShopScene")},
-        {kSceneTutorialPut,   "TutorialPutScene",     standIn("TutorialPutScene")},
+        {kSceneTutorialShop,  "TutorialShopScene",    &TutorialShopScene::createScene},
+        {kSceneTutorialPut,   "TutorialPutScene",     &TutorialPutScene::createScene},
         {kSceneCredit,        "CreditScene",          &CreditScene::createScene},
     };
 }
