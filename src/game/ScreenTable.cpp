@@ -10,6 +10,7 @@
 #include "shop/PutSelectScene.h"
 #include "shop/ShopScene.h"
 #include "terrace/TerraceScene.h"
+#include "tutorial/TutorialAlbumScene.h"
 #include "tutorial/TutorialPutScene.h"
 #include "tutorial/TutorialShopScene.h"
 #include "tutorial/TutorialTerraceScene.h"
@@ -33,7 +34,7 @@ std::vector<SceneManager::Screen> ScreenTable::rows() {
         {kSceneBlubbyList,    "BlubbyScene",          &BlubbyListScene::createScene},
         {kSceneShop,          "ShopScene",            &ShopScene::createScene},
         {kSceneAlbum,         "AlbumScene",           &AlbumScene::createScene,
-                                                      {kTutorialAlbumEnd, "TutorialAlbumScene", standIn("TutorialAlbumScene")}},
+                                                      {kTutorialAlbumEnd, "TutorialAlbumScene", &TutorialAlbumScene::createScene}},
         {kScenePut,           "PutScene",             &PutScene::createScene},
         {kScenePutSelect,     "PutSelectScene",       &PutSelectScene::createScene},
         {kSceneBgCalc,        "BgCalcScene",          &BgCalcScene::createScene},
