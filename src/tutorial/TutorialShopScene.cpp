@@ -3,6 +3,7 @@
 #include "tutorial/TutorialShopScene.h"
 
 #include "app/BaseScene.h"
+#include "app/SaveUnit.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
 #include "data/ToyDAO.h"
@@ -13,7 +14,6 @@
 #include "engine/core/SceneRunner.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Widget.h"
-#include "shop/ShopMessages.h"
 #include "simulation/DataManager.h"
 #include "terrace/Popup.h"
 #include "terrace/WidgetUtils.h"
@@ -182,7 +182,8 @@ void TutorialShopScene::buyItem(Node*, TouchEventType type) {
     if (!ended(type) || step() != 9) return;
     SoundManager::getInstance()->playSE(SoundManager::kRegister);
     UserToyDAO* toys = UserToyDAO::getInstance();
-    if (toys->isPurchasableToy(1) && !ShopMessages::saved(toys->purchaseToy(1))) {
+    if (toys->isPurchasableToy(1) && toys->purchaseToy(1) != 0) {
+        SaveUnit::tellNotSaved();
         updateShellNum();
         cancelPurchase(nullptr, TouchEventType::ended);
         return;
