@@ -182,8 +182,7 @@ BUTTONS = {
     "btn_right": (76, 80, "", P.UI_BUTTON, P.UI_BUTTON_DARK, _icon_arrow("right")),
     "btn_back": (130, 70, "返回", P.UI_BUTTON_CANCEL, P.UI_BUTTON_CANCEL_DARK, None),
     "btn_expand": (260, 86, "扩建", P.UI_BUTTON, P.UI_BUTTON_DARK, None),
-    "btn_rule": (240, 60, "法律声明", P.UI_BUTTON_CANCEL, P.UI_BUTTON_CANCEL_DARK, None),
-    "btn_wall": (80, 84, "", P.SUNNY, P.ORANGE, _icon_star),
+    "btn_legal": (240, 60, "法律声明", P.UI_BUTTON_CANCEL, P.UI_BUTTON_CANCEL_DARK, None),
 }
 
 

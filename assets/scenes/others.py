@@ -119,10 +119,11 @@ def popup_treasure():
     s, p, w, h = popup("popup_treasure.csb", "panel_picture", panel_name="Panel_1")
     p.add(sprite("name_back", "UI/ribbon_title_gold.png", (w / 2, h - 8)))
     p.add(text("name_Text", "", (w / 2, h - 4), 32, P.WHITE))
-    p.add(sprite("sample_back", "UI/frame_chara.png", (w / 2, 540)))
-    p.add(image("Image_sample", "img/transparent_image.png", (w / 2, 540)))
-    p.add(text("caption", "收到的宝物", (w / 2, 340), 24))
-    p.add(text("Text", "", (w / 2, 250), 22, area=(480, 130)))
+    p.add(sprite("sample_back", "UI/frame_chara.png", (w / 2, 500)))
+    p.add(image("Image_sample", "img/transparent_image.png", (w / 2, 500)))
+    p.add(text("caption", "收到的宝物", (w / 2, 300), 24))
+    p.add(sprite("text_back", "UI/frame_text.png", (w / 2, 180), scale=(1.15, 1.0)))
+    p.add(text("Text", "", (w / 2, 180), 22, area=(460, 130)))
     p.add(button("button_close", "btn_close", (w - 30, h - 30)))
     return s
 

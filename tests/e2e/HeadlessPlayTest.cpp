@@ -136,6 +136,23 @@ TEST_F(HeadlessPlay, ThePlayCommandsHeadlessTourRunsToTheEnd) {
     EXPECT_GT(placesWithVisitors(), 0);
 }
 
+// The shop's tour: buying a toy, placing it, and the visitors it draws while the player is away.
+TEST_F(HeadlessPlay, ABoughtToyPutOnAPlaceDrawsVisitors) {
+    std::ifstream tour(std::string(ZURURIVA_SOURCE_DIR) + "/tests/e2e/shop-tour.txt");
+    const std::string script((std::istreambuf_iterator<char>(tour)), {});
+    ASSERT_FALSE(script.empty());
+    ASSERT_EQ(play(script, {"--seed"}), 0);
+    EXPECT_EQ(store.value("select count(*) from userToy where toy_id = 2004"), "1");
+    EXPECT_EQ(store.value("select toy_tag from userField where id = 4"), "2004");
+    EXPECT_NE(store.value("select blubby_ids from userField where id = 4"), "0,0,0,0,0") << "visitors at the tea set";
+    const char* shots[] = {"01-terrace", "02-shop", "03-toys", "04-buy-popup", "05-go-and-place",
+                           "06-markers", "07-placed", "08-back-after-five-hours"};
+    for (size_t i = 0; i < sizeof shots / sizeof *shots; ++i) {
+        EXPECT_FALSE(picture(shots[i]).empty()) << shots[i];
+        if (i > 0) EXPECT_NE(picture(shots[i]), picture(shots[i - 1])) << shots[i] << " shows the step";
+    }
+}
+
 TEST_F(HeadlessPlay, FiveHoursAwayThenTheCatalogueItsCardsTheSettingsAndTheCredits) {
     std::ifstream tour(std::string(ZURURIVA_SOURCE_DIR) + "/tests/e2e/catalogue-tour.txt");
     ASSERT_TRUE(tour);
