@@ -177,7 +177,7 @@ void TerraceScene::playWithBlubby(Node* sender, TouchEventType type) {
         Node* panel = Popup::findBelow(popupByTag(kPlayWithBlubbyPopup), nullptr, "Panel");
         const float scale = (panel ? panel->getScale() : 1.0f) * sender->getScale();
         const engine::Rect area(origin.x, origin.y, box.size.width * scale, box.size.height * scale);
-        if (strokeRefused_ || !lastTouch || !area.containsPoint(lastTouch->getLocation())) return;
+        if (strokeRefused_ || !area.containsPoint(lastTouchLocation)) return;
 
         rubCount += 1;
         if (rubCount % kStrokeSoundEvery == 0) SoundManager::getInstance()->playSE(SoundManager::kStroke);
