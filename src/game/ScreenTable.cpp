@@ -3,12 +3,14 @@
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
 #include "camera/AlbumScene.h"
+#include "catalogue/BlubbyListScene.h"
 #include "catalogue/CreditScene.h"
 #include "catalogue/SettingScene.h"
 #include "shop/PutScene.h"
 #include "shop/PutSelectScene.h"
 #include "shop/ShopScene.h"
 #include "terrace/TerraceScene.h"
+#include "tutorial/TutorialTerraceScene.h"
 
 namespace {
 
@@ -24,9 +26,9 @@ std::vector<SceneManager::Screen> ScreenTable::rows() {
     return {
         // id                 screen name reported    factory                        tutorial form until its progress
         {kSceneTerrace,       "TerraceScene",         &TerraceScene::createScene,
-                                                      {kTutorialTerraceEnd, "TutorialTerraceScene", standIn("TutorialTerraceScene")}},
+                                                      {kTutorialTerraceEnd, "TutorialTerraceScene", &TutorialTerraceScene::createScene}},
         {kSceneCamera,        "CameraScene",          standIn("CameraScene")},
-        {kSceneBlubbyList,    "BlubbyScene",          standIn("BlubbyListScene")},
+        {kSceneBlubbyList,    "BlubbyScene",          &BlubbyListScene::createScene},
         {kSceneShop,          "ShopScene",            &ShopScene::createScene},
         {kSceneAlbum,         "AlbumScene",           &AlbumScene::createScene,
                                                       {kTutorialAlbumEnd, "TutorialAlbumScene", standIn("TutorialAlbumScene")}},
@@ -34,7 +36,7 @@ std::vector<SceneManager::Screen> ScreenTable::rows() {
         {kScenePutSelect,     "PutSelectScene",       &PutSelectScene::createScene},
         {kSceneBgCalc,        "BgCalcScene",          &BgCalcScene::createScene},
         {kSceneSetting,       "SettingScene",         &SettingScene::createScene},
-        {kSceneTutorialTerrace, "TutorialTerraceScene", standIn("TutorialTerraceScene")},
+        {kSceneTutorialTerrace, "TutorialTerraceScene", &TutorialTerraceScene::createScene},
         {kSceneTutorialShop,  "TutorialShopScene",    standIn("TutorialShopScene")},
         {kSceneTutorialPut,   "TutorialPutScene",     standIn("TutorialPutScene")},
         {kSceneCredit,        "CreditScene",          &CreditScene::createScene},

@@ -267,6 +267,16 @@ void ShopScene::closePopup(int type) {
     SoundManager::getInstance()->playSE(SoundManager::kTap);
 }
 
+void ShopScene::popupClosed(Node* popupLayer) {
+    WidgetUtils::setTouchable(scrollView(), true);
+    if (Node* header = top()) {
+        WidgetUtils::setTouchable(header->findNode("shop_heder/Button_1"), true);
+        WidgetUtils::setTouchable(header->findNode("tab_toy"), true);
+        WidgetUtils::setTouchable(header->findNode("tab_branch"), true);
+    }
+    WidgetUtils::setListPanelsTouchable(scrollView(), {"shopToy", "shopFood", "shopExpansion"}, true);
+}
+
 void ShopScene::showPopupLater(int tag, bool popSound) {
     scheduleOnce([this, tag, popSound](float) {
         Node* layer = popupLayer(tag);

@@ -21,12 +21,13 @@
 #include "engine/events/TouchListener.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/TouchEventType.h"
+#include "terrace/PopupOwner.h"
 
 #include <string>
 
 namespace engine { class Event; class Scene; class ScrollList; class Touch; }
 
-class ShopScene : public engine::Layer {
+class ShopScene : public engine::Layer, public PopupOwner {
 public:
     using Node = engine::Node;
     using TouchEventType = engine::TouchEventType;
@@ -80,6 +81,9 @@ public:
     // --- popups ---
     void displayPopup(int type);                       // a popupType shown, frames 0-20, pop-up sound
     void closePopup(int type);                         // frames 30-45, then hidden; tap sound
+    // A factory popup closed through its own handler (the description's buttons): the list, the
+    // header's back button, both tabs and every item cell touchable again.
+    void popupClosed(Node* popupLayer) override;
 
     // --- header balances ---
     void setNomalShellNum(int num);                    // "number_001", brown

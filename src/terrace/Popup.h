@@ -4,7 +4,9 @@
 // swallows touches) holding the dialog's scene file as its node "popup", centred, scaled to the
 // window width and, except on 4-inch screens, raised by a tenth. Buttons carry the default
 // handlers below; a screen that binds its own handler to the same button replaces the default.
-// Screens open a popup themselves: they show the layer and play the file's opening frames.
+// Screens open a popup themselves: they show the layer and play the file's opening frames, and
+// lock what should not take touches under it; the default handlers tell the screen that owns
+// the popup when it closes (terrace/PopupOwner.h), and the screen unlocks its own nodes.
 //
 //     Popup* factory = Popup::create();
 //     engine::Node* feed3 = factory->createPopupForFeed3();
@@ -63,7 +65,7 @@ public:
     Node* createPopupForExpandionShopToTerrace();           // after an expansion
     Node* createPopupForMovie();                            // the video offer (TV style)
 
-    // --- default handlers (ended only; closing frames on the button's parent, tap effect) ---
+    // --- default handlers (ended only; the owner unlocks, closing frames on the button's parent, tap effect) ---
     static void closeCommonPopup(Node* sender, TouchEventType type);
     static void closeCommonTvPopup(Node* sender, TouchEventType type);
     static void closePopupForGetTreasure(Node* sender, TouchEventType type);
@@ -87,8 +89,8 @@ public:
     static void closePopupForExpandionShopToTerrace(Node* sender, TouchEventType type);
 
     // --- unlocking the screen under a closing popup ---
-    static void closePopupForTerraceScene();                // the running terrace's closePopup()
-    static void closePopupForShopScene();                   // the shop's tabs and list panels touchable
+    static void closePopupForTerraceScene();                // the running terrace's closePopup(); no creature selected
+    static void closePopupForShopScene();                   // the running screen's popupClosed(null) (the shop's unlock)
 
     // --- helpers the screens share ---
     static Node* popupNodeOf(Node* layer);                  // the layer's "popup"

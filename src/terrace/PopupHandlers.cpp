@@ -1,4 +1,5 @@
-// The popup factory's default button handlers and the unlocking of the screen under a popup.
+// The popup factory's default button handlers. The screen under a closing popup unlocks its own
+// nodes: the handlers tell the popup's owner (terrace/PopupOwner.h).
 
 #include "terrace/Popup.h"
 
@@ -10,83 +11,32 @@
 #include "engine/core/SceneRunner.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserShellDAO.h"
+#include "terrace/PopupOwner.h"
 #include "terrace/TerraceScene.h"
-#include "terrace/WidgetUtils.h"
-
-#include <initializer_list>
 
 using engine::Node;
 using engine::TouchEventType;
 
 namespace {
 
-void setTouchable(Node* node, bool on) { WidgetUtils::setTouchable(node, on); }
-
-// Every child named `leaf` of every child named `frame` of the children of `list` named as given.
-void setListPanelsTouchable(Node* list, std::initializer_list<const char*> names) {
-    if (!list) return;
-    for (Node* child : list->getChildren()) {
-        bool named = false;
-        for (const char* name : names) named = named || child->getName() == name;
-        if (!named) continue;
-        for (Node* frame : child->getChildren()) {
-            if (frame->getName() != "useFrame") continue;
-            for (Node* panel : frame->getChildren())
-                if (panel->getName() == "panel") setTouchable(panel, true);
-        }
-    }
-}
-
-Node* inRunningScene(const char* path) {
-    Node* background = BaseScene::findNodeByName("sceneBackground", nullptr);
-    return background ? background->findNode(path) : nullptr;
-}
-
-// Lists of the catalogue: the list itself, the header's back button and both tabs come back.
-void unlockCatalogue(std::initializer_list<const char*> lists) {
-    engine::OptionalLookup anyScreen;
-    Node* list = inRunningScene("scroll");
-    setTouchable(list, true);
-    Node* scene = engine::SceneRunner::shared().getRunningScene();
-    Node* top = scene ? BaseScene::findNodeByName("picture_top", nullptr) : nullptr;
-    if (top) {
-        setTouchable(top->findNode("picture_header/Button_1"), true);
-        setTouchable(top->findNode("tab_toy"), true);
-        setTouchable(top->findNode("tab_branch"), true);
-    }
-    setListPanelsTouchable(list, lists);
-}
-
-// The shop's list and its header's back button come back before the shop itself unlocks.
-void unlockShopList() {
-    engine::OptionalLookup anyScreen;
-    setTouchable(inRunningScene("scroll"), true);
-    if (Node* top = BaseScene::findNodeByName("top", nullptr)) setTouchable(top->findNode("shop_heder/Button_1"), true);
-    Popup::closePopupForShopScene();
-}
-
 bool ended(TouchEventType type) { return type == TouchEventType::ended; }
 
 void tap() { SoundManager::getInstance()->playSE(SoundManager::kTap); }
 
+// The screen that owns the popup of the pressed button makes its own nodes touchable again.
+void unlockOwner(Node* sender) {
+    if (PopupOwner* owner = PopupOwner::of(sender)) owner->popupClosed(PopupOwner::layerOf(sender));
+}
+
 } // namespace
 
 void Popup::closePopupForTerraceScene() {
-    engine::OptionalLookup anyScreen;   // the factory's popups also close on screens without a terrace
-    Node* view = BaseScene::findNodeByName("sceneBackground", nullptr);
-    if (auto* terrace = dynamic_cast<TerraceScene*>(view ? view->getParent() : nullptr)) terrace->closePopup();
+    if (TerraceScene* terrace = TerraceScene::getRunningTerrace()) terrace->closePopup();
     DataManager::getInstance()->selectedBlubbyId = -1;
 }
 
 void Popup::closePopupForShopScene() {
-    engine::OptionalLookup anyScreen;
-    Node* background = BaseScene::findNodeByName("sceneBackground", nullptr);
-    if (!background) return;
-    if (Node* top = background->findDescendant("top")) {
-        setTouchable(top->findNode("tab_toy"), true);
-        setTouchable(top->findNode("tab_branch"), true);
-    }
-    setListPanelsTouchable(background->findNode("scroll"), {"shopToy", "shopFood", "shopExpandion"});
+    if (PopupOwner* owner = PopupOwner::running()) owner->popupClosed(nullptr);
 }
 
 void Popup::closeCommonPopup(Node* sender, TouchEventType type) {
@@ -123,28 +73,28 @@ void Popup::closePopupForPlayWithBlubby(Node* sender, TouchEventType type) {
         ExternalAdManager::getInstance()->showInerstitial();
         manager->isPlayingWithBlubby = false;
     }
-    closePopupForTerraceScene();
+    unlockOwner(sender);
     playClosingFrames(sender, "popup_character.csb");
     tap();
 }
 
 void Popup::closePopupForFeed1(Node* sender, TouchEventType type) {
     if (!ended(type)) return;
-    closePopupForTerraceScene();
+    unlockOwner(sender);
     playClosingFrames(sender, "popup_food_001.csb");
     tap();
 }
 
 void Popup::closePopupForFeed2(Node* sender, TouchEventType type) {
     if (!ended(type)) return;
-    closePopupForTerraceScene();
+    unlockOwner(sender);
     playClosingFrames(sender, "popup_food_002.csb");
     tap();
 }
 
 void Popup::closePopupForFeed3(Node* sender, TouchEventType type) {
     if (!ended(type)) return;
-    closePopupForTerraceScene();
+    unlockOwner(sender);
     playClosingFrames(sender, "popup_common.csb");
     tap();
 }
@@ -153,7 +103,7 @@ void Popup::closePopupForReview(Node* sender, TouchEventType type) { closePopupF
 
 void Popup::closePopupForMovie(Node* sender, TouchEventType type) {
     if (!ended(type)) return;
-    closePopupForTerraceScene();
+    unlockOwner(sender);
     playClosingFrames(sender, "popup_common_tv.csb");
     tap();
 }
@@ -181,28 +131,28 @@ void Popup::closePopupForDidMovie(Node* sender, TouchEventType type) {
 
 void Popup::closePopupForShopBuyFood(Node* sender, TouchEventType type) {
     if (!ended(type)) return;
-    unlockShopList();
+    unlockOwner(sender);
     playClosingFrames(sender, "popup_food_003.csb");
     tap();
 }
 
 void Popup::closePopupForShopBuyShell(Node* sender, TouchEventType type) {
     if (!ended(type)) return;
-    unlockShopList();
+    unlockOwner(sender);
     playClosingFrames(sender, "popup_shop_exchange.csb");
     tap();
 }
 
 void Popup::closePopupForShopBuyToy(Node* sender, TouchEventType type) {
     if (!ended(type)) return;
-    unlockShopList();
+    unlockOwner(sender);
     playClosingFrames(sender, "popup_item.csb");
     tap();
 }
 
 void Popup::closePopupForShopDescriptionToy(Node* sender, TouchEventType type) {
     if (!ended(type)) return;
-    unlockShopList();
+    unlockOwner(sender);
     playClosingFrames(sender, "popup_item_description.csb");
     tap();
 }
@@ -211,14 +161,14 @@ void Popup::closePopupForBlubbyList(Node* sender, TouchEventType type) {
     if (!ended(type)) return;
     if (Node* panel = sender ? sender->getParent() : nullptr)
         if (Node* frame = panel->findDescendant("frame_character")) frame->removeAllChildren();
-    unlockCatalogue({"blubbyList", "treasureList"});
+    unlockOwner(sender);
     playClosingFrames(sender, "popup_picture.csb");
     tap();
 }
 
 void Popup::closePopupForTreasure(Node* sender, TouchEventType type) {
     if (!ended(type)) return;
-    unlockCatalogue({"blubbyList", "presentList"});
+    unlockOwner(sender);
     playClosingFrames(sender, "popup_treasure.csb");
     tap();
 }

@@ -270,6 +270,8 @@ void TerraceScene::closePopup() {
     DataManager::getInstance()->selectedBlubbyId = -1;
 }
 
+void TerraceScene::popupClosed(Node* popupLayer) { closePopup(); }
+
 engine::Layout* TerraceScene::createPanel(Node* node, const std::string& name) {
     engine::Layout* panel = engine::Layout::create();
     if (node) panel->setContentSize(node->getContentSize());

@@ -46,3 +46,17 @@ bool WidgetUtils::showUntrustedPicture(Node* node, const std::string& file) {
 void WidgetUtils::setLabelColor(Node* node, int r, int g, int b) {
     if (node) node->setColor(engine::Color3B(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)));
 }
+
+void WidgetUtils::setListPanelsTouchable(engine::Node* list, std::initializer_list<const char*> names, bool on) {
+    if (!list) return;
+    for (engine::Node* child : list->getChildren()) {
+        bool named = false;
+        for (const char* name : names) named = named || child->getName() == name;
+        if (!named) continue;
+        for (engine::Node* frame : child->getChildren()) {
+            if (frame->getName() != "useFrame") continue;
+            for (engine::Node* panel : frame->getChildren())
+                if (panel->getName() == "panel") setTouchable(panel, on);
+        }
+    }
+}

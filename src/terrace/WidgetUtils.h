@@ -9,6 +9,7 @@
 #include "engine/ui/TouchEventType.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace engine { class Node; }
@@ -20,6 +21,9 @@ public:
     static void setText(engine::Node* node, const std::string& text);      // a text or bitmap-font label
     static void setPercent(engine::Node* node, float percent);             // a loading bar
     static void setTouchable(engine::Node* node, bool on);                 // a widget's touch
+    // The cells of a list: every child "panel" of every child "useFrame" of the list's children
+    // of the given names (the shop's and the catalogue's unlock after a popup).
+    static void setListPanelsTouchable(engine::Node* list, std::initializer_list<const char*> names, bool on);
     static void bind(engine::Node* node, Handler handler);                 // a widget's handler (replaces the earlier one)
     static bool showPicture(engine::Node* node, const std::string& file);  // an image view or sprite shows a file of ours
     static bool showUntrustedPicture(engine::Node* node, const std::string& file);  // the same for a downloaded name

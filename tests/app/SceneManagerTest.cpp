@@ -5,6 +5,9 @@
 #include "app/SceneManager.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/BitmapFontLabel.h"
+#include "simulation/DataManager.h"
+#include "support/MasterDocument.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scenefile/SceneFileLoader.h"
@@ -121,4 +124,25 @@ TEST_F(Switching, CatchUpSceneGoesOnToTheTerrace) {
     shownScreen();
     EXPECT_EQ(shownScreen(), "TutorialTerraceScene");
     EXPECT_EQ(reportedScreen(), "TutorialTerraceScene");
+}
+
+TEST_F(Switching, TheCatalogueOpensWithEveryRowAndNothingCollectedYet) {
+    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialAlbumEnd);
+    struct Case { bool master; size_t creatureRows, treasureRows; };
+    for (const Case& c : {Case{false, 0, 0}, Case{true, 16, 8}}) {
+        if (c.master) ASSERT_TRUE(DataManager::getInstance()->importMasterData(testsupport::MasterDocument::shippedText()));
+        SceneManager::switchManager(EnumList::kSceneBlubbyList);
+        ASSERT_EQ(shownScreen(), "BlubbyListScene");
+        engine::Node* book = engine::SceneRunner::shared().getRunningScene()->getChildren().front()->getChildByTag(1);
+        size_t creatures = 0, treasures = 0;
+        for (engine::Node* row : book->getChildByName("scroll")->getChildren()) {
+            if (row->getName() == "blubbyList") ++creatures;
+            if (row->getName() == "treasureList" && !row->isVisible()) ++treasures;
+        }
+        EXPECT_EQ(creatures, c.creatureRows) << c.master;
+        EXPECT_EQ(treasures, c.treasureRows) << c.master;
+        auto* label = dynamic_cast<engine::BitmapFontLabel*>(book->getChildByName("BitmapFontLabel_1"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), "0%") << c.master;
+    }
 }

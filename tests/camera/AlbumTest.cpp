@@ -265,7 +265,13 @@ TEST_F(Album, BackGoesWhereTheAlbumWasOpenedFrom) {
     for (const Case& k : {Case{"TerraceScene", "TerraceScene"}, Case{"BlubbyListScene", "BlubbyListScene"}}) {
         album = c.enterAlbum(kCreature, k.from);
         tapButton("button_back");
+        // The screen it goes back to is built from the game's own files.
+        auto& files = engine::FileUtils::shared();
+        files.setResourceRoot(ZURURIVA_BINARY_DIR);
+        files.setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
         c.wait(0.6f);
+        files.setResourceRoot(c.res);
+        files.setSearchPaths({""});
         engine::Scene* scene = c.runner().getRunningScene();
         ASSERT_NE(scene, nullptr);
         ASSERT_FALSE(scene->getChildren().empty());

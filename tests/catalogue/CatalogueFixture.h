@@ -13,6 +13,10 @@
 
 #include "app/SceneManager.h"
 #include "base/Settings.h"
+#include "data/UserBlubbyDAO.h"
+#include "data/UserPhotoDAO.h"
+#include "data/UserTreasureDAO.h"
+#include "support/Pictures.h"
 #include "engine/audio/SilentAudioPlayer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
@@ -98,6 +102,24 @@ public:
         return name;
     }
     std::string value(const std::string& sql) const { return game.store.value(sql); }
+
+    // --- the player's book before entering ---
+    void meet(int tag, int meetings = 3, int friendPoints = 0, bool opened = false) {
+        UserBlubbyDAO::getInstance()->updateData("meet_num = " + std::to_string(meetings) + ", friend_point = " +
+                                                     std::to_string(friendPoints) + ", is_user_show = " + (opened ? "1" : "0"),
+                                                 "blubby_id = " + std::to_string(tag));
+    }
+    void own(int treasureTag) {
+        UserTreasureDAO::getInstance()->updateData("is_get = 1", "treasure_id = " + std::to_string(treasureTag));
+    }
+    // A photo in the writable folder, filed under the creature as its best shot.
+    void bestPhoto(int tag, const std::string& name, Uint8 r = 240, Uint8 g = 180, Uint8 b = 120) {
+        testsupport::writePng(game.store.dir.file(name), 320, 300, r, g, b);
+        UserPhotoDAO* photos = UserPhotoDAO::getInstance();
+        photos->saveImage(tag, name);
+        const int sequence = photos->countDataByCondition({"blubby_id"}, {std::to_string(tag)}) - 1;
+        ASSERT_EQ(photos->setBestShot(tag, sequence), 0);
+    }
 
     terracetest::RealTerrace game;
     engine::SilentAudioPlayer* audio = nullptr;

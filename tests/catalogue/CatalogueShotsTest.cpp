@@ -2,12 +2,14 @@
 // with the game's own files into shots/catalogue/ in the build folder.
 #include "CatalogueFixture.h"
 
+#include "catalogue/BlubbyListScene.h"
 #include "catalogue/CreditScene.h"
 #include "catalogue/SettingScene.h"
 #include "data/UserSettingDAO.h"
 #include "engine/render/OffscreenSurface.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/render/Viewport.h"
+#include "terrace/Popup.h"
 
 #include <SDL.h>
 #include <filesystem>
@@ -56,4 +58,43 @@ TEST_F(CatalogueShots, TheSettingsWithMusicOffAndTheCredits) {
     EXPECT_GT(shoot("settings"), 8u);
     c.enter(CreditScene::createScene());
     EXPECT_GT(shoot("credits"), 8u);
+}
+
+TEST_F(CatalogueShots, TheBookItsCardsAndTheTreasures) {
+    for (int tag : {1001, 1002, 1003, 1005, 1008}) c.meet(tag, 4, tag == 1001 ? 95 : 10, tag != 1003);
+    c.own(4001);
+    c.own(4002);
+    c.own(4005);
+    c.bestPhoto(1001, "1767225600.png");
+    c.enter(BlubbyListScene::createScene());
+    auto* book = dynamic_cast<BlubbyListScene*>(c.screen());
+    ASSERT_NE(book, nullptr);
+    EXPECT_GT(shoot("catalogue"), 8u);
+
+    c.tap(book->findBlubbyPanel(1001));                     // met, with its best photo and its treasure
+    c.wait(0.6f);
+    EXPECT_GT(shoot("card_met_photo"), 8u);
+    c.tap(Popup::findBelow(book->getChildByTag(BlubbyListScene::kBlubbyCardTag), "Panel", "button_twitter"));
+    c.wait(0.6f);
+    EXPECT_GT(shoot("card_shared"), 8u);                   // the share dialog over the card
+    std::filesystem::copy_file(c.game.store.dir.file("screenshotForShare.png"), folder + "/share_picture.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    c.tap(book->findDescendant("alert_button_cancel"));
+    c.wait(0.6f);
+    book->onTouchNextButton(nullptr, engine::TouchEventType::ended);
+    c.wait(0.8f);
+    EXPECT_GT(shoot("card_met"), 8u);
+    c.tap(Popup::findBelow(book->getChildByTag(BlubbyListScene::kBlubbyCardTag), "Panel", "button_close"));
+    c.wait(0.6f);
+    book->tapBlubby(book->findBlubbyPanel(1004), engine::TouchEventType::ended);   // never met
+    c.wait(0.6f);
+    EXPECT_GT(shoot("card_unmet"), 8u);
+    c.tap(Popup::findBelow(book->getChildByTag(BlubbyListScene::kBlubbyCardTag), "Panel", "button_close"));
+    c.wait(0.6f);
+
+    c.tap(c.onScreen("picture_top/tab_branch"));
+    EXPECT_GT(shoot("treasures"), 8u);
+    c.tap(book->findDescendant("treasureList")->findDescendant("panel"));
+    c.wait(0.6f);
+    EXPECT_GT(shoot("card_treasure"), 8u);
 }

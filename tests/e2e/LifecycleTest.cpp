@@ -10,6 +10,7 @@
 #include "data/UserSettingDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/device/Clock.h"
+#include "platform/NativeEvents.h"
 #include "simulation/DataManager.h"
 
 #include <algorithm>
@@ -172,3 +173,25 @@ TEST(Lifecycle, LeavingAgainBeforeTheCatchUpSceneGotToItCountsTheVisitsBeforePla
     ASSERT_TRUE(game.runUntil([&] { return game.screen() == "TerraceScene"; }));
     engine::Clock::reset();
 }
+
+// The Java side reports a finished share when the player is back from the sharing app: the
+// app's own listener has to be there through the trip, the catch-up scene and the terrace
+// built anew, whenever the report comes.
+static void shareReportedAfterATrip(bool duringCatchUp) {
+    GameSession game;
+    reachTerrace(game, true);
+    ASSERT_EQ(game.store.value("select is_shared_today from userStatus"), "0");
+    game.minimise();
+    game.restore();
+    game.frame();
+    ASSERT_EQ(game.screen(), "BgCalcScene");
+    if (!duringCatchUp)
+        ASSERT_TRUE(game.runUntil([&] { return game.screen() == "TerraceScene" && !engine::SceneRunner::shared().isInTransition(); }));
+    NativeEvents::postShareFinished();   // as AppActivity.cbShare() does, from any thread
+    game.frame();
+    EXPECT_EQ(game.store.value("select is_shared_today from userStatus"), "1");
+    ASSERT_TRUE(game.runUntil([&] { return game.screen() == "TerraceScene"; }));
+}
+
+TEST(Lifecycle, AShareReportedDuringTheCatchUpAfterATripEarnsThePresent) { shareReportedAfterATrip(true); }
+TEST(Lifecycle, AShareReportedOnTheTerraceAfterATripEarnsThePresent) { shareReportedAfterATrip(false); }

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "terrace/CommonPopup.h"
 #include "terrace/Popup.h"
+#include "terrace/PopupOwner.h"
+#include "engine/core/Layer.h"
 
 using namespace terracetest;
 using engine::Node;
@@ -154,4 +156,67 @@ TEST_F(PopupFactory, TheCreaturePopupRequestsTheInterstitialAfterAPlay) {
     EXPECT_FALSE(DataManager::getInstance()->isPlayingWithBlubby);
     t.wait(0.3f);
     EXPECT_FALSE(layer->isVisible());
+}
+
+namespace {
+
+// A screen with popups that is not the terrace, as the shop and the catalogue are.
+class OwnerScreen : public engine::Layer, public PopupOwner {
+public:
+    static OwnerScreen* create() {
+        auto* s = new OwnerScreen();
+        s->init();
+        s->autorelease();
+        return s;
+    }
+    void popupClosed(Node* popupLayer) override { closed.push_back(popupLayer); }
+    std::vector<Node*> closed;
+};
+
+} // namespace
+
+TEST_F(PopupFactory, EachUnlockingHandlerTellsTheScreenThatOwnsThePopup) {
+    const struct { Creator create; const char* parent; const char* button; bool unlocks; } dialogs[] = {
+        {&Popup::createPopupForShopBuyFood, "Panel", "button_cancell", true},
+        {&Popup::createPopupForShopBuyShell, "Panel", "button_cancell", true},
+        {&Popup::createPopupForShopBuyToy, "Panel", "button_cancell", true},
+        {&Popup::createPopupForShopDescriptionToy, "Panel", "button_cancell", true},
+        {&Popup::createPopupForBlubbyList, "Panel", "button_close", true},
+        {&Popup::createPopupForTreasure, "Panel_1", "button_close", true},
+        {&Popup::createPopupForFeed1, "Panel", "button_cancell", true},
+        {&Popup::createPopupForFeed3, "Panel", "button_cancell", true},
+        {&Popup::createPopupForMovie, "Panel", "button_cancell", true},
+        {&Popup::createPopupForDidShare, "Panel", "button_ok", true},
+        {&Popup::createPopupForPlayWithBlubby, "Panel", "button_close", true},
+        {&Popup::createCommonPopup, "Panel", "button_cancell", false},
+        {&Popup::createPopupForShopToPutItem, "Panel", "button_cancell", false},
+    };
+    OwnerScreen* screen = OwnerScreen::create();
+    scene->addChild(screen);
+    for (bool inScreen : {true, false}) {   // added to the screen, or straight to the scene node
+        for (const auto& d : dialogs) {
+            Node* layer = (Popup::create()->*d.create)();
+            (inScreen ? static_cast<Node*>(screen) : scene)->addChild(layer);
+            layer->setVisible(true);
+            screen->closed.clear();
+            t.tapNode(Popup::findBelow(layer, d.parent, d.button));
+            EXPECT_EQ(screen->closed, d.unlocks ? std::vector<Node*>{layer} : std::vector<Node*>{})
+                << layer->getName() << (inScreen ? " in the screen" : " on the scene");
+            t.wait(0.3f);
+            EXPECT_FALSE(layer->isVisible()) << layer->getName();
+        }
+    }
+}
+
+TEST_F(PopupFactory, ACatalogueCardLosesItsCreatureWhenItCloses) {
+    OwnerScreen* screen = OwnerScreen::create();
+    scene->addChild(screen);
+    Node* layer = Popup::create()->createPopupForBlubbyList();
+    screen->addChild(layer);
+    Node* frame = Popup::findBelow(layer, "Panel", "frame_character");
+    frame->addChild(Node::create());
+    layer->setVisible(true);
+    t.tapNode(Popup::findBelow(layer, "Panel", "button_close"));
+    EXPECT_TRUE(frame->getChildren().empty());
+    EXPECT_EQ(screen->closed, std::vector<Node*>{layer});
 }
