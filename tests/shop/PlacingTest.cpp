@@ -46,10 +46,10 @@ protected:
         EXPECT_TRUE(at.x > 0 && at.x < 640) << "marker " << panel->getTag() << " at " << at.x;
         return panel;
     }
-    PutScene* enterPut(int level, int toyTag) {
+    PutScene* enterPut(int level, int toyTag, float offsetX = 0) {
         s.setStatus("expansion_level = " + std::to_string(level));
         DataManager::getInstance()->selectedToyId = toyTag;
-        DataManager::getInstance()->terraceOffset = {0, 0};
+        DataManager::getInstance()->terraceOffset = {offsetX, 0};
         s.enter(PutScene::createScene());
         return s.put();
     }
@@ -129,7 +129,7 @@ TEST_F(Placing, MarkersFollowTheLevelAndTheToysSize) {
 TEST_F(Placing, PuttingAToySendsTheVisitorsAwayWithTheirGifts) {
     s.placeToy(3, 2001, {1005, 1002});
     s.own(2004);
-    enterPut(0, 2004);
+    enterPut(1, 2004, -200);
     s.tap(marker(3));
     const auto gifts = s.game.store.query("select blubby_id, toy_id from userShell order by id");
     ASSERT_EQ(gifts.size(), 2u);
@@ -141,6 +141,8 @@ TEST_F(Placing, PuttingAToySendsTheVisitorsAwayWithTheirGifts) {
     s.wait(1.0f);
     EXPECT_EQ(s.screenName(), "TerraceScene");
     EXPECT_NE(s.screen()->findDescendant("toy_teaset_1.csb"), nullptr) << "the terrace draws it";
+    EXPECT_FLOAT_EQ(dynamic_cast<TerraceScene*>(s.screen())->scrollView->getContentOffset().x, -200.0f)
+        << "where the placing screen was scrolled to";
 }
 
 TEST_F(Placing, ABigToyOnMarkerTenTakesPlacesTenAndFourDrawnOnce) {
