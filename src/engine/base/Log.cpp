@@ -15,11 +15,6 @@ struct LogState {
     int failures = 0;
     std::string last;
     Log::FailureHandler handler;
-
-    LogState() {
-        const char* env = std::getenv("ZURURIVA_ENGINE_STRICT");
-        strict = env && std::strcmp(env, "1") == 0;
-    }
 };
 
 LogState& state() {

@@ -3,8 +3,8 @@
 // found". The caller then goes on with a harmless value; nothing here throws or aborts.
 //
 // Strict mode (tests, the asset checker): a missing node or file counts as a failure and is
-// passed to the failure handler, unless the lookup runs inside an OptionalLookup scope.
-// ZURURIVA_ENGINE_STRICT=1 in the environment switches strict mode on at start.
+// passed to the failure handler, unless the lookup runs inside an OptionalLookup scope. Off
+// until whoever starts the engine switches it on (the strict test main does).
 
 #include <functional>
 #include <string>
