@@ -28,7 +28,10 @@ std::string GameStartup::resourceRoot() {
 
 void GameStartup::configureEngine() {
     engine::FileUtils& files = engine::FileUtils::shared();
-    files.setWritablePath(Settings::getInstance().dataDir());
+    const std::string& data = Settings::getInstance().dataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);   // what the game writes first may not go through the engine
+    files.setWritablePath(data);
     files.setResourceRoot(resourceRoot());
     engine::Application::shared().setProgramName(kProgramName);
 }
