@@ -2,6 +2,7 @@
 // every visitor's timeline running, the mother blinking at the bowl, the header animating,
 // drawn with the game's own files. The baseline is an empty scene's frame in the same run.
 
+#include "ShippedGame.h"
 #include "Targets.h"
 
 #include "data/ParameterDAO.h"
@@ -33,21 +34,8 @@ constexpr const char* kKey = "BenchKey0123456789abcdefghijABCDEFGHIJ01";   // 40
 
 // A fresh store with the shipped master data and every place holding a toy full of visitors.
 bool prepareTerrace() {
-    std::string folder = (std::filesystem::temp_directory_path() / "zururiva-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) return false;
-    setenv("ZURURIVA_DATA_DIR", folder.c_str(), 1);
-    setenv("ZURURIVA_DB_KEY", kKey, 1);
-    unsetenv("ZURURIVA_CONFIG");
+    if (!bench::prepareShippedGame(kKey)) return false;
     DataManager* manager = DataManager::getInstance();
-    if (!manager->initialize().ok()) return false;
-    manager->copyDB2Data();
-    manager->copyDB2Field();
-    std::ifstream in(std::string(ZURURIVA_SOURCE_DIR) + "/server/masterdata/static/setting-master.json");
-    std::stringstream document;
-    document << in.rdbuf();
-    if (!manager->importMasterData(document.str())) return false;
-    ParameterDAO::getInstance()->setParam();
-    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialAlbumEnd);
     UserStatusDAO::getInstance()->updateData("expansion_level = 4, food_rest = 60", "id = 1");
 
     static const int toys[DataManager::kPlaceCount] = {2001, 2002, 2003, 2005, 2006, 2009, 2004,
@@ -68,24 +56,10 @@ bool prepareTerrace() {
     manager->fieldData[6].blubby_ids[0] = 1030;    // the gentleman at his tea set
     manager->fieldData[12].blubby_ids[0] = 1009;   // the mother at the bowl
 
-    engine::AudioPlayer::install(std::make_unique<engine::SilentAudioPlayer>());
-    engine::Log::setQuiet(true);
-    auto& files = engine::FileUtils::shared();
-    files.setResourceRoot(ZURURIVA_BINARY_DIR);
-    files.setWritablePath(folder);
-    files.setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
     return true;
 }
 
-struct Screen {
-    std::unique_ptr<engine::OffscreenSurface> surface = engine::OffscreenSurface::create(640, 1136);
-    engine::SdlCanvas canvas{surface->renderer()};
-    Screen() {
-        canvas.setFixedViewport(engine::Viewport::exact(engine::Size(640, 1136), 1.0f));
-        engine::SceneRunner::shared().setCanvas(&canvas);
-    }
-    ~Screen() { engine::SceneRunner::shared().setCanvas(nullptr); }
-};
+using Screen = bench::SoftwareScreen;
 
 // Mean milliseconds of one frame (update, actions, timelines and drawing) of the running scene.
 double frameMillis(benchmark::State& state) {

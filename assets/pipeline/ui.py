@@ -162,6 +162,7 @@ def _icon_arrow(direction):
 # name: (width, height, label, colour, dark colour, icon)
 BUTTONS = {
     "btn_ok": (220, 86, "确定", P.UI_BUTTON_OK, P.UI_BUTTON_OK_DARK, None),
+    "btn_agree": (320, 92, "同意并开始", P.UI_BUTTON_OK, P.UI_BUTTON_OK_DARK, None),
     "btn_cancel": (220, 86, "取消", P.UI_BUTTON_CANCEL, P.UI_BUTTON_CANCEL_DARK, None),
     "btn_buy": (220, 86, "购买", P.UI_BUTTON, P.UI_BUTTON_DARK, None),
     "btn_full": (260, 86, "换食物", P.UI_BUTTON, P.UI_BUTTON_DARK, None),
@@ -181,8 +182,7 @@ BUTTONS = {
     "btn_right": (76, 80, "", P.UI_BUTTON, P.UI_BUTTON_DARK, _icon_arrow("right")),
     "btn_back": (130, 70, "返回", P.UI_BUTTON_CANCEL, P.UI_BUTTON_CANCEL_DARK, None),
     "btn_expand": (260, 86, "扩建", P.UI_BUTTON, P.UI_BUTTON_DARK, None),
-    "btn_rule": (240, 60, "法律声明", P.UI_BUTTON_CANCEL, P.UI_BUTTON_CANCEL_DARK, None),
-    "btn_wall": (80, 84, "", P.SUNNY, P.ORANGE, _icon_star),
+    "btn_legal": (240, 60, "法律声明", P.UI_BUTTON_CANCEL, P.UI_BUTTON_CANCEL_DARK, None),
 }
 
 
@@ -816,6 +816,61 @@ for _name, _label in TABS.items():
     PICTURES[_name + "_pressed.png"] = (lambda l=_label: _tab(l, False, True))
     PICTURES[_name + "_disabled.png"] = (lambda l=_label: _tab(l, True))
 
+
+# --- the tutorials' pictures ------------------------------------------------------------
+
+def hand(w=110, h=140):
+    """A white cartoon glove pointing up with its index finger; the fingertip is the top middle."""
+    surface, ctx = canvas(w, h)
+    # the shadow the hand casts on what it points at
+    ellipse(ctx, w * 0.5, h * 0.95, w * 0.3, h * 0.035)
+    set_colour(ctx, P.INK, 0.18)
+    ctx.fill()
+    # palm with three folded fingers
+    rounded_rect(ctx, w * 0.16, h * 0.38, w * 0.66, h * 0.42, w * 0.22)
+    fill_stroke(ctx, P.WHITE, P.INK, 4)
+    for i in range(3):
+        x = w * (0.5 + 0.14 * i)
+        ctx.move_to(x, h * 0.42)
+        ctx.line_to(x, h * 0.56)
+    set_colour(ctx, P.INK_SOFT)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    # the thumb tucked over the palm
+    ellipse(ctx, w * 0.24, h * 0.56, w * 0.13, h * 0.09)
+    fill_stroke(ctx, P.WHITE, P.INK, 4)
+    # the pointing finger
+    rounded_rect(ctx, w * 0.3, 5, w * 0.2, h * 0.5, w * 0.1)
+    fill_stroke(ctx, P.WHITE, P.INK, 4)
+    rounded_rect(ctx, w * 0.34, 12, w * 0.05, h * 0.18, 3)
+    set_colour(ctx, P.SKY_LOW)
+    ctx.fill()
+    # a coral cuff
+    rounded_rect(ctx, w * 0.2, h * 0.76, w * 0.6, h * 0.14, 9)
+    fill_stroke(ctx, P.CORAL, P.INK, 4)
+    return surface
+
+
+def link(w, h, label, pressed=False):
+    """A text link: sea-blue words underlined, a little darker while pressed."""
+    surface, ctx = canvas(w, h)
+    colour = P.darker(P.SEA_DEEP, 0.2) if pressed else P.SEA_DEEP
+    text(ctx, label, w / 2, h * 0.62, h * 0.5, colour)
+    ctx.move_to(w * 0.08, h * 0.8)
+    ctx.line_to(w * 0.92, h * 0.8)
+    set_colour(ctx, colour)
+    ctx.set_line_width(2.5)
+    ctx.stroke()
+    return surface
+
+
+PICTURES.update({
+    "hand.png": lambda: hand(),
+    "guide_wow.png": lambda: loading_creature("wow"),
+    "btn_privacy.png": lambda: link(260, 52, "《隐私政策》"),
+    "btn_privacy_pressed.png": lambda: link(260, 52, "《隐私政策》", True),
+    "btn_privacy_disabled.png": lambda: _dimmed(link(260, 52, "《隐私政策》")),
+})
 
 # The catalogue's, settings' and credits' pictures live with their drawings.
 from . import catalogue_art  # noqa: E402  (it draws with the kit above)

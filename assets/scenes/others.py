@@ -1,4 +1,4 @@
-"""Popups that the popup factory builds for the shop, the catalogue and the tutorial: each has
+"""Popups that the popup factory builds for the shop and the catalogue: each has
 its "Panel" (the treasure card "Panel_1"), its buttons and its opening and closing frames, with
 the nodes those screens fill. The screens' own files come with their screens."""
 
@@ -119,37 +119,15 @@ def popup_treasure():
     s, p, w, h = popup("popup_treasure.csb", "panel_picture", panel_name="Panel_1")
     p.add(sprite("name_back", "UI/ribbon_title_gold.png", (w / 2, h - 8)))
     p.add(text("name_Text", "", (w / 2, h - 4), 32, P.WHITE))
-    p.add(sprite("sample_back", "UI/frame_chara.png", (w / 2, 540)))
-    p.add(image("Image_sample", "img/transparent_image.png", (w / 2, 540)))
-    p.add(text("caption", "收到的宝物", (w / 2, 340), 24))
-    p.add(text("Text", "", (w / 2, 250), 22, area=(480, 130)))
+    p.add(sprite("sample_back", "UI/frame_chara.png", (w / 2, 500)))
+    p.add(image("Image_sample", "img/transparent_image.png", (w / 2, 500)))
+    p.add(text("caption", "收到的宝物", (w / 2, 300), 24))
+    p.add(sprite("text_back", "UI/frame_text.png", (w / 2, 180), scale=(1.15, 1.0)))
+    p.add(text("Text", "", (w / 2, 180), 22, area=(460, 130)))
     p.add(button("button_close", "btn_close", (w - 30, h - 30)))
-    return s
-
-
-def tutorial_consent():
-    s, p, w, h = popup("tutorial_consent.csb", "panel_item", "欢迎来到海边露台")
-    p.add(sprite("guide", "UI/loading_1.png", (w / 2, 420)))
-    p.add(text("Text", "开始之前，请阅读并同意使用条款和隐私政策。", (w / 2, 270), 24, area=(440, 90)))
-    p.add(button("button_rule", "btn_back", (w / 2, 190), scale=1.2))
-    p.add(button("button_ok", "btn_ok", (w / 2, 80)))
-    return s
-
-
-def tutorial_scenario():
-    s, p, w, h = popup("tutorial_scenario.csb", "panel_item")
-    p.add(sprite("guide", "UI/loading_0.png", (w / 2, 430)))
-    p.add(text("Text", "", (w / 2, 270), 24, area=(440, 120)))
-    p.add(text("text_page", "1/6", (w / 2, 170), 24))
-    p.add(button("button_prev", "btn_left", (80, 90)))
-    p.add(button("button_next", "btn_right", (w - 80, 90)))
-    # 30-161: the guide creature talks (looped while a page shows)
-    t = s.timeline
-    t.keys("Panel/guide", "position", [(30, (w / 2, 430)), (60, (w / 2, 450)), (90, (w / 2, 430)),
-                                       (130, (w / 2, 446)), (161, (w / 2, 430))])
     return s
 
 
 def scenes(env):
     return [popup_food_003(), popup_item(), popup_item_description(), popup_shop_exchange(), popup_picture(),
-            popup_treasure(), tutorial_consent(), tutorial_scenario()]
+            popup_treasure()]

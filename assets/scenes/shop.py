@@ -18,14 +18,14 @@ def _header(top, y, title=None, counters=False):
     head.add(sprite("header_back", "UI/header_back.png", (W / 2, 75)))
     head.add(button("Button_1", "btn_back", (82, 96)))
     if counters:
-        head.add(sprite("counter_normal", "UI/counter_normal.png", (280, 96), scale=0.75))
-        head.add(label("number_001", "600", (302, 96)))
-        head.add(sprite("counter_gold", "UI/counter_gold.png", (462, 96), scale=0.75))
-        head.add(label("number_002", "60", (484, 96)))
+        head.add(sprite("counter_normal", "UI/counter_normal.png", (240, 96), scale=0.7))
+        head.add(label("number_001", "600", (261, 96)))
+        head.add(sprite("counter_gold", "UI/counter_gold.png", (410, 96), scale=0.7))
+        head.add(label("number_002", "60", (431, 96)))
     if title:
         head.add(text("title", title, (W / 2, 96), 36, P.WHITE))
     # the offer wall's button
-    head.add(button("wall", "btn_wall", (592, 96)))
+    head.add(button("wall", "btn_wall_small", (568, 96)))
     return head
 
 
@@ -101,8 +101,8 @@ def shop_expansion_frame():
     r.add(sprite("expansion_line", "UI/expansion_line.png", (W / 2, 152)))
     r.add(button("expansion_button", "btn_expand", (W / 2, 100)))
     ios = r.add(node("iOS_button", (W / 2, 36), (240, 60), anchor=(0.5, 0.5)))
-    ios.add(button("rure_button", "btn_rule", (120, 30)))
-    r.add(button("Android_button", "btn_rule", (W - 150, 36), scale=0.8))
+    ios.add(button("rure_button", "btn_legal", (120, 30)))
+    r.add(button("Android_button", "btn_legal", (W - 150, 36), scale=0.8))
     s.timeline.ends_at(0)
     return s
 

@@ -1,5 +1,5 @@
 """The terrace screen's files: navigation and header, the video button, the banner backing,
-the loading screen, the tutorial message and arrow, the food bowl and the creature base."""
+the loading screen, the food bowl and the creature base."""
 
 from pipeline import palette as P
 from pipeline.scenefile import (Scene, bar, button, image, label, layout, nested, node, sprite,
@@ -87,27 +87,6 @@ def loading_csb():
     return s
 
 
-def tutorial_popup_csb():
-    s = Scene("tutorial_popup.csb")
-    panel = s.root.add(node("Panel", (40, 852), (560, 260), anchor=(0, 0.5)))
-    panel.add(sprite("bubble", "UI/speech_big.png", (300, 130)))
-    panel.add(sprite("guide", "UI/loading_0.png", (40, 40), scale=0.55))
-    panel.add(text("Text", "", (300, 150), 25, area=(470, 160)))
-    t = s.timeline
-    t.pop_in("Panel", 0, 15)
-    t.keys("Panel", "scale", [(30, 1.0), (72, 1.025), (115, 1.0)])
-    t.keys("Panel", "opacity", [(30, 255), (115, 255)])
-    t.pop_out("Panel", 130, 145)
-    return s
-
-
-def tutorial_arrow_csb():
-    s = Scene("tutorial_arrow.csb", size=(100, 100), anchor=(0.5, 0))
-    s.root.add(sprite("arrow", "UI/arrow.png", (50, 60)))
-    s.timeline.keys("arrow", "position", [(0, (50, 60)), (20, (50, 90)), (40, (50, 60))])
-    return s
-
-
 def blubby_csb():
     s = Scene("blubby.csb", size=(120, 30))
     s.root.add(sprite("shadow", "UI/shadow.png", (60, 15)))
@@ -137,4 +116,4 @@ def main_food_csb(env):
 
 def scenes(env):
     return [main_csb(), main_header_csb(), tv_icon_csb(), banner_back_csb(), loading_csb(),
-            tutorial_popup_csb(), tutorial_arrow_csb(), blubby_csb(), main_food_csb(env)]
+            blubby_csb(), main_food_csb(env)]

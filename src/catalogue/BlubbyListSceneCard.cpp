@@ -6,6 +6,7 @@
 #include "app/BaseScene.h"
 #include "base/EnumList.h"
 #include "app/PhotoPath.h"
+#include "app/SaveUnit.h"
 #include "app/SoundManager.h"
 #include "sharing/ShareUtil.h"
 #include "data/BlubbyDAO.h"
@@ -63,11 +64,6 @@ void BlubbyListScene::createPopup() {
         WidgetUtils::bind(panel->getChildByName("button_album"), [this](Node* s, TouchEventType t) { onTouchAlbumButton(s, t); });
         WidgetUtils::bind(panel->getChildByName("button_twitter"), [this](Node* s, TouchEventType t) { onTouchTweetButton(s, t); });
         WidgetUtils::bind(panel->getChildByName("button_facebook"), [this](Node* s, TouchEventType t) { onTouchFacebookButton(s, t); });
-        // The popup's own closing, and then no creature is selected any more.
-        WidgetUtils::bind(panel->getChildByName("button_close"), [this](Node* s, TouchEventType t) {
-            Popup::closePopupForBlubbyList(s, t);
-            if (ended(t)) closePopup();
-        });
     }
     addChild(factory->createPopupForTreasure(), 3, kTreasureCardTag);
 }
@@ -91,6 +87,7 @@ void BlubbyListScene::popupClosed(Node* popupLayer) {
     const bool creature = popupLayer && popupLayer == card(kBlubbyCardTag);
     if (!treasure) WidgetUtils::setListPanelsTouchable(scrollView(), {"blubbyList", "treasureList"}, true);
     if (!creature) WidgetUtils::setListPanelsTouchable(scrollView(), {"blubbyList", "presentList"}, true);
+    if (creature) closePopup();   // the creature card closed: no creature is selected any more
 }
 
 void BlubbyListScene::displayPopup(int isTreasure) {
@@ -171,6 +168,8 @@ void BlubbyListScene::fillCard(Node* panel, int tag, Node* listPanel) {
             if (users->updateData("is_user_show = 1", "blubby_id = " + std::to_string(tag)) == 0) {
                 Node* row = listPanel->getParent() ? listPanel->getParent()->getParent() : nullptr;
                 show(row ? row->getChildByName(tag % 2 == 1 ? "new_1" : "new_2") : nullptr, false);
+            } else {
+                SaveUnit::tellNotSaved();   // the card still opens; its "new" mark stays until it is stored
             }
         }
         if (album) {

@@ -52,7 +52,7 @@ void UserStatusDAO::insertInitData() {
     insertData("normal_shell,gold_shell,food_rest,last_visit_time,last_visit_date,putting_food_time,last_food_tag,"
                "expansion_level,tutorial_flag,is_shared_today,is_reviewed,is_reviewed_after_play,is_showed_movie,"
                "last_show_movie_time,local_push_interval_food",
-               std::to_string(600) + "," + std::to_string(60) + ",0," + now + "," + todayDateText() + "," + now +
+               std::to_string(kNewPlayerNormalShell) + "," + std::to_string(kNewPlayerGoldShell) + ",0," + now + "," + todayDateText() + "," + now +
                    ",3001,0,0,0,0,0,0,0,99999999");
 }
 

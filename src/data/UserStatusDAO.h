@@ -10,6 +10,8 @@ public:
     static constexpr int kPresentNone = 0;        // not earned
     static constexpr int kPresentEarned = 1;      // earned, not yet collected
     static constexpr int kPresentCollected = 2;   // collected
+    static constexpr int kNewPlayerNormalShell = 600;   // the first row's shells
+    static constexpr int kNewPlayerGoldShell = 60;
 
     static UserStatusDAO* getInstance();   // created on first use, kept for the process
     virtual ~UserStatusDAO();               // clears the instance

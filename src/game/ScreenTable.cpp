@@ -10,6 +10,10 @@
 #include "shop/PutSelectScene.h"
 #include "shop/ShopScene.h"
 #include "terrace/TerraceScene.h"
+#include "tutorial/TutorialAlbumScene.h"
+#include "tutorial/TutorialPutScene.h"
+#include "tutorial/TutorialShopScene.h"
+#include "tutorial/TutorialTerraceScene.h"
 
 namespace {
 
@@ -25,19 +29,19 @@ std::vector<SceneManager::Screen> ScreenTable::rows() {
     return {
         // id                 screen name reported    factory                        tutorial form until its progress
         {kSceneTerrace,       "TerraceScene",         &TerraceScene::createScene,
-                                                      {kTutorialTerraceEnd, "TutorialTerraceScene", standIn("TutorialTerraceScene")}},
+                                                      {kTutorialTerraceEnd, "TutorialTerraceScene", &TutorialTerraceScene::createScene}},
         {kSceneCamera,        "CameraScene",          standIn("CameraScene")},
         {kSceneBlubbyList,    "BlubbyScene",          &BlubbyListScene::createScene},
         {kSceneShop,          "ShopScene",            &ShopScene::createScene},
         {kSceneAlbum,         "AlbumScene",           &AlbumScene::createScene,
-                                                      {kTutorialAlbumEnd, "TutorialAlbumScene", standIn("TutorialAlbumScene")}},
+                                                      {kTutorialAlbumEnd, "TutorialAlbumScene", &TutorialAlbumScene::createScene}},
         {kScenePut,           "PutScene",             &PutScene::createScene},
         {kScenePutSelect,     "PutSelectScene",       &PutSelectScene::createScene},
         {kSceneBgCalc,        "BgCalcScene",          &BgCalcScene::createScene},
         {kSceneSetting,       "SettingScene",         &SettingScene::createScene},
-        {kSceneTutorialTerrace, "TutorialTerraceScene", standIn("TutorialTerraceScene")},
-        {kSceneTutorialShop,  "TutorialShopScene",    standIn("TutorialShopScene")},
-        {kSceneTutorialPut,   "TutorialPutScene",     standIn("TutorialPutScene")},
+        {kSceneTutorialTerrace, "TutorialTerraceScene", &TutorialTerraceScene::createScene},
+        {kSceneTutorialShop,  "TutorialShopScene",    &TutorialShopScene::createScene},
+        {kSceneTutorialPut,   "TutorialPutScene",     &TutorialPutScene::createScene},
         {kSceneCredit,        "CreditScene",          &CreditScene::createScene},
     };
 }

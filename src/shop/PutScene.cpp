@@ -5,7 +5,6 @@
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
 #include "data/ToyDAO.h"
-#include "data/Transaction.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
@@ -13,7 +12,7 @@
 #include "engine/events/Touch.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/ui/Layout.h"
-#include "shop/ShopMessages.h"
+#include "app/SaveUnit.h"
 #include "simulation/UserFieldDAO.h"
 #include "simulation/UserShellDAO.h"
 #include "terrace/ScrollViewMyExtension.h"
@@ -229,24 +228,24 @@ void PutScene::tapPlace(Node* sender, TouchEventType type) {
     SceneManager::switchManager(EnumList::kSceneTerrace);
 }
 
-// Works on a copy of the field data: the toy leaves its old places, a big toy on the partner
-// place goes, the visitors of every emptied or covered place leave their gifts. The gifts and
-// every changed place are written in one transaction; memory follows only after it landed.
+// Works on the save's copy of the field data: the toy leaves its old places, a big toy on the
+// partner place goes, the visitors of every emptied or covered place leave their gifts. The
+// gifts and every changed place are written together; memory follows only once they landed.
 bool PutScene::placeToy(int place) {
     DataManager* manager = DataManager::getInstance();
     UserFieldDAO* fields = UserFieldDAO::getInstance();
+    UserShellDAO* shells = UserShellDAO::getInstance();
     const int toyTag = manager->selectedToyId;
     const bool big = isBig(toyTag);
     const int partner = getTerracePairBigPosition(place);
-    std::vector<DataManager::_fieldStruct> copy = manager->fieldData;
 
-    struct Gift { int toy, creature, stay; };
-    std::vector<Gift> gifts;
+    SaveUnit save;
+    std::vector<DataManager::_fieldStruct>& copy = save.field();
     auto sendAway = [&](int p) {
         DataManager::_fieldStruct& spot = copy[static_cast<size_t>(p)];
         const int stay = fields->intOf(fields->getDataById(p + 1), "stay_minute");
         for (int32_t& creature : spot.blubby_ids) {
-            if (creature != 0) gifts.push_back({spot.toy_tag, creature, stay});
+            if (creature != 0) shells->insertOnePresentShell(spot.toy_tag, creature, stay);
             creature = 0;
         }
         spot.is_played.assign(DataManager::kSlotCount, 0);
@@ -266,20 +265,14 @@ bool PutScene::placeToy(int place) {
     copy[static_cast<size_t>(place)].toy_tag = toyTag;
     if (big && partner >= 0) copy[static_cast<size_t>(partner)].toy_tag = toyTag;
 
-    {
-        Transaction placing;
-        UserShellDAO* shells = UserShellDAO::getInstance();
-        for (const Gift& gift : gifts) shells->insertOnePresentShell(gift.toy, gift.creature, gift.stay);
-        for (int p = 0; p < DataManager::kPlaceCount; ++p) {
-            const DataManager::_fieldStruct& spot = copy[static_cast<size_t>(p)];
-            if (samePlace(spot, manager->fieldData[static_cast<size_t>(p)])) continue;
-            fields->updateData("toy_tag = " + std::to_string(spot.toy_tag) + ", blubby_ids = '" + idsText(spot.blubby_ids) +
-                                   "', is_played = '" + idsText(spot.is_played) + "'",
-                               "position_index = " + std::to_string(p));
-        }
-        if (!ShopMessages::saved(placing.commit())) return false;
+    for (int p = 0; p < DataManager::kPlaceCount; ++p) {
+        const DataManager::_fieldStruct& spot = copy[static_cast<size_t>(p)];
+        if (samePlace(spot, manager->fieldData[static_cast<size_t>(p)])) continue;
+        fields->updateData("toy_tag = " + std::to_string(spot.toy_tag) + ", blubby_ids = '" + idsText(spot.blubby_ids) +
+                               "', is_played = '" + idsText(spot.is_played) + "'",
+                           "position_index = " + std::to_string(p));
     }
-    manager->fieldData = copy;
+    if (!save.commit()) return false;   // the player has been told; memory and screen stay
     manager->initializeBlubbyFieldData(place);
     return true;
 }

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "platform/NativeLauncher.h"
-#include "shop/ShopMessages.h"
+#include "app/SaveUnit.h"
 #include "terrace/WidgetUtils.h"
 
 using engine::Node;
@@ -103,7 +103,8 @@ void ShopScene::buyExpansion() {
     }
     const int before = expansionLevel();
     status->PurchaseExpansion();
-    const bool raised = ShopMessages::saved(expansionLevel() == before + 1 ? 0 : 1);
+    const bool raised = expansionLevel() == before + 1;   // what the file holds now
+    if (!raised) SaveUnit::tellNotSaved();
     updateShellNum();
     updateExpansion();
     if (!raised) return;

@@ -15,7 +15,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Widget.h"
 #include "shop/ShellExchange.h"
-#include "shop/ShopMessages.h"
+#include "app/SaveUnit.h"
 #include "simulation/DataManager.h"
 #include "terrace/WidgetUtils.h"
 
@@ -51,6 +51,13 @@ void showPicture(Node* node, const std::string& file, float scale) {
     if (!node) return;
     if (!file.empty()) WidgetUtils::showUntrustedPicture(node, file);
     node->setScale(scale);
+}
+
+// A purchase's write: true when it landed; otherwise the player is told nothing was saved.
+bool saved(int result) {
+    if (result == 0) return true;
+    SaveUnit::tellNotSaved();
+    return false;
 }
 
 Row rowAt(SQLiteDAO* dao, int index) {
@@ -169,7 +176,7 @@ void ShopScene::buyItem(Node* sender, TouchEventType type) {
 void ShopScene::buyToy(int tag) {
     UserToyDAO* toys = UserToyDAO::getInstance();
     const int id = tag - 2000;
-    const bool paid = toys->isPurchasableToy(id) && ShopMessages::saved(toys->purchaseToy(id));
+    const bool paid = toys->isPurchasableToy(id) && saved(toys->purchaseToy(id));
     updateShellNum();
     closePopup(kToyPopup);
     if (!paid) return;   // nothing was bought: no mark, no way to the placing screen
@@ -181,7 +188,7 @@ void ShopScene::buyToy(int tag) {
 void ShopScene::buyFood(int tag) {
     UserFoodDAO* foods = UserFoodDAO::getInstance();
     const int id = tag - 3000;
-    const bool paid = foods->isPurchasableFood(id) && ShopMessages::saved(foods->purchaseFood(id));
+    const bool paid = foods->isPurchasableFood(id) && saved(foods->purchaseFood(id));
     updateShellNum();
     closePopup(kFoodPopup);
     if (paid) showPopupLater(kToPutFoodTag, false);
@@ -196,7 +203,7 @@ void ShopScene::buyExchange(int tag) {
     if (offer && (offer->priceKind == 0 ? normal : gold) >= offer->price) {
         const int newNormal = offer->priceKind == 0 ? normal - offer->price : normal + offer->receives;
         const int newGold = offer->priceKind == 0 ? gold + offer->receives : gold - offer->price;
-        ShopMessages::saved(status->updateData(
+        saved(status->updateData(
             "normal_shell = " + std::to_string(newNormal) + ", gold_shell = " + std::to_string(newGold), "id = 1"));
     }
     updateShellNum();

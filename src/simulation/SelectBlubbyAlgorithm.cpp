@@ -244,7 +244,7 @@ bool SelectBlubbyAlgorithm::isSelectableBlubby(const int& id, const int& toyTag,
 
 bool SelectBlubbyAlgorithm::isSatisfiedExpansionLevelCondition(const int& id) {
     const Creature* c = creature(id);
-    return c && player().expansionLevel >= c->expansionLevel;
+    return c && expansionLevel() >= c->expansionLevel;
 }
 
 bool SelectBlubbyAlgorithm::isSatisfiedToyCondition(const int& id, const int& toyTag) {
@@ -265,15 +265,15 @@ bool SelectBlubbyAlgorithm::isSatisfiedFriendPointCondition(const int& id) {
     if (!c) return false;
     const std::vector<int>& pairs = c->conditionForBlubby;
     if (pairs.size() == 1) return true;
-    const std::vector<int>& friendPoints = player().friendPoints;
+    const std::vector<int>& points = friendPoints();
     for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
         const int friendId = pairs[i];
         const int needed = pairs[i + 1];
         // A creature without a record yet has no friend points.
-        const int points = friendId >= 1 && static_cast<size_t>(friendId) <= friendPoints.size()
-                               ? friendPoints[static_cast<size_t>(friendId - 1)]
-                               : 0;
-        if (points < needed) return false;
+        const int have = friendId >= 1 && static_cast<size_t>(friendId) <= points.size()
+                             ? points[static_cast<size_t>(friendId - 1)]
+                             : 0;
+        if (have < needed) return false;
     }
     return true;
 }
@@ -310,14 +310,17 @@ bool SelectBlubbyAlgorithm::isSelectedMotherBlubby(const std::vector<int>& list)
 
 // --- the player's values -------------------------------------------------------------------------
 
-const SelectBlubbyAlgorithm::Player& SelectBlubbyAlgorithm::player() {
-    auto* status = UserStatusDAO::getInstance();
-    auto* userBlubby = UserBlubbyDAO::getInstance();
-    const long statusGeneration = status->copyGeneration();
+int SelectBlubbyAlgorithm::expansionLevel() {
+    const long statusGeneration = UserStatusDAO::getInstance()->copyGeneration();
     if (statusGeneration != playerValues.statusGeneration) {
         playerValues.expansionLevel = statusValue("expansion_level");
         playerValues.statusGeneration = statusGeneration;
     }
+    return playerValues.expansionLevel;
+}
+
+const std::vector<int>& SelectBlubbyAlgorithm::friendPoints() {
+    auto* userBlubby = UserBlubbyDAO::getInstance();
     const long blubbyGeneration = userBlubby->copyGeneration();
     if (blubbyGeneration != playerValues.blubbyGeneration) {
         // Friend points by record position, as a read by id gives them.
@@ -328,7 +331,7 @@ const SelectBlubbyAlgorithm::Player& SelectBlubbyAlgorithm::player() {
         }
         playerValues.blubbyGeneration = blubbyGeneration;
     }
-    return playerValues;
+    return playerValues.friendPoints;
 }
 
 // --- master rows ------------------------------------------------------------------------------

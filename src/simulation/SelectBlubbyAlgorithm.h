@@ -98,7 +98,8 @@ private:
     };
 
     SelectBlubbyAlgorithm() = default;
-    const Player& player();                    // read again when userStatus or userBlubby changed
+    int expansionLevel();                      // read again when userStatus's copy changed
+    const std::vector<int>& friendPoints();    // read again when userBlubby's copy changed
     void readMasterRows();
     const std::vector<Creature>& allCreatures();  // in table order
     const Creature* creature(int id);   // nullptr when the master has no such row

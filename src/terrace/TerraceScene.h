@@ -191,14 +191,21 @@ protected:
     void showPopupLater(int tag, const std::string& file, int endFrame, bool popupSound);  // after 0.1 s: shown, opening frames, locked
     void lockTerraceButtons(bool touchable);                   // the view and the six buttons
     void addTapPanelToFood(Node* icon, const char* name, int tag);  // popup 6's tap area on one food icon
+    void setFoodChoiceStock(int food, const std::string& count);    // popup 6: food 1..3's stock, sold out below 1 ("∞" never)
     int currentFrameOf(const std::string& file) const;         // the frame the terrace's timeline of the file shows
     void showThanksPopup(int tag, Node* layer);                // a review or share thanks popup, added and opened
     void showAlbumHint();                                      // the creature's popup and the album tutorial message
     void dismissAlbumHint();                                   // the message goes, the arrow points at the album button
     Node* characterNode(int blubbyTag) const;                  // the creature popup's picture of the creature ("pop_normal_happy" or the twin's)
+    static const char* characterFile(int blubbyTag);           // that picture's scene file
+    static std::string creaturePicture(int blubbyTag);         // the creature's thumbnail ("thumb_blubby" + file_path + ".png")
+    static bool voiced(int blubbyTag);                         // its voice_type is not 0: the A calls, else the B calls
+    bool strokeCreature(Node* sender);                         // one move of a stroke on the card; true: the meter goes 99 -> 100
     void completePlay();                                       // the meter reached 100: friendship, played flag, reaction
+    int showCompletedPlay(int blubbyTag);                      // full meter, friend points and heart, the happy call; the points
     void giveTreasure(int blubbyTag);                          // a favourite's treasure, once in the game
     void closeTreasurePopup(Node* sender, TouchEventType type);  // the treasure popup's close button
+    bool strokeRefused_ = false;                               // a play could not be saved: no counting until the finger lifts
 
 public:
     // --- members (read and written by the screens derived from the terrace) ---
@@ -225,5 +232,4 @@ public:
 
 private:
     engine::RefPtr<engine::TouchListener> touchListener_;      // see setupTouchListener()
-    bool strokeRefused_ = false;                               // a play could not be saved: no counting until the finger lifts
 };

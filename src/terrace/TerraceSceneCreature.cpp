@@ -43,20 +43,6 @@ struct Reaction {
 };
 constexpr Reaction kReactions[] = {{140, 185}, {195, 255}, {270, 362}};
 
-bool voiced(int blubbyTag) {
-    BlubbyDAO* blubby = BlubbyDAO::getInstance();
-    return blubby->intOf(blubby->getDataById(blubbyTag - 1000), "voice_type") != 0;
-}
-
-const char* characterFile(int blubbyTag) {
-    return blubbyTag == kTwin ? "pop_normal_happy_twin.csb" : "pop_normal_happy.csb";
-}
-
-std::string creaturePicture(int blubbyTag) {
-    BlubbyDAO* blubby = BlubbyDAO::getInstance();
-    return "thumb_blubby" + blubby->valueOf(blubby->getDataById(blubbyTag - 1000), "file_path") + ".png";
-}
-
 int reviewCounter() {
     UserStatusDAO* status = UserStatusDAO::getInstance();
     return status->intOf(status->getDataById(1), "is_reviewed_after_play");
@@ -65,6 +51,20 @@ int reviewCounter() {
 } // namespace
 
 // --- the creature's card -----------------------------------------------------------------------
+
+bool TerraceScene::voiced(int blubbyTag) {
+    BlubbyDAO* blubby = BlubbyDAO::getInstance();
+    return blubby->intOf(blubby->getDataById(blubbyTag - 1000), "voice_type") != 0;
+}
+
+const char* TerraceScene::characterFile(int blubbyTag) {
+    return blubbyTag == kTwin ? "pop_normal_happy_twin.csb" : "pop_normal_happy.csb";
+}
+
+std::string TerraceScene::creaturePicture(int blubbyTag) {
+    BlubbyDAO* blubby = BlubbyDAO::getInstance();
+    return "thumb_blubby" + blubby->valueOf(blubby->getDataById(blubbyTag - 1000), "file_path") + ".png";
+}
 
 int TerraceScene::heartGrade(int friendPoints) {
     const ParameterDAO::ParamsStruct& params = ParameterDAO::getInstance()->params;
@@ -170,32 +170,9 @@ void TerraceScene::playWithBlubby(Node* sender, TouchEventType type) {
         strokeRefused_ = false;
         SoundManager::getInstance()->playSE(voiced(tag) ? SoundManager::kCall1A : SoundManager::kCall1B);
         return;
-    case TouchEventType::moved: {
-        // The creature's picture as the finger sees it, in world space.
-        const engine::Rect box = sender->getBoundingBox();
-        const Vec2 origin = sender->getParent() ? sender->getParent()->convertToWorldSpace(box.origin) : box.origin;
-        Node* panel = Popup::findBelow(popupByTag(kPlayWithBlubbyPopup), nullptr, "Panel");
-        const float scale = (panel ? panel->getScale() : 1.0f) * sender->getScale();
-        const engine::Rect area(origin.x, origin.y, box.size.width * scale, box.size.height * scale);
-        if (strokeRefused_ || !lastTouch || !area.containsPoint(lastTouch->getLocation())) return;
-
-        rubCount += 1;
-        if (rubCount % kStrokeSoundEvery == 0) SoundManager::getInstance()->playSE(SoundManager::kStroke);
-        const bool advances = heartValue <= 50 || rubCount % 2 == 0;
-        if (advances) {
-            if (heartValue <= 98) {
-                heartValue += 1;
-                setHeartMeter();
-            } else if (heartValue == 99) {
-                completePlay();
-            }
-        }
-        if (!rubAnimationStarted) {
-            playCsbAnimation(characterFile(tag), character, 90, 131, false, [this] { rubAnimationStarted = false; });
-            rubAnimationStarted = true;
-        }
+    case TouchEventType::moved:
+        if (strokeCreature(sender)) completePlay();
         return;
-    }
     case TouchEventType::ended:
     case TouchEventType::cancelled:
         character->stopAllActions();
@@ -204,6 +181,52 @@ void TerraceScene::playWithBlubby(Node* sender, TouchEventType type) {
         rubCount = 0;
         return;
     }
+}
+
+// One move of a stroke: inside the creature's picture it counts, plays the stroking sound now
+// and then and raises the meter (one point a move up to 50, then every other move); true when
+// the meter would go from 99 to 100, which the caller turns into the completed play.
+bool TerraceScene::strokeCreature(Node* sender) {
+    const int tag = sender->getTag();
+    Node* character = characterNode(tag);
+    if (!character) return false;
+    // The creature's picture as the finger sees it, in world space.
+    const engine::Rect box = sender->getBoundingBox();
+    const Vec2 origin = sender->getParent() ? sender->getParent()->convertToWorldSpace(box.origin) : box.origin;
+    Node* panel = Popup::findBelow(popupByTag(kPlayWithBlubbyPopup), nullptr, "Panel");
+    const float scale = (panel ? panel->getScale() : 1.0f) * sender->getScale();
+    const engine::Rect area(origin.x, origin.y, box.size.width * scale, box.size.height * scale);
+    if (strokeRefused_ || !lastTouch || !area.containsPoint(lastTouch->getLocation())) return false;
+
+    rubCount += 1;
+    if (rubCount % kStrokeSoundEvery == 0) SoundManager::getInstance()->playSE(SoundManager::kStroke);
+    const bool advances = heartValue <= 50 || rubCount % 2 == 0;
+    if (advances) {
+        if (heartValue <= 98) {
+            heartValue += 1;
+            setHeartMeter();
+        } else if (heartValue == 99) {
+            return true;
+        }
+    }
+    if (!rubAnimationStarted) {
+        playCsbAnimation(characterFile(tag), character, 90, 131, false, [this] { rubAnimationStarted = false; });
+        rubAnimationStarted = true;
+    }
+    return false;
+}
+
+// The card after a completed play: the full meter, the new friendship with its heart, the
+// creature's happy call. Returns the friend points shown.
+int TerraceScene::showCompletedPlay(int blubbyTag) {
+    heartValue = 100;
+    setHeartMeter();
+    UserBlubbyDAO* users = UserBlubbyDAO::getInstance();
+    const int friendPoints = users->intOf(users->getDataByCondition({"blubby_id"}, {std::to_string(blubbyTag)}), "friend_point");
+    setFriendlyOnPopup(friendPoints);
+    setHeartColor(friendPoints);
+    SoundManager::getInstance()->playSE(voiced(blubbyTag) ? SoundManager::kCall2A : SoundManager::kCall2B);
+    return friendPoints;
 }
 
 // The friendship, the played flag with the day's count and the review counter of one play
@@ -232,14 +255,7 @@ void TerraceScene::completePlay() {
         }
     }
     manager->isPlayingWithBlubby = interstitialDue;
-    heartValue = 100;
-    setHeartMeter();
-
-    UserBlubbyDAO* users = UserBlubbyDAO::getInstance();
-    const int friendPoints = users->intOf(users->getDataByCondition({"blubby_id"}, {std::to_string(tag)}), "friend_point");
-    setFriendlyOnPopup(friendPoints);
-    setHeartColor(friendPoints);
-    SoundManager::getInstance()->playSE(voiced(tag) ? SoundManager::kCall2A : SoundManager::kCall2B);
+    const int friendPoints = showCompletedPlay(tag);
 
     Node* character = characterNode(tag);
     const int grade = heartGrade(friendPoints);

@@ -86,18 +86,22 @@ void TerraceScene::tapOkButtonOnFeedPopup1(Node* sender, TouchEventType type) {
     Node* popup = popupByTag(kFeed2Popup);
     if (!popup) return;
     UserFoodDAO* stock = UserFoodDAO::getInstance();
-    for (int i = 1; i <= 3; ++i) {
-        const FoodChoice& choice = kFoodChoices[i - 1];
-        const std::string count = i == 1 ? kUnlimited : stock->getOneDataById(i, "have_num");
-        const bool soldOut = count != kUnlimited && std::atoi(count.c_str()) < 1;
-        if (Node* icon = Popup::findBelow(popup, "Panel", choice.icon)) icon->setVisible(!soldOut);
-        if (Node* picture = Popup::findBelow(popup, "Panel", choice.soldOut)) picture->setVisible(soldOut);
-        Node* label = Popup::findBelow(popup, "Panel", choice.stock);
-        WidgetUtils::setText(label, count);
-        if (soldOut) WidgetUtils::setLabelColor(label, 246, 92, 92);
-        else WidgetUtils::setLabelColor(label, 137, 70, 20);
-    }
+    for (int i = 1; i <= 3; ++i) setFoodChoiceStock(i, i == 1 ? kUnlimited : stock->getOneDataById(i, "have_num"));
     showPopupLater(kFeed2Popup, "popup_food_002.csb", 20, false);
+}
+
+// A food with no stock shows its sold-out picture and a red count; "∞" never runs out.
+void TerraceScene::setFoodChoiceStock(int food, const std::string& count) {
+    Node* popup = popupByTag(kFeed2Popup);
+    if (!popup || food < 1 || food > 3) return;
+    const FoodChoice& choice = kFoodChoices[food - 1];
+    const bool soldOut = count != kUnlimited && std::atoi(count.c_str()) < 1;
+    if (Node* icon = Popup::findBelow(popup, "Panel", choice.icon)) icon->setVisible(!soldOut);
+    if (Node* picture = Popup::findBelow(popup, "Panel", choice.soldOut)) picture->setVisible(soldOut);
+    Node* label = Popup::findBelow(popup, "Panel", choice.stock);
+    WidgetUtils::setText(label, count);
+    if (soldOut) WidgetUtils::setLabelColor(label, 246, 92, 92);
+    else WidgetUtils::setLabelColor(label, 137, 70, 20);
 }
 
 void TerraceScene::tapOkButtonOnFeedPopup2(Node* sender, TouchEventType type) {

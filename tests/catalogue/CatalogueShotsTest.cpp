@@ -74,6 +74,13 @@ TEST_F(CatalogueShots, TheBookItsCardsAndTheTreasures) {
     c.tap(book->findBlubbyPanel(1001));                     // met, with its best photo and its treasure
     c.wait(0.6f);
     EXPECT_GT(shoot("card_met_photo"), 8u);
+    c.tap(Popup::findBelow(book->getChildByTag(BlubbyListScene::kBlubbyCardTag), "Panel", "button_twitter"));
+    c.wait(0.6f);
+    EXPECT_GT(shoot("card_shared"), 8u);                   // the share dialog over the card
+    std::filesystem::copy_file(c.game.store.dir.file("screenshotForShare.png"), folder + "/share_picture.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    c.tap(book->findDescendant("alert_button_cancel"));
+    c.wait(0.6f);
     book->onTouchNextButton(nullptr, engine::TouchEventType::ended);
     c.wait(0.8f);
     EXPECT_GT(shoot("card_met"), 8u);

@@ -15,7 +15,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "simulation/DataManager.h"
+#include "support/FullDisk.h"
 #include "support/MasterDocument.h"
+#include "app/SaveUnit.h"
 #include "terrace/Popup.h"
 
 #include <SDL.h>
@@ -393,4 +395,20 @@ TEST_F(Catalogue, ACardIsSharedAsAPictureOfItsOwnWithoutChangingARow) {
     EXPECT_EQ(c.value("select group_concat(meet_num || is_user_show || friend_point) from userBlubby") +
                   c.value("select group_concat(file_path || is_best) from userPhoto"),
               rowsBefore);
+}
+
+TEST_F(Catalogue, ACardOpenedOnAFullDiskKeepsItsNewMarkAndTellsThePlayer) {
+    c.meet(1002, 2);
+    enter();
+    ASSERT_TRUE(cell(1002, "new")->isVisible());
+    {
+        testsupport::FullDisk full;
+        open(1002);
+    }
+    EXPECT_TRUE(cardShows(1002)) << "the card still opens";
+    EXPECT_EQ(c.value("select is_user_show from userBlubby where blubby_id = 1002"), "0");
+    EXPECT_TRUE(cell(1002, "new")->isVisible()) << "the mark stays until the file holds the card as seen";
+    const platform::DesktopHost::Message* message = c.game.host->messageBox();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->title, SaveUnit::notSavedTitle());
 }

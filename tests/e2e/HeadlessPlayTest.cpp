@@ -135,3 +135,36 @@ TEST_F(HeadlessPlay, ThePlayCommandsHeadlessTourRunsToTheEnd) {
         EXPECT_FALSE(picture(shot).empty()) << shot;
     EXPECT_GT(placesWithVisitors(), 0);
 }
+
+// The shop's tour: buying a toy, placing it, and the visitors it draws while the player is away.
+TEST_F(HeadlessPlay, ABoughtToyPutOnAPlaceDrawsVisitors) {
+    std::ifstream tour(std::string(ZURURIVA_SOURCE_DIR) + "/tests/e2e/shop-tour.txt");
+    const std::string script((std::istreambuf_iterator<char>(tour)), {});
+    ASSERT_FALSE(script.empty());
+    ASSERT_EQ(play(script, {"--seed"}), 0);
+    EXPECT_EQ(store.value("select count(*) from userToy where toy_id = 2004"), "1");
+    EXPECT_EQ(store.value("select toy_tag from userField where id = 4"), "2004");
+    EXPECT_NE(store.value("select blubby_ids from userField where id = 4"), "0,0,0,0,0") << "visitors at the tea set";
+    const char* shots[] = {"01-terrace", "02-shop", "03-toys", "04-buy-popup", "05-go-and-place",
+                           "06-markers", "07-placed", "08-back-after-five-hours"};
+    for (size_t i = 0; i < sizeof shots / sizeof *shots; ++i) {
+        EXPECT_FALSE(picture(shots[i]).empty()) << shots[i];
+        if (i > 0) EXPECT_NE(picture(shots[i]), picture(shots[i - 1])) << shots[i] << " shows the step";
+    }
+}
+
+TEST_F(HeadlessPlay, FiveHoursAwayThenTheCatalogueItsCardsTheSettingsAndTheCredits) {
+    std::ifstream tour(std::string(ZURURIVA_SOURCE_DIR) + "/tests/e2e/catalogue-tour.txt");
+    ASSERT_TRUE(tour);
+    ASSERT_EQ(play(std::string((std::istreambuf_iterator<char>(tour)), {}), {"--seed"}), 0);
+    EXPECT_EQ(store.value("select bgm_mode || se_mode || push_mode from userSetting"), "001");
+    // the first creature's card was opened: seen, if it had visited by then
+    const std::string met = store.value("select meet_num > 0 from userBlubby where blubby_id = 1001");
+    EXPECT_EQ(store.value("select is_user_show from userBlubby where blubby_id = 1001"), met);
+    std::vector<std::string> pictures;
+    for (const char* name : {"10-catalogue", "11-card", "12-next-card", "13-treasures", "14-settings", "15-credits"}) {
+        pictures.push_back(picture(name));
+        EXPECT_FALSE(pictures.back().empty()) << name;
+    }
+    for (size_t i = 1; i < pictures.size(); ++i) EXPECT_NE(pictures[i], pictures[i - 1]) << i;
+}

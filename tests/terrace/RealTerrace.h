@@ -8,6 +8,8 @@
 //     TerraceScene* terrace = game.enter();
 
 #include "app/ExternalAdManager.h"
+#include "base/Settings.h"
+#include "data/Database.h"
 #include "data/ParameterDAO.h"
 #include "data/ToyDAO.h"
 #include "data/UserFoodDAO.h"
@@ -28,6 +30,7 @@
 #include "terrace/TerraceScene.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +40,12 @@ namespace terracetest {
 class RealTerrace {
 public:
     RealTerrace() {
+        if (const char* parentDir = std::getenv("SIM_KILL_DATA_DIR")) {
+            // A kill test's child works on the parent's database (see simulation/KillTest.h).
+            setenv("ZURURIVA_DATA_DIR", parentDir, 1);
+            Settings::getInstance().reload();
+            Database::getInstance().close();
+        }
         started = store.start().ok() && DataManager::getInstance()->importMasterData(testsupport::MasterDocument::shippedText());
         ParameterDAO::getInstance()->setParam();
         UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialAlbumEnd);

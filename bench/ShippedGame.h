@@ -1,0 +1,66 @@
+#pragma once
+// What the screen benchmarks start from: a fresh store in a temporary folder with the shipped
+// master data imported, a player past every tutorial, silent sound, quiet logs and the game's own
+// files (the build's res/); and a software-rendered 640 x 1136 screen to draw on.
+//
+//     if (!bench::prepareShippedGame(kKey)) state.SkipWithError("...");
+//     bench::SoftwareScreen screen;   // the runner draws here until it goes
+
+#include "data/ParameterDAO.h"
+#include "data/UserStatusDAO.h"
+#include "engine/audio/SilentAudioPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/render/OffscreenSurface.h"
+#include "engine/render/SdlCanvas.h"
+#include "engine/render/Viewport.h"
+#include "engine/resources/FileUtils.h"
+#include "simulation/DataManager.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace bench {
+
+// key: the 40-character database key of the benchmark's store.
+inline bool prepareShippedGame(const char* key) {
+    std::string folder = (std::filesystem::temp_directory_path() / "zururiva-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return false;
+    setenv("ZURURIVA_DATA_DIR", folder.c_str(), 1);
+    setenv("ZURURIVA_DB_KEY", key, 1);
+    unsetenv("ZURURIVA_CONFIG");
+    DataManager* manager = DataManager::getInstance();
+    if (!manager->initialize().ok()) return false;
+    manager->copyDB2Data();
+    manager->copyDB2Field();
+    std::ifstream in(std::string(ZURURIVA_SOURCE_DIR) + "/server/masterdata/static/setting-master.json");
+    std::stringstream document;
+    document << in.rdbuf();
+    if (!manager->importMasterData(document.str())) return false;
+    ParameterDAO::getInstance()->setParam();
+    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialAlbumEnd);
+
+    engine::AudioPlayer::install(std::make_unique<engine::SilentAudioPlayer>());
+    engine::Log::setQuiet(true);
+    auto& files = engine::FileUtils::shared();
+    files.setResourceRoot(ZURURIVA_BINARY_DIR);
+    files.setWritablePath(folder);
+    files.setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
+    return true;
+}
+
+struct SoftwareScreen {
+    std::unique_ptr<engine::OffscreenSurface> surface = engine::OffscreenSurface::create(640, 1136);
+    engine::SdlCanvas canvas{surface->renderer()};
+    SoftwareScreen() {
+        canvas.setFixedViewport(engine::Viewport::exact(engine::Size(640, 1136), 1.0f));
+        engine::SceneRunner::shared().setCanvas(&canvas);
+    }
+    ~SoftwareScreen() { engine::SceneRunner::shared().setCanvas(nullptr); }
+};
+
+} // namespace bench
