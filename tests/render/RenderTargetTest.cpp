@@ -8,8 +8,11 @@
 #include <filesystem>
 
 #include "PixelTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/core/Sprite.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ScreenCapture.h"
@@ -134,6 +137,7 @@ TEST_F(SavedPictures, PicturesAreWrittenOnlyAsPlainNamesInTheWritableFolder) {
     const char* refused[] = {"../escape.png", "sub/photo.png", "/tmp/elsewhere.png", ".hidden.png", ""};
     for (const char* name : refused) {
         calls = 0;
+        engine::ExpectedError refusal;
         EXPECT_FALSE(target->saveToFile(name, [this](bool ok, const std::string&) {
             ++calls;
             saved = ok;
@@ -141,6 +145,7 @@ TEST_F(SavedPictures, PicturesAreWrittenOnlyAsPlainNamesInTheWritableFolder) {
         MainThreadQueue::shared().drain();
         EXPECT_EQ(calls, 1) << "the caller still hears back: " << name;
         EXPECT_FALSE(saved) << name;
+        EXPECT_EQ(refusal.count(), 1) << "and says why: " << name;
     }
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.path()).parent_path() / "escape.png"));
     std::string full = engine::FileUtils::shared().getWritablePath() + "1767225600.png";
@@ -159,6 +164,7 @@ TEST_F(SavedPictures, CompletionOfACleanedUpOwnerIsDropped) {
 
 TEST_F(SavedPictures, ScreenCaptureWithoutAScreenFailsCleanly) {
     ScreenCapture::shared().setScreen(nullptr);
+    engine::ExpectedError noScreen;
     ScreenCapture::shared().capture("screenshot.png", [this](bool ok, const std::string& path) {
         ++calls;
         saved = ok;
@@ -167,6 +173,7 @@ TEST_F(SavedPictures, ScreenCaptureWithoutAScreenFailsCleanly) {
     MainThreadQueue::shared().drain();
     ASSERT_EQ(calls, 1);
     EXPECT_FALSE(saved);
+    EXPECT_EQ(noScreen.count(), 1);
     EXPECT_FALSE(std::filesystem::exists(dir.file("screenshot.png")));
 }
 
@@ -224,4 +231,44 @@ TEST_F(SavedPictures, ScreenCaptureHasOnePixelPerDesignUnitWhateverTheWindowScal
     EXPECT_EQ(png->h, 568);
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 115, 210), kRed, 8)) << "the card where the layout put it";
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 95, 210), Color4B(0, 0, 0, 255), 8)) << "and not beside it";
+}
+
+// The story: the camera's photos showed the host's "摄影中" indicator and the ad banner, which
+// the desktop host draws over the game, as a phone would never have them.
+TEST_F(SavedPictures, ScreenCaptureHoldsTheSceneButNeverTheHostsOverlay) {
+    auto& runner = engine::SceneRunner::shared();
+    auto surface = engine::OffscreenSurface::create(640, 1136);
+    engine::SdlCanvas canvas(surface->renderer());
+    canvas.setFixedViewport(engine::Viewport::exact(engine::Size(640, 1136), 1.0f));
+    canvas.setSceneDrawnHandler([](engine::SdlCanvas& c) { ScreenCapture::shared().frameDrawn(c); });
+    ScreenCapture::shared().setScreen(&canvas);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(card());
+    runner.runWithScene(scene);
+    runner.step(0);
+    RefPtr<Node> overlay = Node::create();
+    Sprite* cover = Sprite::create(rendertest::writeSolid(dir.file("cover.png"), 30, 20, Color4B(0, 0, 255, 255)));
+    cover->setAnchorPoint(Vec2(0, 0));
+    cover->setPosition(100, 200);
+    overlay->addChild(cover);
+    runner.setOverlay(overlay.get());
+
+    ScreenCapture::shared().capture("screenshot.png", [this](bool ok, const std::string& path) {
+        saved = ok;
+        written = path;
+    });
+    runner.drawFrame(canvas);
+    MainThreadQueue::shared().drain();
+    runner.setOverlay(nullptr);
+    runner.end();
+    ASSERT_TRUE(saved);
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(written.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(png, nullptr);
+    SDL_Surface* seen = canvas.readPixels();
+    ASSERT_NE(seen, nullptr);
+    const int x = 115, y = 210;
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(seen, x, y), Color4B(0, 0, 255, 255), 8)) << "the player sees the overlay";
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, x, y), kRed, 8)) << "the photo holds the scene under it";
+    SDL_FreeSurface(seen);
+    SDL_FreeSurface(png);
 }
