@@ -3,6 +3,7 @@
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
 #include "camera/AlbumScene.h"
+#include "camera/CameraScene.h"
 #include "catalogue/BlubbyListScene.h"
 #include "catalogue/CreditScene.h"
 #include "catalogue/SettingScene.h"
@@ -10,6 +11,9 @@
 #include "shop/PutSelectScene.h"
 #include "shop/ShopScene.h"
 #include "terrace/TerraceScene.h"
+#include "tutorial/TutorialAlbumScene.h"
+#include "tutorial/TutorialPutScene.h"
+#include "tutorial/TutorialShopScene.h"
 #include "tutorial/TutorialTerraceScene.h"
 
 namespace {
@@ -27,18 +31,18 @@ std::vector<SceneManager::Screen> ScreenTable::rows() {
         // id                 screen name reported    factory                        tutorial form until its progress
         {kSceneTerrace,       "TerraceScene",         &TerraceScene::createScene,
                                                       {kTutorialTerraceEnd, "TutorialTerraceScene", &TutorialTerraceScene::createScene}},
-        {kSceneCamera,        "CameraScene",          standIn("CameraScene")},
+        {kSceneCamera,        "CameraScene",          &CameraScene::createScene},
         {kSceneBlubbyList,    "BlubbyScene",          &BlubbyListScene::createScene},
         {kSceneShop,          "ShopScene",            &ShopScene::createScene},
         {kSceneAlbum,         "AlbumScene",           &AlbumScene::createScene,
-                                                      {kTutorialAlbumEnd, "TutorialAlbumScene", standIn("TutorialAlbumScene")}},
+                                                      {kTutorialAlbumEnd, "TutorialAlbumScene", &TutorialAlbumScene::createScene}},
         {kScenePut,           "PutScene",             &PutScene::createScene},
         {kScenePutSelect,     "PutSelectScene",       &PutSelectScene::createScene},
         {kSceneBgCalc,        "BgCalcScene",          &BgCalcScene::createScene},
         {kSceneSetting,       "SettingScene",         &SettingScene::createScene},
         {kSceneTutorialTerrace, "TutorialTerraceScene", &TutorialTerraceScene::createScene},
-        {kSceneTutorialShop,  "TutorialShopScene",    standIn("TutorialShopScene")},
-        {kSceneTutorialPut,   "TutorialPutScene",     standIn("TutorialPutScene")},
+        {kSceneTutorialShop,  "TutorialShopScene",    &TutorialShopScene::createScene},
+        {kSceneTutorialPut,   "TutorialPutScene",     &TutorialPutScene::createScene},
         {kSceneCredit,        "CreditScene",          &CreditScene::createScene},
     };
 }

@@ -18,6 +18,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/ui/TouchEventType.h"
 #include "platform/VideoAdDelegate.h"
+#include "sharing/PopupShareAlert.h"
 #include "terrace/PopupOwner.h"
 
 #include <array>
@@ -25,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace engine { class Event; class Layout; class Node; class Scene; class Touch; }
+namespace engine { class Event; class Layout; class Node; class RenderTarget; class Scene; class Touch; }
 class RemoveToyPopup;
 class ScrollViewMyExtension;
 class ShellGetPopup;
@@ -182,6 +183,14 @@ protected:
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);   // the distance it has moved
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);   // the finger is gone
 
+    // --- what the drawing makes tappable (the camera draws the same and binds nothing) ---
+    virtual void bindToyPanel(Node* panel, int toyTag);        // a toy's "Panel_thumbnall": tapToy
+    virtual void bindBlubbyPanel(Node* panel, int blubbyTag, int place, int slot);  // a drawn creature's panel: tapBlubby
+    virtual void bindFoodPanel(Node* bowl, int foodTag);       // the bowl's "foodPanel": tapFood
+    Node* makeFoodBowl(int foodTag);                           // "main_food_001.csb" named "terraceFood", the food's pictures, not added
+    Node* showTutorialMessage(const std::string& text, float heightFraction);  // "tutorial_popup.csb" at z 10000, tag 10000004, opening
+    void shareCard(engine::RenderTarget* target, Node* card, int service);     // into "screenshotForShare.png", then the dialog (0 Twitter, 1 Facebook)
+
     void leaveFor(int sceneId);                                // tap effect, then the switch to that scene
     Node* background() const;                                  // the sprite "terrace"
     Node* navigation() const;                                  // "main.csb"
@@ -219,14 +228,15 @@ public:
     int lastShowMovieTime = 0;                                 // the last completed rewarded video
     engine::Layout* touchBlocker = nullptr;                    // swallows every touch while shown
     float touchDeltaX = 0, touchDeltaY = 0;                    // start minus current position of the finger
-    engine::Touch* lastTouch = nullptr;                        // the finger in progress
-    engine::Event* lastEvent = nullptr;                        // and its event
+    engine::Vec2 lastTouchLocation;                            // where the finger in progress is
+    engine::Vec2 lastTouchStartLocation;                       // and where it came down
     int rubCount = 0;                                          // moves counted while stroking a creature
     bool rubAnimationStarted = false;                          // the stroking animation plays
     unsigned treasureSoundId = 0;                              // the looping treasure sound
     int heartValue = 0;                                        // the creature popup's heart meter, 0..100
     bool isFoodBlubbyDrawn = false;                            // the mother is drawn at the bowl
     int shareTarget = 0;                                       // 0 Twitter, 1 Facebook
+    engine::RefPtr<PopupShareAlert> shareAlert;                // the share dialog opened last, held while it may be open
     std::array<std::string, 3> videoTriggerInfo;               // the last video trigger's texts
     std::array<std::string, 3> conversionInfo;                 // the last video conversion's texts
 

@@ -8,8 +8,11 @@
 #include <filesystem>
 
 #include "PixelTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/core/Sprite.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ScreenCapture.h"
@@ -70,9 +73,9 @@ TEST_F(SavedPictures, RenderTargetSavesAPngWithAlphaAndReportsOnTheMainThread) {
     EXPECT_TRUE(saved);
     EXPECT_EQ(written, engine::FileUtils::shared().getWritablePath() + "screenshotForShare.png");
 
-    SDL_Surface* png = IMG_Load(written.c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    rendertest::Picture picture = rendertest::readPicture(written);
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = picture.get();
     EXPECT_EQ(rgba->w, 40);
     EXPECT_EQ(rgba->h, 30);
     EXPECT_EQ(rendertest::pixelAt(rgba, 2, 2).a, 0) << "uncovered corners stay transparent";
@@ -80,8 +83,6 @@ TEST_F(SavedPictures, RenderTargetSavesAPngWithAlphaAndReportsOnTheMainThread) {
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(rgba, 6, 6), kRed)) << "the card's lower left corner";
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(rgba, 34, 24), kRed)) << "its upper right corner";
     EXPECT_EQ(rendertest::pixelAt(rgba, 36, 26).a, 0) << "beyond the card";
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(png);
 }
 
 TEST_F(SavedPictures, HalfTransparentPartsKeepTheirColourInTheSavedPicture) {
@@ -98,8 +99,9 @@ TEST_F(SavedPictures, HalfTransparentPartsKeepTheirColourInTheSavedPicture) {
     target->draw(tree);
     std::string path = dir.file("soft.png");
     ASSERT_TRUE(target->savePixelsTo(path));
-    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
-    ASSERT_NE(png, nullptr);
+    rendertest::Picture picture = rendertest::readPicture(path);
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* png = picture.get();
     struct Case { int x; Color4B want; const char* what; };
     const Case cases[] = {
         {2, Color4B(255, 0, 0, 128), "red alone"},
@@ -111,7 +113,6 @@ TEST_F(SavedPictures, HalfTransparentPartsKeepTheirColourInTheSavedPicture) {
         Color4B got = rendertest::pixelAt(png, c.x, 5);
         EXPECT_TRUE(rendertest::near(got, c.want, 4)) << c.what << ": " << rendertest::describe(got);
     }
-    SDL_FreeSurface(png);
 }
 
 TEST_F(SavedPictures, RenderTargetScalesAndDrawsTreesOutsideTheScene) {
@@ -124,11 +125,11 @@ TEST_F(SavedPictures, RenderTargetScalesAndDrawsTreesOutsideTheScene) {
     target->draw(parent->getChildren()[0]);
     std::string path = dir.file("scaled.png");
     ASSERT_TRUE(target->savePixelsTo(path));
-    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
-    ASSERT_NE(png, nullptr);
+    rendertest::Picture picture = rendertest::readPicture(path);
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* png = picture.get();
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 1, 1), kRed)) << "the parent's place counts";
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 58, 38), kRed)) << "30 x 20 at scale 2 fills 60 x 40";
-    SDL_FreeSurface(png);
 }
 
 TEST_F(SavedPictures, PicturesAreWrittenOnlyAsPlainNamesInTheWritableFolder) {
@@ -136,6 +137,7 @@ TEST_F(SavedPictures, PicturesAreWrittenOnlyAsPlainNamesInTheWritableFolder) {
     const char* refused[] = {"../escape.png", "sub/photo.png", "/tmp/elsewhere.png", ".hidden.png", ""};
     for (const char* name : refused) {
         calls = 0;
+        engine::ExpectedError refusal;
         EXPECT_FALSE(target->saveToFile(name, [this](bool ok, const std::string&) {
             ++calls;
             saved = ok;
@@ -143,6 +145,7 @@ TEST_F(SavedPictures, PicturesAreWrittenOnlyAsPlainNamesInTheWritableFolder) {
         MainThreadQueue::shared().drain();
         EXPECT_EQ(calls, 1) << "the caller still hears back: " << name;
         EXPECT_FALSE(saved) << name;
+        EXPECT_EQ(refusal.count(), 1) << "and says why: " << name;
     }
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.path()).parent_path() / "escape.png"));
     std::string full = engine::FileUtils::shared().getWritablePath() + "1767225600.png";
@@ -161,6 +164,7 @@ TEST_F(SavedPictures, CompletionOfACleanedUpOwnerIsDropped) {
 
 TEST_F(SavedPictures, ScreenCaptureWithoutAScreenFailsCleanly) {
     ScreenCapture::shared().setScreen(nullptr);
+    engine::ExpectedError noScreen;
     ScreenCapture::shared().capture("screenshot.png", [this](bool ok, const std::string& path) {
         ++calls;
         saved = ok;
@@ -169,6 +173,7 @@ TEST_F(SavedPictures, ScreenCaptureWithoutAScreenFailsCleanly) {
     MainThreadQueue::shared().drain();
     ASSERT_EQ(calls, 1);
     EXPECT_FALSE(saved);
+    EXPECT_EQ(noScreen.count(), 1);
     EXPECT_FALSE(std::filesystem::exists(dir.file("screenshot.png")));
 }
 
@@ -192,12 +197,12 @@ TEST_F(SavedPictures, ScreenCaptureWritesTheNextFrameAsDrawn) {
     MainThreadQueue::shared().drain();
     ASSERT_EQ(calls, 1) << "one capture, one completion";
     ASSERT_TRUE(saved);
-    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(written.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
-    ASSERT_NE(png, nullptr);
+    rendertest::Picture picture = rendertest::readPicture(written);
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* png = picture.get();
     EXPECT_EQ(png->w, 320);
     EXPECT_EQ(png->h, 568);
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 110, 210), Color4B(0, 0, 0, 255))) << "the frame after the request, card hidden";
-    SDL_FreeSurface(png);
 }
 
 TEST_F(SavedPictures, ScreenCaptureHasOnePixelPerDesignUnitWhateverTheWindowScale) {
@@ -219,11 +224,51 @@ TEST_F(SavedPictures, ScreenCaptureHasOnePixelPerDesignUnitWhateverTheWindowScal
     canvas.endFrame();
     MainThreadQueue::shared().drain();
     ASSERT_TRUE(saved);
-    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(written.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
-    ASSERT_NE(png, nullptr);
+    rendertest::Picture picture = rendertest::readPicture(written);
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* png = picture.get();
     EXPECT_EQ(png->w, 320);
     EXPECT_EQ(png->h, 568);
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 115, 210), kRed, 8)) << "the card where the layout put it";
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 95, 210), Color4B(0, 0, 0, 255), 8)) << "and not beside it";
+}
+
+// The story: the camera's photos showed the host's "摄影中" indicator and the ad banner, which
+// the desktop host draws over the game, as a phone would never have them.
+TEST_F(SavedPictures, ScreenCaptureHoldsTheSceneButNeverTheHostsOverlay) {
+    auto& runner = engine::SceneRunner::shared();
+    auto surface = engine::OffscreenSurface::create(640, 1136);
+    engine::SdlCanvas canvas(surface->renderer());
+    canvas.setFixedViewport(engine::Viewport::exact(engine::Size(640, 1136), 1.0f));
+    canvas.setSceneDrawnHandler([](engine::SdlCanvas& c) { ScreenCapture::shared().frameDrawn(c); });
+    ScreenCapture::shared().setScreen(&canvas);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(card());
+    runner.runWithScene(scene);
+    runner.step(0);
+    RefPtr<Node> overlay = Node::create();
+    Sprite* cover = Sprite::create(rendertest::writeSolid(dir.file("cover.png"), 30, 20, Color4B(0, 0, 255, 255)));
+    cover->setAnchorPoint(Vec2(0, 0));
+    cover->setPosition(100, 200);
+    overlay->addChild(cover);
+    runner.setOverlay(overlay.get());
+
+    ScreenCapture::shared().capture("screenshot.png", [this](bool ok, const std::string& path) {
+        saved = ok;
+        written = path;
+    });
+    runner.drawFrame(canvas);
+    MainThreadQueue::shared().drain();
+    runner.setOverlay(nullptr);
+    runner.end();
+    ASSERT_TRUE(saved);
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(written.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(png, nullptr);
+    SDL_Surface* seen = canvas.readPixels();
+    ASSERT_NE(seen, nullptr);
+    const int x = 115, y = 210;
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(seen, x, y), Color4B(0, 0, 255, 255), 8)) << "the player sees the overlay";
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, x, y), kRed, 8)) << "the photo holds the scene under it";
+    SDL_FreeSurface(seen);
     SDL_FreeSurface(png);
 }

@@ -251,8 +251,8 @@ int DesktopLoop::runScript(const std::vector<ScriptStep>& steps, const std::stri
     if (!offscreen_) return 1;
     canvas_ = std::make_unique<SdlCanvas>(offscreen_->renderer());
     canvas_->setFixedViewport(Viewport::exact(design, 1.0f));
+    canvas_->setSceneDrawnHandler([](SdlCanvas& c) { ScreenCapture::shared().frameDrawn(c); });
     canvas_->setFrameEndHandler([this](SdlCanvas& c) {
-        ScreenCapture::shared().frameDrawn(c);
         if (frameDrawn_) frameDrawn_();
     });
     ScreenCapture::shared().setScreen(canvas_.get());
@@ -320,8 +320,8 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
     }
     canvas_ = std::make_unique<SdlCanvas>(window_->renderer());
     canvas_->setSmoothScaling(true);
+    canvas_->setSceneDrawnHandler([](SdlCanvas& c) { ScreenCapture::shared().frameDrawn(c); });
     canvas_->setFrameEndHandler([this](SdlCanvas& c) {
-        ScreenCapture::shared().frameDrawn(c);
         window_->present();
         if (frameDrawn_) frameDrawn_();
     });
