@@ -95,6 +95,11 @@ def run_foods(res, rows):
         pictures.mother_eating(j, os.path.join(res, "img", "food_mother_%d.png" % j))
 
 
+def run_album_samples(res):
+    from pipeline import pictures
+    pictures.album_samples([os.path.join(res, "img", "album_tutorial_%d.png" % n) for n in (1, 2)])
+
+
 def run_treasures(res, rows):
     from pipeline import pictures
     for row in rows:
@@ -187,6 +192,8 @@ def jobs_for(res, master_path):
         jobs.append(Job("specials", TOY_ART, run_specials, (res, toys), []))
         jobs.append(Job("foods", CREATURE_ART + src("pictures.py", "ui.py"), run_foods, (res, m.foods),
                         ["img/thumb_%s.png" % r["file_path"] for r in m.foods]))
+        jobs.append(Job("album_samples", CREATURE_ART + src("pictures.py", "background.py", "toy_art.py"), run_album_samples,
+                        (res,), ["img/album_tutorial_1.png", "img/album_tutorial_2.png"]))
         jobs.append(Job("treasures", ART + src("pictures.py", "treasure_art.py", "creatures.py"), run_treasures,
                         (res, m.treasures), [r["file_path"] for r in m.treasures]))
         jobs.append(Job("expansions", ART + src("pictures.py", "background.py"), run_expansions,

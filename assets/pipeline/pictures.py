@@ -431,3 +431,35 @@ def exchange_shells(gold, path, size=200):
 
 def transparent(path):
     save_png(Image.new("RGBA", (4, 4), (0, 0, 0, 0)), path, colours=0)
+
+
+# The album tutorial's two sample photos: shots as the camera files them (a 360 x 288 crop of
+# the terrace around a creature, opaque), of the first visitor at its first toy.
+ALBUM_SAMPLE_W, ALBUM_SAMPLE_H = 360, 288
+
+
+def album_samples(paths):
+    from . import background
+    whole = to_image(background.render())
+    scenes = [
+        # (crop box on the terrace picture, toy 1 at, creatures: tag, x, pose)
+        ((1150, 560, 1690, 992), (0.68, 0.88), [(1001, 0.36, "happy")]),
+        ((1940, 520, 2480, 952), (0.26, 0.9), [(1001, 0.55, "idle"), (1003, 0.82, "wow")]),
+    ]
+    for path, (box, ball, creatures) in zip(paths, scenes):
+        shot = whole.crop(box).resize((ALBUM_SAMPLE_W, ALBUM_SAMPLE_H), Image.LANCZOS).convert("RGBA")
+        surface, ctx = canvas(ALBUM_SAMPLE_W, ALBUM_SAMPLE_H)
+        toy, (tx, ty) = _toy_surface(1, ("back", "front"))
+        toy_img = to_image(toy)
+        toy_img.thumbnail((110, 110), Image.LANCZOS)
+        for tag, x, pose in creatures:
+            cx, by = ALBUM_SAMPLE_W * x, ALBUM_SAMPLE_H * 0.9
+            ellipse(ctx, cx, by, 52, 12)
+            set_colour(ctx, P.INK, 0.18)
+            ctx.fill()
+            creature_art.draw(ctx, tag, cx, by, 150, pose)
+        layer = to_image(surface)
+        shot.alpha_composite(toy_img, (int(ALBUM_SAMPLE_W * ball[0] - toy_img.width / 2),
+                                       int(ALBUM_SAMPLE_H * ball[1] - toy_img.height)))
+        shot.alpha_composite(layer)
+        save_png(shot.convert("RGB"), path, colours=0)

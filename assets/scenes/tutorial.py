@@ -1,5 +1,5 @@
 """The first-run tutorials' files: the consent page, the six scenario pages with the guide
-creature, the message bubble, the tap arrow and the stroking hand."""
+creature, the message bubble, the tap arrow, the stroking hand and the album's pointer."""
 
 from pipeline import palette as P
 from pipeline.scenefile import Scene, button, node, sprite, text
@@ -97,5 +97,35 @@ def tutorial_arrow_chara():
     return s
 
 
+# Where the album's first two cards and its trash can stand on the album's screen (album.csb,
+# 640 wide like this file): the pointer is laid over that screen.
+ALBUM_SLOT_1 = (168, 190 + 650)
+ALBUM_SLOT_2 = (472, 190 + 650)
+ALBUM_TRASH = (566, 1062)
+
+
+def album_arrow():
+    """The album tutorial's pointer over the album: 0-60 drags card 1 onto card 2, 70-145 drags
+    card 1 to the trash, 155-220 taps card 1 twice (each looped by the game)."""
+    s = Scene("album_arrow.csb")
+    s.root.add(sprite("Image_32", "UI/hand.png", ALBUM_SLOT_1, anchor=(0.4, 0.96), opacity=0))
+    t = s.timeline
+    hand = "Image_32"
+
+    def drag(first, last, to):
+        press, arrive = first + 10, last - 12
+        t.keys(hand, "position", [(first, ALBUM_SLOT_1), (press, ALBUM_SLOT_1), (arrive, to), (last, to)])
+        t.keys(hand, "scale", [(first, 1.0), (press, 0.88), (arrive, 0.88), (last - 6, 1.0)])
+        t.keys(hand, "opacity", [(first, 0), (first + 5, 255), (arrive + 4, 255), (last, 0)])
+
+    drag(0, 60, ALBUM_SLOT_2)
+    drag(70, 145, ALBUM_TRASH)
+    t.keys(hand, "position", [(155, ALBUM_SLOT_1), (220, ALBUM_SLOT_1)])
+    t.keys(hand, "opacity", [(155, 0), (162, 255), (212, 255), (220, 0)])
+    t.keys(hand, "scale", [(155, 1.0), (170, 1.0), (176, 0.86), (184, 1.0), (192, 1.0), (198, 0.86), (206, 1.0), (220, 1.0)])
+    return s
+
+
 def scenes(env):
-    return [tutorial_consent(), tutorial_scenario(), tutorial_popup_csb(), tutorial_arrow_csb(), tutorial_arrow_chara()]
+    return [tutorial_consent(), tutorial_scenario(), tutorial_popup_csb(), tutorial_arrow_csb(), tutorial_arrow_chara(),
+            album_arrow()]

@@ -10,6 +10,9 @@
 #include "shop/PutSelectScene.h"
 #include "shop/ShopScene.h"
 #include "terrace/TerraceScene.h"
+#include "tutorial/TutorialAlbumScene.h"
+#include "tutorial/TutorialPutScene.h"
+#include "tutorial/TutorialShopScene.h"
 #include "tutorial/TutorialTerraceScene.h"
 
 namespace {
@@ -31,14 +34,14 @@ std::vector<SceneManager::Screen> ScreenTable::rows() {
         {kSceneBlubbyList,    "BlubbyScene",          &BlubbyListScene::createScene},
         {kSceneShop,          "ShopScene",            &ShopScene::createScene},
         {kSceneAlbum,         "AlbumScene",           &AlbumScene::createScene,
-                                                      {kTutorialAlbumEnd, "TutorialAlbumScene", standIn("TutorialAlbumScene")}},
+                                                      {kTutorialAlbumEnd, "TutorialAlbumScene", &TutorialAlbumScene::createScene}},
         {kScenePut,           "PutScene",             &PutScene::createScene},
         {kScenePutSelect,     "PutSelectScene",       &PutSelectScene::createScene},
         {kSceneBgCalc,        "BgCalcScene",          &BgCalcScene::createScene},
         {kSceneSetting,       "SettingScene",         &SettingScene::createScene},
         {kSceneTutorialTerrace, "TutorialTerraceScene", &TutorialTerraceScene::createScene},
-        {kSceneTutorialShop,  "TutorialShopScene",    standIn("TutorialShopScene")},
-        {kSceneTutorialPut,   "TutorialPutScene",     standIn("TutorialPutScene")},
+        {kSceneTutorialShop,  "TutorialShopScene",    &TutorialShopScene::createScene},
+        {kSceneTutorialPut,   "TutorialPutScene",     &TutorialPutScene::createScene},
         {kSceneCredit,        "CreditScene",          &CreditScene::createScene},
     };
 }

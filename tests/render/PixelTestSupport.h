@@ -35,6 +35,15 @@ inline engine::Color4B pixelAt(SDL_Surface* s, int worldX, int worldY) {
     return engine::Color4B(r, g, b, a);
 }
 
+// A saved picture read back as 32-bit pixels (ARGB8888); empty when the file cannot be read.
+using Picture = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+inline Picture readPicture(const std::string& path) {
+    SDL_Surface* file = IMG_Load(path.c_str());
+    Picture pixels(file ? SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr, SDL_FreeSurface);
+    SDL_FreeSurface(file);
+    return pixels;
+}
+
 inline bool near(const engine::Color4B& a, const engine::Color4B& b, int tolerance = 3) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
            std::abs(a.a - b.a) <= tolerance;

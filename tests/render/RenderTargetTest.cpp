@@ -70,9 +70,9 @@ TEST_F(SavedPictures, RenderTargetSavesAPngWithAlphaAndReportsOnTheMainThread) {
     EXPECT_TRUE(saved);
     EXPECT_EQ(written, engine::FileUtils::shared().getWritablePath() + "screenshotForShare.png");
 
-    SDL_Surface* png = IMG_Load(written.c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    rendertest::Picture picture = rendertest::readPicture(written);
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = picture.get();
     EXPECT_EQ(rgba->w, 40);
     EXPECT_EQ(rgba->h, 30);
     EXPECT_EQ(rendertest::pixelAt(rgba, 2, 2).a, 0) << "uncovered corners stay transparent";
@@ -80,8 +80,6 @@ TEST_F(SavedPictures, RenderTargetSavesAPngWithAlphaAndReportsOnTheMainThread) {
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(rgba, 6, 6), kRed)) << "the card's lower left corner";
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(rgba, 34, 24), kRed)) << "its upper right corner";
     EXPECT_EQ(rendertest::pixelAt(rgba, 36, 26).a, 0) << "beyond the card";
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(png);
 }
 
 TEST_F(SavedPictures, HalfTransparentPartsKeepTheirColourInTheSavedPicture) {
@@ -98,8 +96,9 @@ TEST_F(SavedPictures, HalfTransparentPartsKeepTheirColourInTheSavedPicture) {
     target->draw(tree);
     std::string path = dir.file("soft.png");
     ASSERT_TRUE(target->savePixelsTo(path));
-    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
-    ASSERT_NE(png, nullptr);
+    rendertest::Picture picture = rendertest::readPicture(path);
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* png = picture.get();
     struct Case { int x; Color4B want; const char* what; };
     const Case cases[] = {
         {2, Color4B(255, 0, 0, 128), "red alone"},
@@ -111,7 +110,6 @@ TEST_F(SavedPictures, HalfTransparentPartsKeepTheirColourInTheSavedPicture) {
         Color4B got = rendertest::pixelAt(png, c.x, 5);
         EXPECT_TRUE(rendertest::near(got, c.want, 4)) << c.what << ": " << rendertest::describe(got);
     }
-    SDL_FreeSurface(png);
 }
 
 TEST_F(SavedPictures, RenderTargetScalesAndDrawsTreesOutsideTheScene) {
@@ -124,11 +122,11 @@ TEST_F(SavedPictures, RenderTargetScalesAndDrawsTreesOutsideTheScene) {
     target->draw(parent->getChildren()[0]);
     std::string path = dir.file("scaled.png");
     ASSERT_TRUE(target->savePixelsTo(path));
-    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
-    ASSERT_NE(png, nullptr);
+    rendertest::Picture picture = rendertest::readPicture(path);
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* png = picture.get();
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 1, 1), kRed)) << "the parent's place counts";
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 58, 38), kRed)) << "30 x 20 at scale 2 fills 60 x 40";
-    SDL_FreeSurface(png);
 }
 
 TEST_F(SavedPictures, PicturesAreWrittenOnlyAsPlainNamesInTheWritableFolder) {
@@ -192,12 +190,12 @@ TEST_F(SavedPictures, ScreenCaptureWritesTheNextFrameAsDrawn) {
     MainThreadQueue::shared().drain();
     ASSERT_EQ(calls, 1) << "one capture, one completion";
     ASSERT_TRUE(saved);
-    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(written.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
-    ASSERT_NE(png, nullptr);
+    rendertest::Picture picture = rendertest::readPicture(written);
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* png = picture.get();
     EXPECT_EQ(png->w, 320);
     EXPECT_EQ(png->h, 568);
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 110, 210), Color4B(0, 0, 0, 255))) << "the frame after the request, card hidden";
-    SDL_FreeSurface(png);
 }
 
 TEST_F(SavedPictures, ScreenCaptureHasOnePixelPerDesignUnitWhateverTheWindowScale) {
@@ -219,11 +217,11 @@ TEST_F(SavedPictures, ScreenCaptureHasOnePixelPerDesignUnitWhateverTheWindowScal
     canvas.endFrame();
     MainThreadQueue::shared().drain();
     ASSERT_TRUE(saved);
-    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(written.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
-    ASSERT_NE(png, nullptr);
+    rendertest::Picture picture = rendertest::readPicture(written);
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* png = picture.get();
     EXPECT_EQ(png->w, 320);
     EXPECT_EQ(png->h, 568);
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 115, 210), kRed, 8)) << "the card where the layout put it";
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 95, 210), Color4B(0, 0, 0, 255), 8)) << "and not beside it";
-    SDL_FreeSurface(png);
 }

@@ -42,14 +42,19 @@ public:
         return tutorial();
     }
     static TutorialTerraceScene* tutorial() { return dynamic_cast<TutorialTerraceScene*>(TerraceScene::getRunningTerrace()); }
-    static engine::Node* popup(int tag) { return tutorial()->getChildByTag(tag); }
+    // The screen running now (the tutorial's or another), and its popups by tag.
+    static engine::Node* screen() {
+        engine::Scene* scene = engine::SceneRunner::shared().getRunningScene();
+        return scene && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
+    }
+    static engine::Node* popup(int tag) { return screen()->getChildByTag(tag); }
     static std::string text(int tag, const char* name) {
         auto* label = dynamic_cast<engine::Text*>(Popup::findBelow(popup(tag), "Panel", name));
         return label ? label->getString() : "(no text)";
     }
     static bool shown(int tag) {
         engine::OptionalLookup mayBeAbsent;
-        engine::Node* layer = tutorial()->getChildByTag(tag);
+        engine::Node* layer = screen()->getChildByTag(tag);
         return layer && layer->isVisible();
     }
 

@@ -1,0 +1,70 @@
+// The placing tutorial: only place 3 takes the toy.
+
+#include "tutorial/TutorialPutScene.h"
+
+#include "app/BaseScene.h"
+#include "app/SceneManager.h"
+#include "app/SoundManager.h"
+#include "data/UserStatusDAO.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
+#include "simulation/DataManager.h"
+
+using engine::Node;
+using engine::Vec2;
+
+engine::Scene* TutorialPutScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (TutorialPutScene* layer = TutorialPutScene::create()) scene->addChild(layer);
+    return scene;
+}
+
+TutorialPutScene* TutorialPutScene::create() {
+    auto* layer = new TutorialPutScene();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool TutorialPutScene::init() {
+    if (!BaseScene::init()) return false;
+    setName("TutorialPutScene");
+    return true;
+}
+
+void TutorialPutScene::onEnter() {
+    PutScene::onEnter();
+    tutorialArrow = getCsbNode("tutorial_arrow.csb", Vec2());
+    if (tutorialArrow) addChild(tutorialArrow, kArrowZ);
+    startTutorial();
+}
+
+void TutorialPutScene::startTutorial() {
+    setTutorialTapPointPosition();
+    if (tutorialArrow) playCsbAnimation("tutorial_arrow.csb", tutorialArrow, true, 0);
+}
+
+void TutorialPutScene::setTutorialTapPointPosition() {
+    if (!tutorialArrow) return;
+    const engine::Size win = engine::SceneRunner::shared().getWinSize();
+    Vec2 at(win.width * 0.5f, win.height * 0.5f);
+    Node* terrace = background();
+    if (DataManager::getInstance()->tutorialStep == 11 && terrace) {
+        const Vec2 spot = getTerracePosition(kTutorialPlace);
+        at = terrace->convertToWorldSpace(Vec2(spot.x * backgroundWidth, spot.y * backgroundHeight));
+    }
+    tutorialArrow->setPosition(at);
+}
+
+void TutorialPutScene::tapPlace(Node* sender, TouchEventType type) {
+    if (type != TouchEventType::ended || !sender || sender->getTag() != kTutorialPlace) return;
+    SoundManager::getInstance()->playSE(SoundManager::kSet);
+    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialPut);
+    DataManager::getInstance()->tutorialStep = 12;
+    SceneManager::switchManager(EnumList::kSceneTutorialTerrace);
+}
+
+void TutorialPutScene::playWithBlubby(Node* sender, TouchEventType type) { tapPlace(sender, type); }
