@@ -1,6 +1,7 @@
 #include "app/SaveUnit.h"
 
 #include "base/Settings.h"
+#include "engine/base/Log.h"
 #include "platform/CommonNativeBridge.h"
 
 namespace {
@@ -24,7 +25,9 @@ bool SaveUnit::commit() {
         tellNotSaved();
         return false;
     }
-    if (fieldTaken_) DataManager::getInstance()->fieldData = field_;
+    if (fieldTaken_ && engine::Log::check(field_.size() == static_cast<size_t>(DataManager::kPlaceCount), "save",
+                                          "the field data keeps its 14 places"))
+        DataManager::getInstance()->fieldData = field_;
     return true;
 }
 

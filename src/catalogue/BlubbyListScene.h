@@ -19,6 +19,7 @@
 #include "engine/events/TouchListener.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/TouchEventType.h"
+#include "sharing/PopupShareAlert.h"
 #include "terrace/PopupOwner.h"
 
 #include <string>
@@ -89,6 +90,7 @@ public:
     engine::Vec2 lastTouch;                   // where the finger in progress is
     engine::Vec2 lastTouchStart;              // and where it came down
     int shareTarget = 0;          // 0 Twitter, 1 Facebook
+    engine::RefPtr<PopupShareAlert> shareAlert;   // the share dialog opened last, held while it may be open
 
     static std::string percentText(int part, int whole);     // ⌊part × 100 ÷ whole⌋ + "%", "0%" when whole is 0
 

@@ -299,7 +299,6 @@ void BlubbyListScene::share() {
     target->saveToFile(kShareFile, [this, service](bool saved, const std::string& fullPath) {
         if (!saved) return;
         const std::string text = ParameterDAO::getInstance()->params.twitter_text;
-        if (service == 0) ShareUtil::twitter(text, fullPath, this);
-        else ShareUtil::facebook(text, fullPath, this);
+        shareAlert = service == 0 ? ShareUtil::twitter(text, fullPath, this) : ShareUtil::facebook(text, fullPath, this);
     }, this);
 }

@@ -2,6 +2,7 @@
 
 #include "data/CrashHook.h"
 #include "data/KeyCache.h"
+#include "engine/base/Log.h"
 
 #include <filesystem>
 
@@ -138,8 +139,9 @@ void Database::endOperation(sqlite3* db) {
     }
     // What the operation left open ends with it, as if its own connection had been closed; an
     // operation it runs inside of keeps its own levels and statements.
-    const size_t atStart = operations_.empty() ? 0 : operations_.back();
-    if (!operations_.empty()) operations_.pop_back();
+    if (!engine::Log::check(!operations_.empty(), "database", "every operation that ends was opened")) return;
+    const size_t atStart = operations_.back();
+    operations_.pop_back();
     while (levels_.size() > atStart && !levels_.back().scope) finishLevel(levels_.size() - 1, false);
     if (operations_.empty()) {
         // A scope's kept statements end with the scope, not with this operation.
@@ -381,6 +383,8 @@ int Database::commitScope(const Level& level) {
         if (level.outermost) aborted_ = false;
         return SQLITE_ABORT;   // SQLite already gave the transaction up
     }
+    engine::Log::check(!scopeOpenAbove(static_cast<size_t>(index)), "database",
+                       "a Transaction ends after the Transactions opened inside it");
     while (static_cast<int>(levels_.size()) > index + 1) finishLevel(levels_.size() - 1, false);
     return finishLevel(static_cast<size_t>(index), true);
 }
@@ -392,8 +396,16 @@ void Database::rollbackScope(const Level& level) {
         if (level.outermost) aborted_ = false;
         return;
     }
+    engine::Log::check(!scopeOpenAbove(static_cast<size_t>(index)), "database",
+                       "a Transaction ends after the Transactions opened inside it");
     while (static_cast<int>(levels_.size()) > index) finishLevel(levels_.size() - 1, false);
     if (level.outermost) aborted_ = false;
+}
+
+bool Database::scopeOpenAbove(size_t index) const {
+    for (size_t i = index + 1; i < levels_.size(); ++i)
+        if (levels_[i].scope) return true;
+    return false;
 }
 
 bool Database::inTransaction() const { return !levels_.empty(); }

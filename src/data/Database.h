@@ -78,6 +78,7 @@ private:
     void noteFailure(sqlite3* db, int code);
     void noteFailedWrite(sqlite3* db, int code);
     bool refused() const;
+    bool scopeOpenAbove(size_t index) const;   // a Transaction's level opened after the one at index is still open
     void finalizeKeptFrom(size_t index);   // the statements kept by the levels at index and above
     bool isKept(sqlite3_stmt* statement) const;
 

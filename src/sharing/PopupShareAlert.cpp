@@ -47,6 +47,18 @@ PopupShareAlert* PopupShareAlert::create(const std::string& file) {
     return popup;
 }
 
+PopupShareAlert::~PopupShareAlert() {
+    if (!open_) return;
+    // Let go while open (its screen left): the app's field must not stay over the next screen.
+    NativeLauncher::deleteKeyboard();
+    NativeLauncher::setTextFieldVisible(false);
+    if (csb) csb->setVisible(false);
+    unbindButtons();
+}
+
+// The dialog is never part of a scene, so its lifetime ends only when its holder lets go.
+std::function<void()> PopupShareAlert::whileAlive(std::function<void()> work) { return bindToLifetime(std::move(work)); }
+
 void PopupShareAlert::showWithFilename(const std::string&, kShareType type) { show(csb.get(), type); }
 
 void PopupShareAlert::show() {}
@@ -104,6 +116,7 @@ void PopupShareAlert::show(Node* node, int type) {
         button->setEnabled(true);
         button->setBright(true);
     }
+    // The buttons are unbound when the dialog closes or goes (see unbindButtons).
     if (sendButton)
         sendButton->addTouchEventListener([this](Node*, engine::TouchEventType t) {
             if (t == engine::TouchEventType::ended) send();
@@ -113,21 +126,18 @@ void PopupShareAlert::show(Node* node, int type) {
             if (t == engine::TouchEventType::ended) cancel();
         });
 
-    if (!keptAlive_) {
-        retain();
-        keptAlive_ = true;
-    }
     open_ = true;
-    engine::RefPtr<Node> tree = node;
-    node->scheduleOnce([this, tree, f](float) {
+    Node* tree = node;
+    auto opening = whileAlive([this, tree, f] {
         tree->setVisible(true);
         tree->setScale(f);
-        playClip(csbFileName, tree.get(), "alert_show", [this] {
+        playClip(csbFileName, tree, "alert_show", whileAlive([this] {
             // A dialog already sent or cancelled keeps its field away.
             if (open_) NativeLauncher::setTextFieldVisible(true);
-        });
+        }));
         NendModule::hideNADView();
-    }, kOpenDelay, "shareAlertOpen");
+    });
+    node->scheduleOnce([opening](float) { opening(); }, kOpenDelay, "shareAlertOpen");
 }
 
 void PopupShareAlert::send() {
@@ -157,20 +167,20 @@ void PopupShareAlert::hide(std::function<void()>) {
     if (!csb) return;
     // The opening may not have run yet (a tap within its first hundredth of a second).
     csb->unschedule("shareAlertOpen");
-    playClip(csbFileName, csb.get(), "alert_hide", [this] { finishClosing(); });
+    playClip(csbFileName, csb.get(), "alert_hide", whileAlive([this] { finishClosing(); }));
 }
 
 void PopupShareAlert::finishClosing() {
     csb->setVisible(false);
     NendModule::showNADView();
-    // The tree outlives the dialog in the screen: its buttons must not reach a released dialog.
+    unbindButtons();
+}
+
+// The tree may outlive the dialog in the screen: its buttons must not reach a dialog that is gone.
+void PopupShareAlert::unbindButtons() {
     for (const char* name : {"alert_button_send", "alert_button_cancel"})
         if (engine::Widget* button = widget(below(name))) {
             button->addTouchEventListener(nullptr);
             button->setEnabled(false);
         }
-    if (keptAlive_) {
-        keptAlive_ = false;
-        autorelease();   // let go at the end of the frame, not inside the clip's own callback
-    }
 }

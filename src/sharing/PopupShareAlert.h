@@ -3,14 +3,16 @@
 // message, and send and cancel buttons. Sending hands the field's text and the picture to the
 // app (Twitter or Facebook); whether the post went through comes back later through cbShare.
 //
-//     PopupShareAlert* alert = PopupShareAlert::create("common_share_alert.csb");
-//     alert->setShareMessage(text);
-//     alert->setShareImageFilePath(path);
-//     alert->showWithFilename("common_share_alert.csb", PopupShareAlert::kTwitter);
-//     screen->addChild(alert->getCsb(), 100000);
+//     shareAlert = PopupShareAlert::create("common_share_alert.csb");   // the screen's RefPtr holds it
+//     shareAlert->setShareMessage(text);
+//     shareAlert->setShareImageFilePath(path);
+//     shareAlert->showWithFilename("common_share_alert.csb", PopupShareAlert::kTwitter);
+//     screen->addChild(shareAlert->getCsb(), 100000);
 //
-// The dialog keeps itself alive from show() until its closing clip has ended; its tree then
-// stays in the screen, hidden, with its buttons off.
+// The screen that opens it holds the dialog (a RefPtr) for as long as it may be open; ShareUtil
+// hands it over for that. After send or cancel its tree stays in the screen, hidden, with its
+// buttons off. Nothing of the tree (buttons, clips, the opening) reaches a dialog that is gone,
+// and a dialog let go while open takes the text field and the keyboard away with it.
 
 #include "sharing/SharePopup.h"
 
@@ -22,6 +24,7 @@ public:
     enum kShareType : int { kTwitter = 0, kFacebook = 1 };
 
     static PopupShareAlert* create(const std::string& file);   // null when the file gives no dialog
+    ~PopupShareAlert() override;                               // an open dialog closes its field and hides its tree
 
     void setShareMessage(const std::string& text) { shareMessage = text; }         // the field's first text (Twitter)
     void setShareText(const std::string& text) { shareText = text; }
@@ -41,12 +44,13 @@ private:
     void send();
     void cancel();
     void closeField(engine::Node* button);                   // the button off, keyboard and field away, the tap sound
-    void finishClosing();                                    // tree hidden, banner back, buttons unbound, released
+    void finishClosing();                                    // tree hidden, banner back, buttons unbound
+    void unbindButtons();                                    // the tree's buttons off and reaching nothing
+    std::function<void()> whileAlive(std::function<void()> work);   // runs work only while the dialog exists
 
     std::string shareImageFilePath;                          // the picture file
     std::string shareMessage;                                // the field's first text for Twitter
     std::string shareText;                                   // kept as given, not read
     int type_ = kTwitter;
     bool open_ = false;                                      // between show and the first send or cancel
-    bool keptAlive_ = false;                                 // the reference taken by show
 };

@@ -2,14 +2,22 @@
 // Sharing a picture: opens the share dialog over a screen for Twitter or Facebook. The screen
 // has written the picture to a file first; the dialog sends it with the player's text.
 
+// The screen keeps the dialog it gets back (a RefPtr member) for as long as the dialog may be
+// open; null when no dialog could be made (no dialog file, no parent): nothing is shown or sent.
+
+#include "engine/base/RefPtr.h"
+#include "sharing/PopupShareAlert.h"
+
 #include <string>
 
 namespace engine { class Node; }
 
 class ShareUtil {
 public:
-    static void twitter(std::string text, std::string imagePath, engine::Node* parent);   // the field starts with text
-    static void facebook(std::string text, std::string imagePath, engine::Node* parent);  // the field starts empty
+    [[nodiscard]] static engine::RefPtr<PopupShareAlert> twitter(std::string text, std::string imagePath,
+                                                                 engine::Node* parent);   // the field starts with text
+    [[nodiscard]] static engine::RefPtr<PopupShareAlert> facebook(std::string text, std::string imagePath,
+                                                                  engine::Node* parent);  // the field starts empty
 
     static constexpr const char* kDialogFile = "common_share_alert.csb";
     static constexpr const char* kFacebookDialogFile = "res/common_share_alert.csb";   // the same dialog, named from the resource root

@@ -286,15 +286,16 @@ engine::Layout* TerraceScene::createPanel(Node* node, const std::string& name) {
 
 bool TerraceScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     touchDeltaX = touchDeltaY = 0;
-    lastTouch = touch;
+    lastTouchLocation = touch->getLocation();
+    lastTouchStartLocation = touch->getStartLocation();
     return !(touchBlocker && touchBlocker->isVisible());
 }
 
 void TerraceScene::onTouchMoved(engine::Touch* touch, engine::Event* event) {
-    touchDeltaX = touch->getStartLocation().x - touch->getLocation().x;
-    touchDeltaY = touch->getStartLocation().y - touch->getLocation().y;
-    lastTouch = touch;
-    lastEvent = event;
+    lastTouchLocation = touch->getLocation();
+    lastTouchStartLocation = touch->getStartLocation();
+    touchDeltaX = lastTouchStartLocation.x - lastTouchLocation.x;
+    touchDeltaY = lastTouchStartLocation.y - lastTouchLocation.y;
 }
 
 void TerraceScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {

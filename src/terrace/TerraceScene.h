@@ -18,6 +18,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/ui/TouchEventType.h"
 #include "platform/VideoAdDelegate.h"
+#include "sharing/PopupShareAlert.h"
 #include "terrace/PopupOwner.h"
 
 #include <array>
@@ -219,14 +220,15 @@ public:
     int lastShowMovieTime = 0;                                 // the last completed rewarded video
     engine::Layout* touchBlocker = nullptr;                    // swallows every touch while shown
     float touchDeltaX = 0, touchDeltaY = 0;                    // start minus current position of the finger
-    engine::Touch* lastTouch = nullptr;                        // the finger in progress
-    engine::Event* lastEvent = nullptr;                        // and its event
+    engine::Vec2 lastTouchLocation;                            // where the finger in progress is
+    engine::Vec2 lastTouchStartLocation;                       // and where it came down
     int rubCount = 0;                                          // moves counted while stroking a creature
     bool rubAnimationStarted = false;                          // the stroking animation plays
     unsigned treasureSoundId = 0;                              // the looping treasure sound
     int heartValue = 0;                                        // the creature popup's heart meter, 0..100
     bool isFoodBlubbyDrawn = false;                            // the mother is drawn at the bowl
     int shareTarget = 0;                                       // 0 Twitter, 1 Facebook
+    engine::RefPtr<PopupShareAlert> shareAlert;                // the share dialog opened last, held while it may be open
     std::array<std::string, 3> videoTriggerInfo;               // the last video trigger's texts
     std::array<std::string, 3> conversionInfo;                 // the last video conversion's texts
 

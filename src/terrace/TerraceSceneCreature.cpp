@@ -196,7 +196,7 @@ bool TerraceScene::strokeCreature(Node* sender) {
     Node* panel = Popup::findBelow(popupByTag(kPlayWithBlubbyPopup), nullptr, "Panel");
     const float scale = (panel ? panel->getScale() : 1.0f) * sender->getScale();
     const engine::Rect area(origin.x, origin.y, box.size.width * scale, box.size.height * scale);
-    if (strokeRefused_ || !lastTouch || !area.containsPoint(lastTouch->getLocation())) return false;
+    if (strokeRefused_ || !area.containsPoint(lastTouchLocation)) return false;
 
     rubCount += 1;
     if (rubCount % kStrokeSoundEvery == 0) SoundManager::getInstance()->playSE(SoundManager::kStroke);

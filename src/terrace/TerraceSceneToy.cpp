@@ -5,9 +5,10 @@
 
 #include "app/SaveUnit.h"
 #include "app/SoundManager.h"
-#include "base/MyUtility.h"
 #include "data/ToyDAO.h"
 #include "engine/base/Log.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/events/EventDispatcher.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserFieldDAO.h"
 #include "simulation/UserShellDAO.h"
@@ -22,8 +23,10 @@ using engine::Node;
 
 void TerraceScene::tapToy(Node* sender, TouchEventType type) {
     if (type == TouchEventType::moved) {
-        // A drag that starts on a toy still scrolls the terrace.
-        if (scrollView && lastTouch) scrollView->onTouchMoved(lastTouch, lastEvent);
+        // A drag that starts on a toy still scrolls the terrace: the finger being delivered goes
+        // on to the view as well.
+        engine::EventDispatcher& events = engine::SceneRunner::shared().events();
+        if (scrollView && events.deliveringTouch()) scrollView->onTouchMoved(events.deliveringTouch(), events.deliveringEvent());
         return;
     }
     if (type != TouchEventType::ended || !isTap() || !sender) return;

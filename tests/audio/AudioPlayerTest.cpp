@@ -110,7 +110,9 @@ TEST_P(AudioContract, MissingOrBrokenFilesPlayNothing) {
     player->playBackgroundMusic(missing, true);
     EXPECT_FALSE(player->isBackgroundMusicPlaying());
     if (std::string(player->backendName()) == "mixer") {
+        engine::ExpectedError undecodable;
         EXPECT_FALSE(player->preloadEffect(broken));
+        EXPECT_EQ(undecodable.count(), 1);
     }
 }
 

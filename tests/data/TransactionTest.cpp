@@ -11,6 +11,7 @@
 #include "support/GameStore.h"
 
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,3 +119,15 @@ TEST_F(TransactionTest, TheRefusalGivesTheFailedWritesCode) {
 }
 
 } // namespace
+
+// Transactions nest by scope; one that ends while a Transaction opened inside it is still open
+// breaks that rule, which the strict test main turns into an abort naming it.
+TEST_F(TransactionTest, EndingAroundAnOpenInnerTransactionIsABrokenRule) {
+    EXPECT_DEATH(
+        {
+            auto outer = std::make_unique<Transaction>();
+            auto inner = std::make_unique<Transaction>();
+            outer.reset();
+        },
+        "a Transaction ends after the Transactions opened inside it");
+}

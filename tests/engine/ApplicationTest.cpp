@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/app/Application.h"
 #include "engine/app/ApplicationDelegate.h"
 #include "support/EngineTest.h"
@@ -31,11 +32,13 @@ TEST_F(Lifecycle, TheDelegateHearsEveryTripInOrderAndCallsOutOfOrderAreIgnored) 
     Recorder r;
     engine::Application& app = engine::Application::shared();
     app.setDelegate(&r);
+    engine::ExpectedError outOfOrder;
     app.enterBackground();  // not launched yet
     EXPECT_TRUE(app.launch());
     app.enterForeground();  // not in the background
     app.enterBackground();
-    app.enterBackground();
+    app.enterBackground();  // already in the background
     app.enterForeground();
     EXPECT_EQ(r.log, "window launched background foreground ");
+    EXPECT_EQ(outOfOrder.count(), 3) << "each call out of order is reported";
 }

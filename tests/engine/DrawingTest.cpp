@@ -2,6 +2,7 @@
 // its picture, and nothing at all while hidden.
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/core/Sprite.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
@@ -150,10 +151,12 @@ TEST_F(Drawing, ABitmapFontLabelDrawsOneQuadPerKnownGlyph) {
           "chars count=2\n"
           "char id=49 x=0 y=0 width=16 height=30 xoffset=1 yoffset=2 xadvance=18 page=0\n"
           "char id=50 x=16 y=0 width=16 height=30 xoffset=1 yoffset=2 xadvance=18 page=0\n");
+    engine::ExpectedError unknownGlyph;
     BitmapFontLabel* l = BitmapFontLabel::create("12x1", "digits.fnt");
     l->setAnchorPoint(Vec2(0, 0));
     auto e = draw(l);
     EXPECT_EQ(e.size(), 3u);  // "x" is not in the font
+    EXPECT_GE(unknownGlyph.count(), 1) << "and the label says so";
     EXPECT_EQ(l->getContentSize(), Size(54, 32));
     EXPECT_FLOAT_EQ(e[1].source.origin.x, 16);
     EXPECT_FLOAT_EQ(e[0].world.origin.y, 0);  // 32 - 2 - 30: the glyph's bottom sits on the label's bottom

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/base/Log.h"
 #include "engine/device/KeyValueStore.h"
 #include "support/EngineTest.h"
 
@@ -44,6 +45,7 @@ TEST_F(KeyValues, ValuesSurviveARestart) {
 
 TEST_F(KeyValues, ADamagedFileReadsAsEmptyAndIsKeptAside) {
     KeyValueStore& s = KeyValueStore::shared();
+    engine::ExpectedError damaged;   // each damaged file is reported
     write("keyvalue.json", "{\"foxFlag\": tr");
     EXPECT_FALSE(s.getBoolForKey("foxFlag", false));
     write("keyvalue.json", "{\"n\": 1E999999}");  // a number the parser cannot hold throws inside it

@@ -143,8 +143,10 @@ TEST_F(NodeTree, ATreeRefusesToChangeWhileItIsDrawn) {
     auto* m = new Meddler();
     m->autorelease();
     testsupport::RecordingCanvas canvas;
+    engine::ExpectedError refused;
     m->visit(canvas, engine::DrawState());
     EXPECT_EQ(m->getChildrenCount(), 0u);
+    EXPECT_EQ(refused.count(), 1);
     EXPECT_NE(engine::Log::lastLine().find("being drawn"), std::string::npos);
 }
 

@@ -36,8 +36,10 @@ TEST_F(Resources, NamesFromOutsideMayNotLeaveTheResourceFolders) {
     write("res/img/ok.png", "x");
     write("secret.txt", "x");
     FileUtils::shared().setSearchPaths({"res"});
-    for (const char* bad : {"../secret.txt", "img/../../secret.txt", "/etc/passwd", "http://x/y.png", "file:ok.png", "img\\ok.png", ""})
+    for (const char* bad : {"../secret.txt", "img/../../secret.txt", "/etc/passwd", "http://x/y.png", "file:ok.png", "img\\ok.png", ""}) {
+        engine::ExpectedError refused;
         EXPECT_EQ(FileUtils::shared().fullPathForUntrustedName(bad), "") << bad;
+    }
     EXPECT_NE(FileUtils::shared().fullPathForUntrustedName("img/ok.png"), "");
 }
 
@@ -57,7 +59,9 @@ TEST_F(Resources, PlistsReadAsDictionariesAndBadOnesAsEmpty) {
         EXPECT_NE(error, "") << bad;
     }
     write("broken.plist", "<plist><dict>");
+    engine::ExpectedError broken;
     EXPECT_TRUE(FileUtils::shared().getValueMapFromFile("broken.plist").empty());
+    EXPECT_EQ(broken.count(), 1) << "a broken file is reported";
 }
 
 TEST_F(Resources, TheTextureCacheKeysByFullPathAndForgetsOneFile) {

@@ -1,11 +1,13 @@
-// Every test is strict about lookups through the shared test main, with no fixture asking for
-// it: a miss fails the running test with the engine's line, an optional one does not, and a
-// miss in a forked child shows in the child's exit status.
+// Every test is strict through the shared test main, with no fixture asking for it: a miss or a
+// bad call fails the running test with the engine's line, an optional miss or an expected bad
+// call does not, a miss in a forked child shows in the child's exit status, and a broken
+// "cannot happen" rule aborts.
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Node.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scenefile/SceneFileLoader.h"
@@ -58,4 +60,35 @@ TEST(StrictLookups, AMissInAForkedChildEndsItWithItsOwnStatus) {
         });
         EXPECT_EQ(status, c.status) << (c.optional ? "optional" : "strict");
     }
+}
+
+// A bad call the engine refuses and reports fails the running test like a miss; a test that
+// provokes it on purpose says so with an ExpectedError scope, and still sees it reported.
+TEST(StrictLookups, ABadCallFailsATestUnlessItIsExpected) {
+    engine::RefPtr<engine::Node> first(engine::Node::create()), second(engine::Node::create());
+    engine::Node* child = engine::Node::create();
+    first->addChild(child);
+    EXPECT_NONFATAL_FAILURE(second->addChild(child), "already has a parent");
+    EXPECT_EQ(child->getParent(), first.get()) << "refused: the child stays where it was";
+
+    const int before = engine::Log::failureCount();
+    {
+        engine::ExpectedError expected;
+        second->addChild(child);
+        EXPECT_EQ(expected.count(), 1);
+    }
+    EXPECT_EQ(engine::Log::failureCount(), before);
+    EXPECT_EQ(child->getParent(), first.get());
+}
+
+// A broken "cannot happen" rule aborts under the strict main, naming the rule; the player's
+// build (no ZURURIVA_CHECKS) writes the line and lets the caller fall back.
+TEST(StrictLookups, ABrokenRuleAbortsUnderTheStrictMainAndIsLoggedInThePlayersBuild) {
+    EXPECT_TRUE(engine::Log::abortsOnBrokenRule());
+    EXPECT_TRUE(engine::Log::check(true, "test", "a rule that holds"));
+    EXPECT_DEATH(engine::Log::check(false, "test", "two and two make four"), "test: cannot happen, yet it did: two and two make four");
+    engine::Log::setAbortOnBrokenRule(false);
+    EXPECT_FALSE(engine::Log::check(false, "test", "two and two make four"));
+    EXPECT_NE(engine::Log::lastLine().find("two and two make four"), std::string::npos);
+    engine::Log::setAbortOnBrokenRule(true);
 }

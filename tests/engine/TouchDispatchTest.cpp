@@ -130,3 +130,27 @@ TEST_F(Touches, CustomEventsCarryTheirDataToListenersOfThatName) {
     events().dispatchCustomEvent("other");
     EXPECT_EQ(seen, 1);
 }
+
+// The finger being delivered can be asked for during its delivery (to hand it on), and only then:
+// it is the dispatcher's, and it is gone once its finger has lifted.
+TEST_F(Touches, TheTouchBeingDeliveredIsKnownOnlyWhileItIsDelivered) {
+    startScene();
+    auto* l = TouchListener::create();
+    std::string seen;
+    auto note = [this, &seen](const char* phase, Touch* touch, Event* event) {
+        const bool same = events().deliveringTouch() == touch && events().deliveringEvent() == event;
+        seen += std::string(phase) + (same ? ":same " : ":other ");
+    };
+    l->onTouchBegan = [&](Touch* t, Event* e) { note("b", t, e); return true; };
+    l->onTouchMoved = [&](Touch* t, Event* e) { note("m", t, e); };
+    l->onTouchEnded = [&](Touch* t, Event* e) { note("e", t, e); };
+    events().addListenerWithFixedPriority(l, -1);
+    EXPECT_EQ(events().deliveringTouch(), nullptr);
+    runner().touchBegan(0, {1, 1});
+    EXPECT_EQ(events().deliveringTouch(), nullptr) << "between phases the finger is not being delivered";
+    runner().touchMoved(0, {5, 5});
+    runner().touchEnded(0, {5, 5});
+    EXPECT_EQ(events().deliveringTouch(), nullptr);
+    EXPECT_EQ(events().deliveringEvent(), nullptr);
+    EXPECT_EQ(seen, "b:same m:same e:same ");
+}

@@ -5,6 +5,7 @@
 #include "render/PixelTestSupport.h"
 
 #include "desktop/DesktopGame.h"
+#include "engine/base/Log.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/host/DesktopLoop.h"
 #include "engine/ui/Layout.h"
@@ -61,6 +62,7 @@ TEST_F(OverlayLooks, TheInterstitialIsACardOverTheDimmedGameAndTheVideoIsBlack) 
     if (const char* keep = std::getenv("ZURURIVA_KEEP_SHOTS")) screen.surface().savePng(std::string(keep) + "/interstitial.png");
 
     game.host().closeInterstitial();
+    engine::ExpectedError notLaunched;   // the video's trip out of the app meets an app this test never launched
     game.host().videoTriggerClick("a", "b", "c", "d", "e", "f", "g");
     game.host().update(0.1);
     game.host().update(1.0);

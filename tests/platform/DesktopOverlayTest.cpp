@@ -5,6 +5,7 @@
 #include "app/ExternalAdManager.h"
 #include "data/UserStatusDAO.h"
 #include "desktop/DesktopGame.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/events/TouchListener.h"
@@ -129,6 +130,7 @@ TEST_F(Overlaid, TheTextFieldTakesTypedTextAndAnInputMethodsCommitWhileItsKeyboa
 TEST_F(Overlaid, TheVideoPlaysOverTheStoppedGameAndClosesEarly) {
     ASSERT_TRUE(store.start().ok());
     setenv("ZURURIVA_DESKTOP_VIDEO_SECONDS", "30", 1);
+    engine::ExpectedError notLaunched;   // the video's trip out of the app meets an app this test never launched
     game.host().videoTriggerClick("a", "b", "c", "ios", "android", "id3", "id4");
     pass();
     pass();

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "PixelTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
@@ -134,6 +135,7 @@ TEST_F(SavedPictures, PicturesAreWrittenOnlyAsPlainNamesInTheWritableFolder) {
     const char* refused[] = {"../escape.png", "sub/photo.png", "/tmp/elsewhere.png", ".hidden.png", ""};
     for (const char* name : refused) {
         calls = 0;
+        engine::ExpectedError refusal;
         EXPECT_FALSE(target->saveToFile(name, [this](bool ok, const std::string&) {
             ++calls;
             saved = ok;
@@ -141,6 +143,7 @@ TEST_F(SavedPictures, PicturesAreWrittenOnlyAsPlainNamesInTheWritableFolder) {
         MainThreadQueue::shared().drain();
         EXPECT_EQ(calls, 1) << "the caller still hears back: " << name;
         EXPECT_FALSE(saved) << name;
+        EXPECT_EQ(refusal.count(), 1) << "and says why: " << name;
     }
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.path()).parent_path() / "escape.png"));
     std::string full = engine::FileUtils::shared().getWritablePath() + "1767225600.png";
@@ -159,6 +162,7 @@ TEST_F(SavedPictures, CompletionOfACleanedUpOwnerIsDropped) {
 
 TEST_F(SavedPictures, ScreenCaptureWithoutAScreenFailsCleanly) {
     ScreenCapture::shared().setScreen(nullptr);
+    engine::ExpectedError noScreen;
     ScreenCapture::shared().capture("screenshot.png", [this](bool ok, const std::string& path) {
         ++calls;
         saved = ok;
@@ -167,6 +171,7 @@ TEST_F(SavedPictures, ScreenCaptureWithoutAScreenFailsCleanly) {
     MainThreadQueue::shared().drain();
     ASSERT_EQ(calls, 1);
     EXPECT_FALSE(saved);
+    EXPECT_EQ(noScreen.count(), 1);
     EXPECT_FALSE(std::filesystem::exists(dir.file("screenshot.png")));
 }
 

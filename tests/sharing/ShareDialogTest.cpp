@@ -46,7 +46,7 @@ protected:
 
 TEST_F(ShareDialog, TwitterSendsTheTextAsThePlayerLeftItWithThePicture) {
     const std::string path = picture("screenshotForShare.png", 64, 48);
-    ShareUtil::twitter("abc", path, t.scene);
+    const auto held = ShareUtil::twitter("abc", path, t.scene);
     Node* tree = dialog();
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->getLocalZOrder(), ShareUtil::kDialogZ);
@@ -85,7 +85,7 @@ TEST_F(ShareDialog, TwitterSendsTheTextAsThePlayerLeftItWithThePicture) {
 }
 
 TEST_F(ShareDialog, FacebookStartsEmptyAndSendsOnlyWhatThePlayerTyped) {
-    ShareUtil::facebook("never sent", picture("screenshotForShare.png", 32, 32), t.scene);
+    const auto held = ShareUtil::facebook("never sent", picture("screenshotForShare.png", 32, 32), t.scene);
     EXPECT_EQ(title(), "Facebook");
     EXPECT_EQ(t.host->textField().text(), "");
     t.wait(0.5f);
@@ -98,38 +98,54 @@ TEST_F(ShareDialog, FacebookStartsEmptyAndSendsOnlyWhatThePlayerTyped) {
     EXPECT_EQ(UserShellDAO::getInstance()->isGotSharePresentShell(), 1);
 }
 
-TEST_F(ShareDialog, CancelSendsNothingAndTheDialogLetsGoOfItselfWhenItHasClosed) {
-    PopupShareAlert* alert = PopupShareAlert::create(ShareUtil::kDialogFile);
-    ASSERT_NE(alert, nullptr);
-    engine::RefPtr<PopupShareAlert> held = alert;
-    alert->setShareMessage("abc");
-    alert->setShareImageFilePath(picture("card.png", 16, 16));
-    alert->showWithFilename(ShareUtil::kDialogFile, PopupShareAlert::kTwitter);
-    t.scene->addChild(alert->getCsb(), ShareUtil::kDialogZ);
+TEST_F(ShareDialog, CancelSendsNothingAndTheClosedDialogsButtonsReachNothing) {
+    engine::RefPtr<PopupShareAlert> held = PopupShareAlert::create(ShareUtil::kDialogFile);   // as its screen holds it
+    ASSERT_NE(held, nullptr);
+    held->setShareMessage("abc");
+    held->setShareImageFilePath(picture("card.png", 16, 16));
+    held->showWithFilename(ShareUtil::kDialogFile, PopupShareAlert::kTwitter);
+    t.scene->addChild(held->getCsb(), ShareUtil::kDialogZ);
     t.wait(0.5f);
-    const int whileOpen = held->referenceCount();
+    EXPECT_EQ(held->referenceCount(), 1) << "only its holder keeps it: it takes no reference on itself";
 
     tap("alert_button_cancel");
     EXPECT_FALSE(t.host->textField().visible());
     EXPECT_EQ(t.calls("deleteKeyboard").size(), 1u);
     t.wait(0.5f);
-    EXPECT_EQ(held->referenceCount(), whileOpen - 1);
     tap("alert_button_cancel");   // the hidden tree's buttons reach nothing
     EXPECT_EQ(t.calls("deleteKeyboard").size(), 1u);
     EXPECT_TRUE(t.outbox().empty());
     EXPECT_EQ(t.calls("sendTweet").size(), 0u);
 }
 
+// Its screen lets go of an open dialog (the screen is left meanwhile, or opens another): the text
+// field and the keyboard go with it, and nothing of its tree (the opening, the buttons) reaches it.
+TEST_F(ShareDialog, ADialogLetGoWhileOpenTakesItsFieldAwayAndItsTreeReachesNothing) {
+    for (const float letGoAfter : {0.0f, 0.5f}) {   // before its opening has run, and once it shows
+        auto held = ShareUtil::twitter("abc", picture("p.png", 8, 8), t.scene);
+        ASSERT_NE(held, nullptr);
+        t.wait(letGoAfter);
+        Node* tree = dialog();
+        held = nullptr;
+        t.wait(0.5f);
+        EXPECT_FALSE(t.host->textField().visible()) << letGoAfter;
+        EXPECT_FALSE(tree->isVisible()) << letGoAfter;
+        tap("alert_button_send");
+        EXPECT_EQ(t.calls("sendTweet").size(), 0u) << letGoAfter;
+        tree->removeFromParent();
+    }
+}
+
 TEST_F(ShareDialog, TwoSharesInARowShowTheSecondPicture) {
     const std::string path = t.store.dir.file("screenshotForShare.png");
     testsupport::writePng(path, 40, 30);
-    ShareUtil::twitter("a", path, t.scene);
+    auto held = ShareUtil::twitter("a", path, t.scene);
     t.wait(0.5f);
     tap("alert_button_cancel");
     t.wait(0.5f);
 
     testsupport::writePng(path, 90, 70);
-    ShareUtil::twitter("b", path, t.scene);
+    held = ShareUtil::twitter("b", path, t.scene);
     auto* shown = dynamic_cast<engine::ImageView*>(part("alert_screenshot"));
     ASSERT_NE(shown->getPicture(), nullptr);
     EXPECT_EQ(shown->getPicture()->getOriginalSize().width, 90);
@@ -147,7 +163,7 @@ TEST_F(ShareDialog, TallScreensMoveTheDialogAndTheFieldLiesOverItsTextArea) {
     };
     for (const Case& c : {Case{1136, 0}, Case{1920, 187.2f}, Case{1776, 156}, Case{2392, 156}, Case{1184, 156}, Case{1334, 0}}) {
         t.runner().setDesignSize(engine::Size(640, c.height));
-        ShareUtil::twitter("x", picture("p.png", 8, 8), t.scene);
+        const auto held = ShareUtil::twitter("x", picture("p.png", 8, 8), t.scene);
         Node* tree = dialog();
         EXPECT_FLOAT_EQ(tree->getPositionY(), 300 - c.down) << c.height;
         // Where the player sees the text area, the app's field is (placed from the window's top).
@@ -173,8 +189,8 @@ TEST_F(ShareDialog, NoDialogFileMeansNothingHappens) {
     const size_t children = t.scene->getChildrenCount();
     {
         engine::OptionalLookup missing;
-        ShareUtil::twitter("abc", picture("p.png", 8, 8), t.scene);
-        ShareUtil::facebook("abc", picture("p.png", 8, 8), t.scene);
+        EXPECT_EQ(ShareUtil::twitter("abc", picture("p.png", 8, 8), t.scene), nullptr);
+        EXPECT_EQ(ShareUtil::facebook("abc", picture("p.png", 8, 8), t.scene), nullptr);
     }
     t.wait(0.5f);
     EXPECT_EQ(t.scene->getChildrenCount(), children);

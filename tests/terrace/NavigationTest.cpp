@@ -84,12 +84,12 @@ TEST_F(Navigation, EveryButtonLeavesForItsScreenAndNoTouchReachesTheTerraceAgain
         EXPECT_TRUE(running == nullptr || running->getName() == b.screen) << b.path;
 
         // a drag across the new screen moves nothing of the terrace left behind
-        engine::Touch* seen = terrace->lastTouch;
+        const Vec2 seen = terrace->lastTouchLocation;
         const Vec2 offset = terrace->scrollView->getContentOffset();
         t.runner().touchBegan(2, Vec2(500, 600));
         t.runner().touchMoved(2, Vec2(200, 600));
         t.runner().touchEnded(2, Vec2(200, 600));
-        EXPECT_EQ(terrace->lastTouch, seen) << b.path;
+        EXPECT_EQ(terrace->lastTouchLocation, seen) << b.path;
         EXPECT_EQ(terrace->scrollView->getContentOffset(), offset) << b.path;
 
         // back on the terrace: what the stand-in added went with it, the app's own stayed
@@ -106,14 +106,14 @@ TEST_F(Navigation, AfterLeavingATouchReachesNoTerraceOrScrollHandler) {
     TerraceScene* terrace = t.enter();
     press(terrace->getChildByTag(3)->findNode("navigation/button_shop"));
     const Vec2 before = terrace->scrollView->getContentOffset();
-    engine::Touch* seen = terrace->lastTouch;
+    const Vec2 seen = terrace->lastTouchLocation;
     for (int i = 0; i <= 10; ++i) {
         if (i == 0) t.runner().touchBegan(2, Vec2(500, 600));
         else t.runner().touchMoved(2, Vec2(500 - 30.0f * i, 600));
     }
     t.runner().touchEnded(2, Vec2(200, 600));
     EXPECT_EQ(terrace->scrollView->getContentOffset(), before);
-    EXPECT_EQ(terrace->lastTouch, seen);
+    EXPECT_EQ(terrace->lastTouchLocation, seen);
 }
 
 TEST_F(Navigation, TheCreaturePopupsAlbumButtonOpensTheAlbumReturningHere) {

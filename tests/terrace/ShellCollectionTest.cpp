@@ -76,6 +76,7 @@ TEST_F(ShellCollection, PictureNamesFromDownloadedDataStayInsideTheResources) {
     BlubbyDAO::getInstance()->updateData("file_path = '/../../../etc/passwd'", "id = 1");
     ToyDAO::getInstance()->updateData("thumbnail = 'https://example.com/x.png'", "toy_tag = 2001");
     t.addGift(1001, 2, 0, 2001);
+    engine::ExpectedError refused;   // each name is refused, and said so
     terrace = t.enter();
     Node* half = list()->scrollList->getChildByTag(0)->getChildByName("contents_0");
     EXPECT_FALSE(half->findDescendant("chara")->isVisible());

@@ -166,7 +166,9 @@ TEST_F(TerraceDrawing, FileNamesFromDownloadedDataStayInsideTheResources) {
     for (const char* name : {"../outside/evil", "/etc/passwd", "http://example.com/x"}) {
         ToyDAO::getInstance()->updateData("file_path = " + SQLiteDAO::quoteText(name), "toy_tag = 2001");
         t.placeToy(3, 2001);
+        engine::ExpectedError refused;
         terrace = t.enter();
         EXPECT_EQ(picture()->getChildrenCount(), 1u) << name;   // only the bowl
+        EXPECT_GE(refused.count(), 1) << name;
     }
 }

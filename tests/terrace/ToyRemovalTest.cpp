@@ -86,3 +86,17 @@ TEST_F(ToyRemoval, AStoppedRemovalLeavesAllOrNothing) {
     simtest::KillTest kill(p.t.store, {"userShell", "userField"});
     kill.checkEveryCut();
 }
+
+// A drag that starts on a toy's thumbnail scrolls the terrace (the finger is handed on to the
+// view while it is delivered) and offers no removal.
+TEST_F(ToyRemoval, ADragFromAToyScrollsTheTerrace) {
+    p.t.setLevel(4);
+    p.enter();
+    Node* thumb = toyNode("toy_teaset_1.csb")->findDescendant("toyPanel");
+    const engine::Vec2 from = thumb->convertToWorldSpace(engine::Vec2(thumb->getContentSize().width / 2, thumb->getContentSize().height / 2));
+    const engine::Vec2 before = p.terrace->scrollView->getContentOffset();
+    p.t.dragScreen(from, engine::Vec2(-120, 0));
+    EXPECT_LT(p.terrace->scrollView->getContentOffset().x, before.x - 50);
+    p.t.wait(0.3f);
+    EXPECT_FALSE(p.terrace->getChildByTag(TerraceScene::kRemoveToyPopup)->isVisible());
+}

@@ -11,7 +11,14 @@ namespace {
 struct LogState {
     bool strict = false;
     bool quiet = false;
+#ifdef ZURURIVA_CHECKS
+    bool abortOnBrokenRule = true;
+#else
+    bool abortOnBrokenRule = false;
+#endif
     int optionalDepth = 0;
+    int expectedDepth = 0;
+    int errors = 0;          // bad calls reported, expected or not
     int failures = 0;
     std::string last;
     Log::FailureHandler handler;
@@ -35,7 +42,25 @@ void write(const std::string& line) {
 } // namespace
 
 void Log::error(const std::string& subsystem, const std::string& thing, const std::string& what) {
-    write(subsystem + ": " + thing + ": " + what);
+    const std::string line = subsystem + ": " + thing + ": " + what;
+    LogState& s = state();
+    write(line);
+    ++s.errors;
+    if (!s.strict || s.expectedDepth > 0) return;
+    ++s.failures;
+    if (s.handler) s.handler(line);
+}
+
+bool Log::check(bool holds, const std::string& subsystem, const std::string& rule) {
+    if (holds) return true;
+    const std::string line = subsystem + ": cannot happen, yet it did: " + rule;
+    std::fprintf(stderr, "%s\n", line.c_str());   // even when quiet: this is a fault of the program
+    state().last = line;
+    if (state().abortOnBrokenRule) {
+        std::fflush(stderr);
+        std::abort();
+    }
+    return false;
 }
 
 void Log::missing(const std::string& subsystem, const std::string& thing, const std::string& what) {
@@ -60,8 +85,15 @@ void Log::setQuiet(bool on) { state().quiet = on; }
 int Log::failureCount() { return state().failures; }
 const std::string& Log::lastLine() { return state().last; }
 bool Log::optionalNow() { return state().optionalDepth > 0; }
+bool Log::expectingErrorNow() { return state().expectedDepth > 0; }
+void Log::setAbortOnBrokenRule(bool on) { state().abortOnBrokenRule = on; }
+bool Log::abortsOnBrokenRule() { return state().abortOnBrokenRule; }
 
 OptionalLookup::OptionalLookup() { ++state().optionalDepth; }
 OptionalLookup::~OptionalLookup() { --state().optionalDepth; }
+
+ExpectedError::ExpectedError() : before_(state().errors) { ++state().expectedDepth; }
+ExpectedError::~ExpectedError() { --state().expectedDepth; }
+int ExpectedError::count() const { return state().errors - before_; }
 
 } // namespace engine

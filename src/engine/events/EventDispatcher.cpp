@@ -200,6 +200,19 @@ std::vector<RefPtr<EventListener>> EventDispatcher::touchOrder() {
     return out;
 }
 
+// The touch and event handed to the listeners while a phase is delivered; what was delivered
+// before (a touch fed from inside a listener) comes back when it ends.
+class EventDispatcher::DeliveringScope {
+public:
+    DeliveringScope(Delivering& now, Touch* touch, Event* event) : now_(now), before_(now) { now_ = Delivering{touch, event}; }
+    ~DeliveringScope() { now_ = before_; }
+    DeliveringScope(const DeliveringScope&) = delete;
+    DeliveringScope& operator=(const DeliveringScope&) = delete;
+private:
+    Delivering& now_;
+    Delivering before_;
+};
+
 void EventDispatcher::touchBegan(int id, const Vec2& where, double time) {
     if (suspended_) return;
     touchCancelled(id);  // a finger id reused without an end: the old one is over
@@ -208,6 +221,7 @@ void EventDispatcher::touchBegan(int id, const Vec2& where, double time) {
     {
         DispatchScope scope(dispatching_);
         Event event(Event::Type::touch);
+        DeliveringScope delivering(delivering_, active->touch.get(), &event);
         for (auto& l : touchOrder()) {
             auto* tl = static_cast<TouchListener*>(l.get());
             if (tl->removed_ || !tl->enabled_ || !tl->onTouchBegan) continue;
@@ -229,6 +243,7 @@ void EventDispatcher::deliver(ActiveTouch& t, Phase phase) {
     {
         DispatchScope scope(dispatching_);
         Event event(Event::Type::touch);
+        DeliveringScope delivering(delivering_, t.touch.get(), &event);
         auto claimers = t.claimers;
         for (auto& tl : claimers) {
             if (tl->removed_) continue;

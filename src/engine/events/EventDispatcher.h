@@ -36,6 +36,7 @@
 namespace engine {
 
 class CustomEvent;
+class Event;
 class CustomListener;
 class Node;
 class Touch;
@@ -75,8 +76,18 @@ public:
     bool isSuspended() const { return suspended_; }
     size_t activeTouchCount() const { return touches_.size(); }  // fingers down
 
+    // --- the touch being delivered ---
+    // Touches and their events belong to the dispatcher and end with their finger, so a listener
+    // keeps values (where the finger is, where it came down), never the objects. A handler that
+    // must hand the finger on while it is being delivered (a widget's drag that also scrolls the
+    // view under it) asks for it here.
+    Touch* deliveringTouch() const { return delivering_.touch; }   // the finger whose phase is being delivered; null outside
+    Event* deliveringEvent() const { return delivering_.event; }   // and its event; null outside
+
 private:
     struct ActiveTouch;
+    struct Delivering { Touch* touch = nullptr; Event* event = nullptr; };
+    class DeliveringScope;
     enum class Phase { moved, ended, cancelled };
     void add(EventListener* l);
     std::vector<RefPtr<EventListener>> touchOrder();
@@ -90,6 +101,7 @@ private:
     int dispatching_ = 0;
     unsigned long nextOrder_ = 0;
     bool suspended_ = false;
+    Delivering delivering_;
 };
 
 } // namespace engine
