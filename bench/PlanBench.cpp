@@ -1,7 +1,7 @@
 // The planning run and the catch-up on a full terrace: 14 places with toys (big toys on the four
 // pairs), expansion level 4, a food lasting 24 hours and the shipped stay times and creatures.
 //
-// The planning run is measured next to its limit, right after each run, on the rows that run
+// The planning run is measured next to its limit, right after each of 31 runs, on the rows that run
 // wrote: every write the run must make (the 14 field updates, the schedule table dropped and
 // created, the status update, one insert per window) straight on the game's own connection to
 // the same file, in one transaction with one prepared statement per kind. What the run spends
@@ -46,6 +46,7 @@ namespace {
 
 constexpr const char* kKey = "PlanBenchKey0123456789abcdefghijABCDEFGH";   // 40 letters and digits
 constexpr int kRuns = 15;
+constexpr int kPlanPairs = 31;   // a planning run and its limit, one right after the other
 constexpr long long kDay = 24 * 3600;
 
 double millisSince(std::chrono::steady_clock::time_point start) {
@@ -342,13 +343,16 @@ void BM_PlanningRunAndCatchUp(benchmark::State& state) {
 
         timePlan();   // warm-up: caches, statements, the file's pages
         timePlanLimit(planWrites());
-        std::vector<double> plans, limits, dayAway, hourAway;
+        // The ratios are the medians of each pair's own ratio: a pair runs within milliseconds, so
+        // a burst of load from the machine's other users falls on both of its sides.
+        std::vector<double> plans, limits, planRatios, dayAway, hourAway, dayRatios;
         size_t windows = 0;
-        for (int i = 0; i < kRuns; ++i) {
+        for (int i = 0; i < kPlanPairs; ++i) {
             plans.push_back(timePlan());
             const PlanWrites written = planWrites();
             windows = written.schedule.size();
             limits.push_back(timePlanLimit(written));
+            planRatios.push_back(plans.back() / std::max(limits.back(), 1e-6));
         }
         std::vector<double> dayLimits;
         CatchUpRun day;
@@ -356,6 +360,7 @@ void BM_PlanningRunAndCatchUp(benchmark::State& state) {
             day = timeCatchUpAndLimit(kDay + 60);
             dayAway.push_back(day.ms);
             dayLimits.push_back(day.limitMs);
+            dayRatios.push_back(day.ms / std::max(day.limitMs, 1e-6));
         }
         for (int i = 0; i < kRuns; ++i) hourAway.push_back(timeCatchUpAfter(3600));
 
@@ -367,7 +372,7 @@ void BM_PlanningRunAndCatchUp(benchmark::State& state) {
         bench::reportTarget("plan_windows", static_cast<double>(windows), "", "windows planned, for reference");
         bench::reportTarget("plan_run_ms", plan, "ms", "target < 100");
         bench::reportTarget("plan_limit_ms", limit, "ms", "every write of the run in one transaction, one statement per kind");
-        bench::reportTarget("plan_vs_limit", limit > 0 ? plan / limit : 0, "", "target <= 1.5");
+        bench::reportTarget("plan_vs_limit", median(planRatios), "", "median of the pairs' ratios; target <= 1.5");
         const double catchUp = median(dayAway);
         const double catchUpLimit = median(dayLimits);
         bench::reportTarget("catchup_24h_ms", catchUp, "ms", "target < 100");
@@ -375,7 +380,7 @@ void BM_PlanningRunAndCatchUp(benchmark::State& state) {
                             std::to_string(day.deletes) + " deletes, " + std::to_string(day.gifts) + " gifts, " +
                                 std::to_string(day.meetings) + " meetings, " + std::to_string(day.fieldUpdates) +
                                 " field updates in one transaction, one statement per kind");
-        bench::reportTarget("catchup_vs_limit", catchUpLimit > 0 ? catchUp / catchUpLimit : 0, "", "target <= 2");
+        bench::reportTarget("catchup_vs_limit", median(dayRatios), "", "median of the pairs' ratios; target <= 2");
         bench::reportTarget("catchup_1h_ms", median(hourAway), "ms", "target < 100");
         bench::reportTarget("plan_extra_mem_mb", extraMb, "MB", "target < 10");
     }

@@ -7,6 +7,7 @@
 #include "base/EnumList.h"
 #include "base/MyUtility.h"
 #include "app/PhotoPath.h"
+#include "app/SaveUnit.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
 #include "data/BlubbyDAO.h"
@@ -74,9 +75,7 @@ AlbumScene::AlbumScene() {
     photoCount = UserPhotoDAO::getInstance()->countDataByCondition({"blubby_id"}, {std::to_string(selectedCreature())});
 }
 
-AlbumScene::~AlbumScene() {
-    if (touchListener_) engine::SceneRunner::shared().events().removeListener(touchListener_);
-}
+AlbumScene::~AlbumScene() = default;
 
 bool AlbumScene::init() {
     if (!Layer::init()) return false;
@@ -97,7 +96,7 @@ void AlbumScene::addTouchListener() {
     touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
     touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
     touchListener_->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCanceled(t, e); };
-    engine::SceneRunner::shared().events().addListenerWithFixedPriority(touchListener_, kListenerPriority);
+    engine::SceneRunner::shared().events().addListenerWithFixedPriority(touchListener_, kListenerPriority, this);   // goes with the album
 }
 
 // --- building the screen ------------------------------------------------------------------------
@@ -221,7 +220,10 @@ void AlbumScene::getAllPhoto() {
         renumber = renumber || records[k].sequence != static_cast<int>(k);
     }
     photoCount = static_cast<int>(photoFiles.size());
-    if (renumber && !updatePhotoNameList()) showWriteFailure();
+    if (!renumber) return;
+    SaveUnit save;
+    updatePhotoNameList();
+    if (!save.commit()) return;   // the player has been told; the album shows them in order all the same
 }
 
 void AlbumScene::addPhoto(int start, bool secondList) {
@@ -344,7 +346,6 @@ void AlbumScene::turnPage(bool next) {
 void AlbumScene::onTouchBackButton(Node* sender, TouchEventType type) {
     if (type != TouchEventType::ended) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
-    engine::SceneRunner::shared().events().removeAllListeners();
     const bool toCatalogue = DataManager::getInstance()->albumReturnScene == "BlubbyListScene";
     SceneManager::switchManager(toCatalogue ? EnumList::kSceneBlubbyList : EnumList::kSceneTerrace);
 }

@@ -52,7 +52,7 @@ public:
     static AlbumScene* create();                     // the layer alone
     bool init() override;                            // listener at -1, no photo held, getAllPhoto()
     void onEnter() override;                         // builds the screen (once)
-    ~AlbumScene() override;                          // also drops its listener
+    ~AlbumScene() override;                          // its listener goes with it (it is the owner)
 
     // --- the photos ---
     void getAllPhoto();                              // photoFiles from `userPhoto`, by sequence then id (repairs gaps)
@@ -110,7 +110,6 @@ protected:
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);  // swipe or editPhoto; ends the hold
     void endHold();                                  // no photo held, the drag copy gone, the trash shut
     void turnPage(bool next);                        // the turn animation, then setPageNum
-    void showWriteFailure();                         // a write the file refused: the player is told
     void setTrashPicture(bool open);                 // "res/img/gomi0.png" open, "gomi1" shut
     void placeLists();                               // the shorter screens' layout
 

@@ -5,6 +5,7 @@
 #include "camera/AlbumScene.h"
 
 #include "app/BaseScene.h"
+#include "app/SaveUnit.h"
 #include "app/SoundManager.h"
 #include "data/Transaction.h"
 #include "data/UserPhotoDAO.h"
@@ -169,11 +170,12 @@ void AlbumScene::editPhoto() {
         if (!windowRect(panel).containsPoint(lastTouchLocation)) continue;
         const std::vector<std::string> files = photoFiles;
         const std::vector<int> ids = photoIds;
+        SaveUnit save;
         changePlacePhoto(heldPhotoIndex, pageStart + k);
-        if (!updatePhotoNameList()) {
+        updatePhotoNameList();   // a write that fails inside makes the unit refuse
+        if (!save.commit()) {
             photoFiles = files;   // the file kept the old order: so does the screen
             photoIds = ids;
-            showWriteFailure();
             return;
         }
         getAllPhoto();
@@ -197,7 +199,7 @@ void AlbumScene::setBestShot(int index, bool on) {
     const int written = on ? photos->setBestShot(selectedCreature(), slot->getTag())
                            : photos->deleteBestShot(selectedCreature(), slot->getTag());
     if (written != 0) {
-        showWriteFailure();
+        SaveUnit::tellNotSaved();
         return;
     }
     for (Node* child : shown->getChildren()) {
@@ -238,20 +240,16 @@ void AlbumScene::deletePhoto(int index) {
     const std::vector<int> ids = photoIds;
     for (int i = index; i <= count - 2; ++i) changePlacePhoto(i, i + 1);
 
-    bool written = static_cast<int>(photoIds.size()) == count;
-    if (written) {
-        Transaction remove;
-        written = UserPhotoDAO::getInstance()->deleteData("id = " + std::to_string(photoIds.back()) + " AND blubby_id = " +
-                                                          std::to_string(selectedCreature())) == 0;
-        if (written) {
-            photoIds.pop_back();
-            written = updatePhotoNameList() && remove.commit() == 0;
-        }
+    SaveUnit save;
+    if (static_cast<int>(photoIds.size()) == count) {
+        UserPhotoDAO::getInstance()->deleteData("id = " + std::to_string(photoIds.back()) + " AND blubby_id = " +
+                                                std::to_string(selectedCreature()));
+        photoIds.pop_back();
+        updatePhotoNameList();   // a write that fails inside makes the unit refuse
     }
-    if (!written) {
+    if (static_cast<int>(photoIds.size()) != count - 1 || !save.commit()) {
         photoFiles = files;
         photoIds = ids;
-        showWriteFailure();
         return;
     }
     photoFiles.pop_back();
@@ -261,8 +259,4 @@ void AlbumScene::deletePhoto(int index) {
         if (currentPage > pageCount) --currentPage;
         setPageNum(currentPage);
     }
-}
-
-void AlbumScene::showWriteFailure() {
-    engine::Log::info("album", "the photo could not be saved: the album shows what the file holds");
 }

@@ -3,6 +3,7 @@
 #include "app/BgCalcScene.h"
 #include "app/PlaceholderScene.h"
 #include "camera/AlbumScene.h"
+#include "camera/CameraScene.h"
 #include "catalogue/BlubbyListScene.h"
 #include "catalogue/CreditScene.h"
 #include "catalogue/SettingScene.h"
@@ -30,7 +31,7 @@ std::vector<SceneManager::Screen> ScreenTable::rows() {
         // id                 screen name reported    factory                        tutorial form until its progress
         {kSceneTerrace,       "TerraceScene",         &TerraceScene::createScene,
                                                       {kTutorialTerraceEnd, "TutorialTerraceScene", &TutorialTerraceScene::createScene}},
-        {kSceneCamera,        "CameraScene",          standIn("CameraScene")},
+        {kSceneCamera,        "CameraScene",          &CameraScene::createScene},
         {kSceneBlubbyList,    "BlubbyScene",          &BlubbyListScene::createScene},
         {kSceneShop,          "ShopScene",            &ShopScene::createScene},
         {kSceneAlbum,         "AlbumScene",           &AlbumScene::createScene,

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace engine { class Event; class Layout; class Node; class Scene; class Touch; }
+namespace engine { class Event; class Layout; class Node; class RenderTarget; class Scene; class Touch; }
 class RemoveToyPopup;
 class ScrollViewMyExtension;
 class ShellGetPopup;
@@ -182,6 +182,14 @@ protected:
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);   // keeps the finger and its start
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);   // the distance it has moved
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);   // the finger is gone
+
+    // --- what the drawing makes tappable (the camera draws the same and binds nothing) ---
+    virtual void bindToyPanel(Node* panel, int toyTag);        // a toy's "Panel_thumbnall": tapToy
+    virtual void bindBlubbyPanel(Node* panel, int blubbyTag, int place, int slot);  // a drawn creature's panel: tapBlubby
+    virtual void bindFoodPanel(Node* bowl, int foodTag);       // the bowl's "foodPanel": tapFood
+    Node* makeFoodBowl(int foodTag);                           // "main_food_001.csb" named "terraceFood", the food's pictures, not added
+    Node* showTutorialMessage(const std::string& text, float heightFraction);  // "tutorial_popup.csb" at z 10000, tag 10000004, opening
+    void shareCard(engine::RenderTarget* target, Node* card, int service);     // into "screenshotForShare.png", then the dialog (0 Twitter, 1 Facebook)
 
     void leaveFor(int sceneId);                                // tap effect, then the switch to that scene
     Node* background() const;                                  // the sprite "terrace"

@@ -91,10 +91,9 @@ void TerraceScene::addToy(const int& toyTag, int place, Node* parent) {
         if (child->getName() == "thumbnail") {
             child->setVisible(true);
             if (Node* panel = child->findDescendant("Panel_thumbnall")) {
-                WidgetUtils::setTouchable(panel, true);
                 panel->setTag(toyTag);
                 panel->setName("toyPanel");
-                WidgetUtils::bind(panel, [this](Node* s, TouchEventType t) { tapToy(s, t); });
+                bindToyPanel(panel, toyTag);
             }
         } else {
             child->setVisible(false);
@@ -170,12 +169,7 @@ void TerraceScene::addBlubby(const int& toyTag, const std::vector<int>& blubbyTa
             }
         }
 
-        if (Node* panel = spot->findDescendant("Panel_" + std::to_string(k))) {
-            WidgetUtils::setTouchable(panel, true);
-            panel->setName(blubbyKey(t, place, s));
-            panel->setTag(t);
-            WidgetUtils::bind(panel, [this](Node* sender, TouchEventType type) { tapBlubby(sender, type); });
-        }
+        if (Node* panel = spot->findDescendant("Panel_" + std::to_string(k))) bindBlubbyPanel(panel, t, place, s);
         ++k;
     }
 }
@@ -184,20 +178,18 @@ void TerraceScene::addSpecialBlubby(const int& blubbyTag, Node* toyNode, const i
     Node* thumbnail = toyNode->getChildByName("thumbnail");
     Node* toyPanel = thumbnail ? thumbnail->findDescendant("toyPanel") : nullptr;
     const int toyTag = toyPanel ? toyPanel->getTag() : 0;
-    auto bindPanel = [this, blubbyTag, place, slot](Node* panel) {
-        if (!panel) return;
-        WidgetUtils::setTouchable(panel, true);
-        panel->setName(blubbyKey(blubbyTag, place, slot));
-        panel->setTag(blubbyTag);
-        WidgetUtils::bind(panel, [this](Node* sender, TouchEventType type) { tapBlubby(sender, type); });
+    auto bindPanel = [this, blubbyTag, place](Node* panel, int slotNumber) {
+        if (panel) bindBlubbyPanel(panel, blubbyTag, place, slotNumber);
     };
 
     if (blubbyTag == kMother && !isFoodBlubbyDrawn) {
         isFoodBlubbyDrawn = true;
-        Node* bowl = background() ? background()->getChildByName("terraceFood") : nullptr;
+        // Drawn into a picture of its own (the camera's whole terrace), the bowl is the picture's.
+        Node* bowl = parent ? parent->findDescendant("terraceFood") : nullptr;
+        if (!bowl && background()) bowl = background()->getChildByName("terraceFood");
         if (bowl) {
             // The bowl's tap area shrinks to its left half so the mother can be tapped too.
-            if (Node* foodPanel = bowl->getChildByName("foodPanel")) {
+            if (Node* foodPanel = bowl->findDescendant("foodPanel")) {   // none where the bowl takes no taps
                 engine::Size size = foodPanel->getContentSize();
                 size.width *= 0.5f;
                 foodPanel->setContentSize(size);
@@ -213,7 +205,7 @@ void TerraceScene::addSpecialBlubby(const int& blubbyTag, Node* toyNode, const i
                 chara->runAction(engine::RepeatForever::create(engine::Sequence::create({
                     engine::Call::create([showFrame] { showFrame(true); }), engine::Delay::create(kBlinkSeconds),
                     engine::Call::create([showFrame] { showFrame(false); }), engine::Delay::create(kBlinkSeconds)})));
-                bindPanel(chara->findDescendant("Panel_0"));
+                bindPanel(chara->findDescendant("Panel_0"), slot);
             }
         }
         const auto& creatures = DataManager::getInstance()->fieldData[place].blubby_ids;
@@ -230,7 +222,7 @@ void TerraceScene::addSpecialBlubby(const int& blubbyTag, Node* toyNode, const i
     const std::string file = getToyCsbFilePath(toyTag, place);
     if (!parent) playCsbAnimation(file, toyNode, true, 0);
     else pauseCsbAnimation(file, toyNode, true, currentFrameOf(file));
-    bindPanel(chara->findDescendant("Panel_0"));
+    bindPanel(chara->findDescendant("Panel_0"), 0);
 }
 
 void TerraceScene::createFood(Node* parent) {
@@ -245,33 +237,51 @@ void TerraceScene::addFood(int foodTag, Node* parent) {
         engine::OptionalLookup firstBowl;   // at entry there is none yet
         removeNodeByName("terraceFood", this);
     }
-    FoodDAO* foods = FoodDAO::getInstance();
-    const std::string filePath = foods->valueOf(foods->getDataByCondition({"id"}, {std::to_string(foodTag - 3000)}), "file_path");
-
-    const Vec2 spot = getFoodPosition();
-    Node* bowl = getCsbNode("main_food_001.csb", Vec2(backgroundWidth * spot.x, backgroundHeight * spot.y));
+    Node* bowl = makeFoodBowl(foodTag);
     Node* picture = background();
     if (!bowl || !picture) return;
+    picture->addChild(bowl, kFoodZ, kFoodTag);
+    setFoodBar(UserStatusDAO::getInstance()->intOf(UserStatusDAO::getInstance()->getDataById(1), "food_rest"));
+    bindFoodPanel(bowl, foodTag);
+    if (Node* chara = bowl->findDescendant("chara_0")) chara->setVisible(false);
+}
+
+Node* TerraceScene::makeFoodBowl(int foodTag) {
+    FoodDAO* foods = FoodDAO::getInstance();
+    const std::string filePath = foods->valueOf(foods->getDataByCondition({"id"}, {std::to_string(foodTag - 3000)}), "file_path");
+    const Vec2 spot = getFoodPosition();
+    Node* bowl = getCsbNode("main_food_001.csb", Vec2(backgroundWidth * spot.x, backgroundHeight * spot.y));
+    if (!bowl) return nullptr;
     bowl->setName("terraceFood");
-    Node* full = bowl->findDescendant("food_imege1_001");
-    Node* empty = bowl->findDescendant("food_imege1_002");
-    if (full) {
+    if (Node* full = bowl->findDescendant("food_imege1_001")) {
         if (!filePath.empty()) WidgetUtils::showUntrustedPicture(full, "img/thumb_" + filePath + ".png");
         full->setName("notEmpty");
     }
-    if (empty) {
+    if (Node* empty = bowl->findDescendant("food_imege1_002")) {
         if (!filePath.empty()) WidgetUtils::showUntrustedPicture(empty, "img/empty_" + filePath + ".png");
         empty->setName("empty");
     }
-    picture->addChild(bowl, kFoodZ, kFoodTag);
-    setFoodBar(UserStatusDAO::getInstance()->intOf(UserStatusDAO::getInstance()->getDataById(1), "food_rest"));
+    return bowl;
+}
 
-    engine::Layout* panel = createPanel(full, "foodPanel");
+void TerraceScene::bindToyPanel(Node* panel, int toyTag) {
+    WidgetUtils::setTouchable(panel, true);
+    WidgetUtils::bind(panel, [this](Node* s, TouchEventType t) { tapToy(s, t); });
+}
+
+void TerraceScene::bindBlubbyPanel(Node* panel, int blubbyTag, int place, int slot) {
+    WidgetUtils::setTouchable(panel, true);
+    panel->setName(blubbyKey(blubbyTag, place, slot));
+    panel->setTag(blubbyTag);
+    WidgetUtils::bind(panel, [this](Node* sender, TouchEventType type) { tapBlubby(sender, type); });
+}
+
+void TerraceScene::bindFoodPanel(Node* bowl, int foodTag) {
+    engine::Layout* panel = createPanel(bowl->findDescendant("notEmpty"), "foodPanel");
     panel->setPosition(kFoodPanelOffset);
     panel->setTag(foodTag);
     WidgetUtils::bind(panel, [this](Node* s, TouchEventType t) { tapFood(s, t); });
     bowl->addChild(panel);
-    if (Node* chara = bowl->findDescendant("chara_0")) chara->setVisible(false);
 }
 
 int TerraceScene::currentFrameOf(const std::string& file) const {

@@ -131,22 +131,26 @@ void TerraceScene::showAlbumHint() {
     touchDeltaX = touchDeltaY = 0;
     tapBlubby(stand, TouchEventType::ended);
 
+    showTutorialMessage(ParameterDAO::getInstance()->params.for_album_tutorial_text2, 0.75f);
+    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialToAlbum);
+    manager->albumTutorialStep = 2;
+}
+
+Node* TerraceScene::showTutorialMessage(const std::string& text, float heightFraction) {
     const engine::Size win = engine::SceneRunner::shared().getWinSize();
     Node* message = Popup::create()->createPopupForTutorialPopup();
     addChild(message, 10000, kAlbumHintTag);
     Node* panel = Popup::findBelow(message, nullptr, "Panel");
-    WidgetUtils::setText(panel ? panel->findDescendant("Text") : nullptr,
-                         ParameterDAO::getInstance()->params.for_album_tutorial_text2);
+    WidgetUtils::setText(panel ? panel->findDescendant("Text") : nullptr, text);
     if (panel) {
         panel->setAnchorPoint(Vec2(0, 0.5f));
-        panel->setPositionY(0.75f * win.height);
+        panel->setPositionY(heightFraction * win.height);
         playCsbAnimation("tutorial_popup.csb", panel, 0, 15, false, [panel] {
             BaseScene::playCsbAnimation("tutorial_popup.csb", panel, 30, 115, true, nullptr);
         });
     }
     message->setVisible(true);
-    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialToAlbum);
-    manager->albumTutorialStep = 2;
+    return message;
 }
 
 void TerraceScene::dismissAlbumHint() {

@@ -113,10 +113,13 @@ void TerraceScene::share() {
         target->setOrigin(panel->convertToWorldSpace(engine::Vec2()));
     }
 
+    shareCard(target.get(), card.get(), shareTarget);
+}
+
+// The picture belongs to this screen: a screen that is gone shares nothing.
+void TerraceScene::shareCard(engine::RenderTarget* target, Node* card, int service) {
     target->clear();
-    target->draw(card.get());
-    // The picture belongs to this terrace: a terrace that is gone shares nothing.
-    const int service = shareTarget;
+    target->draw(card);
     target->saveToFile(kShareFile, [this, service](bool saved, const std::string& fullPath) {
         if (!saved) return;
         const std::string text = ParameterDAO::getInstance()->params.twitter_text;

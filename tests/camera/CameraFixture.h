@@ -11,6 +11,11 @@
 #include "../terrace/TerraceFixture.h"
 
 #include "camera/AlbumScene.h"
+#include "camera/CameraScene.h"
+#include "engine/render/OffscreenSurface.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/SdlCanvas.h"
+#include "engine/render/Viewport.h"
 #include "data/UserPhotoDAO.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
@@ -27,48 +32,43 @@ using terracetest::image;
 using terracetest::sprite;
 using terracetest::text;
 
-// One photo card: the picture, its plain frame and its best-shot frame.
-inline std::string albumContents() {
-    return R"({"root":{"type":"Node","size":[280,240],"anchor":[0.5,0.5],"children":[)" +
-           sprite("album_contents_dummy_1", 140, 120) + "," +
-           R"({"type":"Sprite","name":"album_frame_1","picture":"img/dot.png","size":[260,220],"position":[140,120]},)" +
-           R"({"type":"Sprite","name":"best","picture":"img/dot.png","size":[260,220],"position":[140,120],"visible":false}]}})";
-}
-
-// One page: six cards in two columns and three rows, each with its label, and the turn's frames.
-inline std::string albumList() {
-    std::string children;
-    const float xs[2] = {170, 470}, ys[3] = {650, 400, 150};
-    for (int n = 1; n <= 6; ++n) {
-        const float x = xs[(n - 1) % 2], y = ys[(n - 1) / 2];
-        children += std::string(n > 1 ? "," : "") + R"({"type":"SceneFile","file":"album_contents.csb","name":"contents_0)" +
-                    std::to_string(n) + R"(","position":[)" + std::to_string(x) + "," + std::to_string(y) + "]}," +
-                    text("label_" + std::to_string(n), x, y - 125);
-    }
-    return R"({"root":{"type":"Node","size":[640,800],"children":[)" + children + R"(]},"timeline":{"lastFrame":195,"tracks":[)"
-           R"({"node":"","property":"opacity","keys":[{"frame":0,"value":255},{"frame":30,"value":255},{"frame":60,"value":255},)"
-           R"({"frame":80,"value":255},{"frame":110,"value":255},{"frame":130,"value":255},{"frame":145,"value":0},)"
-           R"({"frame":180,"value":255},{"frame":195,"value":0}]}]}})";
-}
-
-inline std::string albumFile() {
-    return R"({"root":{"type":"Node","size":[640,1136],"children":[)" + button("button_back", 80, 1080) + "," +
-           text("nameText", 320, 1080) + "," +
-           R"({"type":"SceneFile","file":"album_list.csb","name":"album_list_0","position":[0,200]},)"
-           R"({"type":"SceneFile","file":"album_list.csb","name":"album_list_1","position":[0,200]},)" +
-           group("album_control", text("text_page", 320, 50) + "," + button("button_prev", 120, 50) + "," + button("button_next", 520, 50),
-                 R"(,"size":[640,100],"position":[0,100])") + "," +
-           image("button_trash", 580, 1000, 100, 100) + "]}}";
-}
-
 class CameraFixture : public terracetest::TerraceFixture {
 public:
-    CameraFixture() {
-        write("album_contents.csb", albumContents());
-        write("album_list.csb", albumList());
-        write("album.csb", albumFile());
-        for (const char* name : {"res/img/gomi0.png", "res/img/gomi1.png"}) testsupport::writePng(res + "/" + name, 100, 100);
+    CameraFixture() = default;
+    ~CameraFixture() {
+        if (canvas) {
+            engine::ScreenCapture::shared().setScreen(nullptr);
+            runner().setCanvas(nullptr);
+        }
     }
+
+    // --- a screen to capture (headless, one pixel per design unit) ---
+    void attachScreen() {
+        surface = engine::OffscreenSurface::create(640, 1136);
+        canvas = std::make_unique<engine::SdlCanvas>(surface->renderer());
+        canvas->setFixedViewport(engine::Viewport::exact(engine::Size(640, 1136), 1.0f));
+        canvas->setSceneDrawnHandler([](engine::SdlCanvas& c) { engine::ScreenCapture::shared().frameDrawn(c); });
+        engine::ScreenCapture::shared().setScreen(canvas.get());
+        runner().setCanvas(canvas.get());
+    }
+
+    // --- the camera ---
+    CameraScene* enterCamera() {
+        runner().runWithScene(CameraScene::createScene());
+        frames(1);
+        return runningCamera();
+    }
+    static CameraScene* runningCamera() { return running<CameraScene>(); }
+    // "name:..." of every call the desktop host logged by that name
+    std::vector<std::string> calls(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const std::string& line : host->log().lines())
+            if (line.find("\"call\":\"" + name + "\"") != std::string::npos) out.push_back(line);
+        return out;
+    }
+
+    std::unique_ptr<engine::OffscreenSurface> surface;
+    std::unique_ptr<engine::SdlCanvas> canvas;
 
     // --- photos on file ---
     // A record for the creature with a picture of that name in the writable folder.
@@ -96,11 +96,14 @@ public:
         frames(1);
         return runningAlbum();
     }
-    static AlbumScene* runningAlbum() {
+    static AlbumScene* runningAlbum() { return running<AlbumScene>(); }
+    // The running scene's screen of that class, or null.
+    template <class Screen>
+    static Screen* running() {
         engine::Scene* scene = runner().getRunningScene();
         if (!scene) return nullptr;
         for (engine::Node* child : scene->getChildren())
-            if (auto* album = dynamic_cast<AlbumScene*>(child)) return album;
+            if (auto* screen = dynamic_cast<Screen*>(child)) return screen;
         return nullptr;
     }
     static engine::Node* slot(AlbumScene* album, int n, bool second = false) {

@@ -4,6 +4,7 @@
 #include "support/GameStore.h"
 #include "support/MasterServer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -126,14 +127,34 @@ TEST_F(HeadlessPlay, OnTheTerraceAPlayerScrollsFeedsAndCollectsTheShells) {
     EXPECT_NE(picture("02-shells"), picture("03-collected"));
 }
 
-TEST_F(HeadlessPlay, ThePlayCommandsHeadlessTourRunsToTheEnd) {
+// scripts/play's headless tour is the whole game from an empty folder: every tutorial stage,
+// its progress checked as it is written, the terrace proper and five hours away.
+TEST_F(HeadlessPlay, TheWholeGameFromAnEmptyFolderAsTheHeadlessTourPlaysIt) {
     std::ifstream tour(std::string(ZURURIVA_SOURCE_DIR) + "/scripts/play-demo.txt");
     const std::string script((std::istreambuf_iterator<char>(tour)), {});
     ASSERT_FALSE(script.empty());
     ASSERT_EQ(play(script), 0);
-    for (const char* shot : {"01-start", "02-terrace", "03-back-after-five-hours"})
-        EXPECT_FALSE(picture(shot).empty()) << shot;
-    EXPECT_GT(placesWithVisitors(), 0);
+
+    EXPECT_EQ(store.value("select tutorial_flag from userStatus"), "5");
+    EXPECT_EQ(store.value("select group_concat(toy_id) from userToy"), "2001");
+    EXPECT_EQ(store.value("select count(*) from userShell"), "0") << "every gift collected";
+    const int price = std::atoi(store.value("select price from toy where id = 1").c_str());
+    EXPECT_GT(std::atoi(store.value("select normal_shell from userStatus").c_str()), 600 - price) << "the toy paid, the gifts in";
+    std::ifstream calls(store.dir.file("platform-calls.jsonl"));
+    int ltv = 0;
+    for (std::string line; std::getline(calls, line);) ltv += line.find("\"sendLtv\"") != std::string::npos;
+    EXPECT_EQ(ltv, 1) << "the end of the tutorial reported once";
+
+    // Every step of the tour changes the screen: each shot differs from the one before it.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(shots())) names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_GE(names.size(), 27u);
+    for (size_t i = 1; i < names.size(); ++i) {
+        const std::string before = picture(names[i - 1]), after = picture(names[i]);
+        ASSERT_FALSE(after.empty()) << names[i];
+        EXPECT_NE(before, after) << names[i] << " looks like " << names[i - 1];
+    }
 }
 
 // The shop's tour: buying a toy, placing it, and the visitors it draws while the player is away.

@@ -11,6 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/core/Sprite.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ScreenCapture.h"
@@ -229,4 +231,44 @@ TEST_F(SavedPictures, ScreenCaptureHasOnePixelPerDesignUnitWhateverTheWindowScal
     EXPECT_EQ(png->h, 568);
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 115, 210), kRed, 8)) << "the card where the layout put it";
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, 95, 210), Color4B(0, 0, 0, 255), 8)) << "and not beside it";
+}
+
+// The story: the camera's photos showed the host's "摄影中" indicator and the ad banner, which
+// the desktop host draws over the game, as a phone would never have them.
+TEST_F(SavedPictures, ScreenCaptureHoldsTheSceneButNeverTheHostsOverlay) {
+    auto& runner = engine::SceneRunner::shared();
+    auto surface = engine::OffscreenSurface::create(640, 1136);
+    engine::SdlCanvas canvas(surface->renderer());
+    canvas.setFixedViewport(engine::Viewport::exact(engine::Size(640, 1136), 1.0f));
+    canvas.setSceneDrawnHandler([](engine::SdlCanvas& c) { ScreenCapture::shared().frameDrawn(c); });
+    ScreenCapture::shared().setScreen(&canvas);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(card());
+    runner.runWithScene(scene);
+    runner.step(0);
+    RefPtr<Node> overlay = Node::create();
+    Sprite* cover = Sprite::create(rendertest::writeSolid(dir.file("cover.png"), 30, 20, Color4B(0, 0, 255, 255)));
+    cover->setAnchorPoint(Vec2(0, 0));
+    cover->setPosition(100, 200);
+    overlay->addChild(cover);
+    runner.setOverlay(overlay.get());
+
+    ScreenCapture::shared().capture("screenshot.png", [this](bool ok, const std::string& path) {
+        saved = ok;
+        written = path;
+    });
+    runner.drawFrame(canvas);
+    MainThreadQueue::shared().drain();
+    runner.setOverlay(nullptr);
+    runner.end();
+    ASSERT_TRUE(saved);
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(written.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(png, nullptr);
+    SDL_Surface* seen = canvas.readPixels();
+    ASSERT_NE(seen, nullptr);
+    const int x = 115, y = 210;
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(seen, x, y), Color4B(0, 0, 255, 255), 8)) << "the player sees the overlay";
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, x, y), kRed, 8)) << "the photo holds the scene under it";
+    SDL_FreeSurface(seen);
+    SDL_FreeSurface(png);
 }

@@ -86,6 +86,12 @@ inline std::string popupFile(const std::string& panelChildren, int lastFrame = 5
            (rootChildren.empty() ? "" : "," + rootChildren) + R"(]},"timeline":)" + timeline(lastFrame, "Panel") + "}";
 }
 
+} // namespace terracetest
+
+#include "CameraFiles.h"   // the camera's and album's files, made with the helpers above
+
+namespace terracetest {
+
 class TerraceFixture {
 public:
     TerraceFixture() {
@@ -285,6 +291,9 @@ private:
                                               group("contents_1", half, R"(,"size":[280,200],"position":[280,0])") + "]}}");
         write("tutorial_popup.csb", popupFile(text("Text", 200, 100), 145));
         write("tutorial_arrow.csb", R"({"root":{"type":"Node","size":[40,40]},"timeline":)" + timeline(30, "") + "}");
+        for (const auto& [name, contents] : cameraAndAlbumFiles()) write(name, contents);
+        for (const char* name : {"res/img/gomi0.png", "res/img/gomi1.png"}) testsupport::writePng(res + "/" + name, 100, 100);
+        testsupport::writePng(res + "/res/img/frame_character.png", 480, 460, 200, 230, 240);
         write("main_food_001.csb",
               R"({"root":{"type":"Node","size":[200,140],"children":[)" + sprite("food_imege1_001", 100, 70) + "," +
                   sprite("food_imege1_002", 100, 70) + "," + bar("food_bar", 100, 10) + "," + label("number", 100, 30) + "," +

@@ -201,6 +201,7 @@ void SceneRunner::drawFrame(Canvas& canvas) {
         auto alpha = static_cast<uint8_t>(std::lround(std::clamp(t, 0.0f, 1.0f) * 255.0f));
         canvas.fillRect(Rect(Vec2(0, 0), designSize_), AffineTransform::identity(), Color4B(0, 0, 0, alpha));
     }
+    canvas.sceneDrawn();   // a screen capture holds this much: the game, never the host's overlay
     if (overlay_ && overlay_->isVisible()) overlay_->visit(canvas, root);
     canvas.endFrame();
 }

@@ -26,6 +26,7 @@ public:
 
     // --- frame ---
     virtual void beginFrame(const Size& worldSize) = 0;  // clears to opaque black
+    virtual void sceneDrawn() {}                         // the game's own picture is complete; the host's overlay follows
     virtual void endFrame() = 0;                         // the frame is complete (present or keep)
 
     // --- shapes and pictures, each in the node's own space ---

@@ -77,6 +77,13 @@ void SdlCanvas::beginFrame(const Size& worldSize) {
     applyClip();
 }
 
+void SdlCanvas::sceneDrawn() {
+    if (!sceneDrawn_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    sceneDrawn_(*this);
+    applyClip();
+}
+
 void SdlCanvas::endFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (frameEnd_) frameEnd_(*this);

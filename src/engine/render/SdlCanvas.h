@@ -37,13 +37,15 @@ public:
     void setClearsOnBegin(bool on) { clearsOnBegin_ = on; }               // false: frames draw over what is there
     void setFixedViewport(const Viewport& v) { fixed_ = v; hasFixed_ = true; }  // instead of fitting the output
     void setSmoothScaling(bool on) { smooth_ = on; }                      // filtered scaling (the window); off: nearest pixel
-    void setFrameEndHandler(std::function<void(SdlCanvas&)> h) { frameEnd_ = std::move(h); }  // after each frame (present, capture)
+    void setFrameEndHandler(std::function<void(SdlCanvas&)> h) { frameEnd_ = std::move(h); }  // after each frame (present)
+    void setSceneDrawnHandler(std::function<void(SdlCanvas&)> h) { sceneDrawn_ = std::move(h); }  // before the host's overlay (screen capture)
     SDL_Renderer* renderer() const { return renderer_; }
     const Viewport& viewport() const { return view_; }                    // of the frame being drawn (or the last)
     SDL_Surface* readPixels(const SDL_Rect* area = nullptr) const;        // copy of the drawn pixels (ARGB); caller frees
 
     // --- the canvas ---
     void beginFrame(const Size& worldSize) override;
+    void sceneDrawn() override;
     void endFrame() override;
     void drawTexture(Texture* texture, const Rect& source, const Rect& dest, const AffineTransform& transform,
                      const Color4B& tint, bool flipX, bool flipY) override;
@@ -92,6 +94,7 @@ private:
     Viewport fixed_;
     bool hasFixed_ = false;
     std::function<void(SdlCanvas&)> frameEnd_;
+    std::function<void(SdlCanvas&)> sceneDrawn_;
     std::vector<SDL_Rect> clips_;      // pixel rectangles, each already intersected with the one below
     StencilClipper stencils_;
     std::map<const void*, Cached> pictures_;   // by the token each picture carries
