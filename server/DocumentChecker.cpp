@@ -1,5 +1,7 @@
 #include "DocumentChecker.h"
 
+#include "data/GameTables.h"
+
 #include <picojson.h>
 
 #include <algorithm>
@@ -13,78 +15,30 @@ namespace {
 
 // --- what the game imports ------------------------------------------------------------------
 
-struct Column {
-    const char* name;
-    bool integer;  // INTEGER column: the text must be a decimal number
-};
+// The tables as the game declares them (data/GameTables.h): the master tables a document must
+// hold, the player's tables a document must not name, and the columns of a version entry.
+using Table = TableDefinition;
+using Column = TableColumn;
 
-struct Table {
-    const char* name;
-    std::vector<Column> columns;
-};
-
-const std::vector<Table>& masterTables() {
-    static const std::vector<Table> tables = {
-        {"toy", {{"id", true}, {"name", false}, {"description", false}, {"file_path", false},
-                 {"price", true}, {"price_kind", true}, {"toy_tag", true}, {"size", true},
-                 {"thumbnail", false}, {"plist_path", false}, {"put_on_table", true},
-                 {"exist_blubby_num", true}}},
-        {"food", {{"id", true}, {"name", false}, {"description", false}, {"file_path", false},
-                  {"price", true}, {"price_kind", true}, {"inc_friend_point", true}, {"food_tag", true},
-                  {"min_blubby_num", true}, {"max_blubby_num", true}, {"min_stay_time", true},
-                  {"max_stay_time", true}, {"food_empty_time", true}}},
-        {"blubby", {{"id", true}, {"name", false}, {"description", false}, {"file_path", false},
-                    {"voice_type", true}, {"condition_toy_id", false}, {"condition_food_id", false},
-                    {"condition_for_blubby", false}, {"condition_start_time", true},
-                    {"condition_end_time", true}, {"condition_expansion_level", true},
-                    {"favorite_toy_id", false}, {"favorite_food_id", false}, {"treasure_id", true},
-                    {"rare_level", true}, {"hint", false}}},
-        {"expandion", {{"id", true}, {"name", false}, {"description", false}, {"file_path", false},
-                       {"price", true}, {"price_type", true}}},
-        {"treasure", {{"id", true}, {"name", false}, {"description", false}, {"file_path", false},
-                      {"blubby_tag", true}}},
-        {"parameter", {{"id", true}, {"param_push_interval", true}, {"param_friend_point_met", true},
-                       {"param_friend_point_friend", true}, {"param_friend_point_favorite", true},
-                       {"param_blubby_favorite_toy_prob", true}, {"param_rare_blubby_prob", false},
-                       {"param_rare_shell_num", false}, {"param_rare_goldshell_prob", false},
-                       {"param_shellnum_for_staytime", false}, {"param_blubbys_for_food1", false},
-                       {"param_blubbys_for_food2", false}, {"param_blubbys_for_food3", false},
-                       {"param_divide_num_for_goldshell", true}, {"param_present_shell_review", true},
-                       {"param_present_shell_share", true}, {"param_present_shell_videoad", true},
-                       {"param_interval_videoad", true}, {"param_present_shell_friend_point", false},
-                       {"param_recommend_movie_ad_alert_text", false},
-                       {"param_complete_movie_ad_alert_text", false},
-                       {"param_recommend_share_alert_text", false},
-                       {"param_recommend_review_alert_text", false},
-                       {"param_complete_review_alert_text", false},
-                       {"param_for_album_tutorial_text1", false}, {"param_for_album_tutorial_text2", false},
-                       {"param_tutorial_senario_text1", false}, {"param_tutorial_senario_text2", false},
-                       {"param_tutorial_senario_text3", false}, {"param_tutorial_senario_text4", false},
-                       {"param_tutorial_senario_text5", false}, {"param_tutorial_senario_text6", false},
-                       {"param_main_tutorial_text1", false}, {"param_main_tutorial_text2", false},
-                       {"param_main_tutorial_text3", false}, {"param_main_tutorial_text4", false},
-                       {"param_main_tutorial_text5", false}, {"param_main_tutorial_text6", false},
-                       {"param_main_tutorial_text7", false}, {"param_album_tutorial_text1", false},
-                       {"param_album_tutorial_text2", false}, {"param_album_tutorial_text3", false},
-                       {"param_album_tutorial_text4", false}, {"param_album_tutorial_text5", false},
-                       {"param_shop_to_feed_alert_text", false}, {"param_shop_to_put_alert_text", false},
-                       {"param_expansion_alert_text", false}, {"param_twitter_text", false},
-                       {"param_change_food_alert_text", false},
-                       {"param_remove_toy_in_terrace_alert_text", false},
-                       {"param_remove_toy_alert_text", false}, {"param_food_notification_text", false},
-                       {"param_login_notification_text", false}}},
-    };
+std::vector<const Table*> tablesOf(Table::Owner owner) {
+    std::vector<const Table*> tables;
+    for (const Table* table : GameTables::all) {
+        if (table->owner == owner) tables.push_back(table);
+    }
     return tables;
 }
 
-// The player's tables: a downloaded document naming one of them is refused by the game.
-const std::set<std::string> kPlayerTables = {"userSetting", "userToy",   "userFood",  "userBlubby",
-                                             "userPhoto",   "userStatus", "userShell", "userField",
-                                             "userSchedule", "userTreasure"};
+const std::vector<const Table*>& masterTables() {
+    static const std::vector<const Table*> tables = tablesOf(Table::Master);
+    return tables;
+}
 
-const std::vector<const char*> kVersionColumns = {"id", "version", "request_mode", "force_update_flag",
-                                                  "master_data_version"};
-const char* const kAppVersion = "1.0.0";
+bool isPlayerTable(const std::string& name) {
+    const Table* table = GameTables::find(name.c_str());
+    return table && table->owner == Table::Player;
+}
+
+using GameTables::kAppVersion;
 
 // Content the game's code names by number: the special creatures and pairs, the shop's toys, the
 // three foods and the four expansion levels.
@@ -163,19 +117,19 @@ public:
         if (!document.is<picojson::object>()) return error("the document is not a JSON object");
         const auto& object = document.get<picojson::object>();
         for (const auto& [key, value] : object) {
-            if (kPlayerTables.count(key)) {
+            if (isPlayerTable(key)) {
                 error("\"" + key + "\" is a player table; the game refuses a document that names it");
             } else if (!findTable(key)) {
                 warning("\"" + key + "\" names no master table; the game passes over it");
             }
         }
-        for (const auto& table : masterTables()) {
-            auto it = object.find(table.name);
+        for (const Table* table : masterTables()) {
+            auto it = object.find(table->name);
             if (it == object.end()) {
-                error(std::string("table \"") + table.name + "\" is missing");
+                error(std::string("table \"") + table->name + "\" is missing");
                 continue;
             }
-            readTable(table, it->second);
+            readTable(*table, it->second);
         }
         if (!result_.ok()) return;  // the content checks need well-formed rows
 
@@ -190,8 +144,8 @@ public:
 
 private:
     static const Table* findTable(const std::string& name) {
-        for (const auto& table : masterTables()) {
-            if (name == table.name) return &table;
+        for (const Table* table : masterTables()) {
+            if (table->is(name.c_str())) return table;
         }
         return nullptr;
     }
@@ -218,7 +172,7 @@ private:
             const auto& object = element.get<picojson::object>();
             Row row;
             bool complete = true;
-            for (const auto& column : table.columns) {
+            for (const auto& column : table) {
                 auto it = object.find(column.name);
                 if (it == object.end()) {
                     error(at + ": column \"" + column.name + "\" is missing");
@@ -229,7 +183,7 @@ private:
                 } else {
                     const std::string& text = it->second.get<std::string>();
                     long number = 0;
-                    if (column.integer && !parseInt(text, number)) {
+                    if (column.isInteger() && !parseInt(text, number)) {
                         error(at + ": column \"" + column.name + "\" holds \"" + text + "\", not a whole number");
                         complete = false;
                     }
@@ -237,7 +191,7 @@ private:
                 }
             }
             for (const auto& member : object) {
-                bool known = std::any_of(table.columns.begin(), table.columns.end(),
+                bool known = std::any_of(table.begin(), table.end(),
                                          [&](const Column& c) { return member.first == c.name; });
                 if (!known) warning(at + ": member \"" + member.first + "\" is not a column; the game ignores it");
             }
@@ -446,9 +400,8 @@ private:
             requireFoodTable(p, tables[i], -1, maxBlubbies);
         }
 
-        for (const auto& column : findTable("parameter")->columns) {
-            if (!column.integer && std::string(column.name).size() > 5 &&
-                std::string(column.name).rfind("_text") != std::string::npos && p.at(column.name).empty()) {
+        for (const Column& column : GameTables::parameter) {
+            if (column.kind == Column::ShownText && p.at(column.name).empty()) {
                 error(at + " " + column.name + ": the text is empty");
             }
         }
@@ -593,7 +546,8 @@ DocumentChecker::Result DocumentChecker::checkVersions(const std::string& text) 
             continue;
         }
         const auto& members = entry.get<picojson::object>();
-        for (const char* column : kVersionColumns) {
+        for (const Column& versionColumn : GameTables::master) {
+            const char* column = versionColumn.name;
             auto it = members.find(column);
             if (it == members.end() || !it->second.is<std::string>()) {
                 result.errors.push_back(at + ": \"" + column + "\" is missing or not a string");

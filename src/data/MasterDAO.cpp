@@ -1,5 +1,7 @@
 #include "data/MasterDAO.h"
 
+#include "data/GameTables.h"
+
 #include <cstdlib>
 
 MasterDAO* MasterDAO::instance = nullptr;
@@ -12,14 +14,7 @@ MasterDAO* MasterDAO::getInstance() {
 MasterDAO::~MasterDAO() { instance = nullptr; }
 
 void MasterDAO::initParam() {
-    tableName = "master";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("version"); columnTypes.push_back(kTextType);
-    columnNames.push_back("request_mode"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("force_update_flag"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("master_data_version"); columnTypes.push_back(kTextType);
+    declare(GameTables::master);
     createTable();
 }
 

@@ -1,10 +1,12 @@
 #include "data/ParameterDAO.h"
 
 #include "base/MyUtility.h"
+#include "data/GameTables.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 
 ParameterDAO* ParameterDAO::instance = nullptr;
 
@@ -16,62 +18,7 @@ ParameterDAO* ParameterDAO::getInstance() {
 ParameterDAO::~ParameterDAO() { instance = nullptr; }
 
 void ParameterDAO::initParam() {
-    tableName = "parameter";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("param_push_interval"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("param_friend_point_met"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("param_friend_point_friend"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("param_friend_point_favorite"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("param_blubby_favorite_toy_prob"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("param_rare_blubby_prob"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_rare_shell_num"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_rare_goldshell_prob"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_shellnum_for_staytime"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_blubbys_for_food1"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_blubbys_for_food2"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_blubbys_for_food3"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_divide_num_for_goldshell"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("param_present_shell_review"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("param_present_shell_share"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("param_present_shell_videoad"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("param_interval_videoad"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("param_present_shell_friend_point"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_recommend_movie_ad_alert_text"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_complete_movie_ad_alert_text"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_recommend_share_alert_text"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_recommend_review_alert_text"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_complete_review_alert_text"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_for_album_tutorial_text1"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_for_album_tutorial_text2"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_tutorial_senario_text1"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_tutorial_senario_text2"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_tutorial_senario_text3"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_tutorial_senario_text4"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_tutorial_senario_text5"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_tutorial_senario_text6"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_main_tutorial_text1"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_main_tutorial_text2"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_main_tutorial_text3"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_main_tutorial_text4"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_main_tutorial_text5"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_main_tutorial_text6"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_main_tutorial_text7"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_album_tutorial_text1"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_album_tutorial_text2"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_album_tutorial_text3"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_album_tutorial_text4"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_album_tutorial_text5"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_shop_to_feed_alert_text"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_shop_to_put_alert_text"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_expansion_alert_text"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_twitter_text"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_change_food_alert_text"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_remove_toy_in_terrace_alert_text"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_remove_toy_alert_text"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_food_notification_text"); columnTypes.push_back(kTextType);
-    columnNames.push_back("param_login_notification_text"); columnTypes.push_back(kTextType);
+    declare(GameTables::parameter);
     createTable();
 }
 
@@ -151,43 +98,32 @@ void ParameterDAO::setParam() {
     params.presentShellVideoAd = toInt(value("param_present_shell_videoad"));
     params.intervalVideoAd = toInt(value("param_interval_videoad"));
 
-    static const std::pair<const char*, std::string ParamsStruct::*> texts[] = {
-        {"param_recommend_movie_ad_alert_text", &ParamsStruct::recommend_movie_ad_alert_text},
-        {"param_complete_movie_ad_alert_text", &ParamsStruct::complete_movie_ad_alert_text},
-        {"param_recommend_share_alert_text", &ParamsStruct::recommend_share_alert_text},
-        {"param_recommend_review_alert_text", &ParamsStruct::recommend_review_alert_text},
-        {"param_complete_review_alert_text", &ParamsStruct::complete_review_alert_text},
-        {"param_for_album_tutorial_text1", &ParamsStruct::for_album_tutorial_text1},
-        {"param_for_album_tutorial_text2", &ParamsStruct::for_album_tutorial_text2},
-        {"param_tutorial_senario_text1", &ParamsStruct::tutorial_senario_text1},
-        {"param_tutorial_senario_text2", &ParamsStruct::tutorial_senario_text2},
-        {"param_tutorial_senario_text3", &ParamsStruct::tutorial_senario_text3},
-        {"param_tutorial_senario_text4", &ParamsStruct::tutorial_senario_text4},
-        {"param_tutorial_senario_text5", &ParamsStruct::tutorial_senario_text5},
-        {"param_tutorial_senario_text6", &ParamsStruct::tutorial_senario_text6},
-        {"param_main_tutorial_text1", &ParamsStruct::main_tutorial_text1},
-        {"param_main_tutorial_text2", &ParamsStruct::main_tutorial_text2},
-        {"param_main_tutorial_text3", &ParamsStruct::main_tutorial_text3},
-        {"param_main_tutorial_text4", &ParamsStruct::main_tutorial_text4},
-        {"param_main_tutorial_text5", &ParamsStruct::main_tutorial_text5},
-        {"param_main_tutorial_text6", &ParamsStruct::main_tutorial_text6},
-        {"param_main_tutorial_text7", &ParamsStruct::main_tutorial_text7},
-        {"param_album_tutorial_text1", &ParamsStruct::album_tutorial_text1},
-        {"param_album_tutorial_text2", &ParamsStruct::album_tutorial_text2},
-        {"param_album_tutorial_text3", &ParamsStruct::album_tutorial_text3},
-        {"param_album_tutorial_text4", &ParamsStruct::album_tutorial_text4},
-        {"param_album_tutorial_text5", &ParamsStruct::album_tutorial_text5},
-        {"param_shop_to_feed_alert_text", &ParamsStruct::shop_to_feed_alert_text},
-        {"param_shop_to_put_alert_text", &ParamsStruct::shop_to_put_alert_text},
-        {"param_expansion_alert_text", &ParamsStruct::expansion_alert_text},
-        {"param_twitter_text", &ParamsStruct::twitter_text},
-        {"param_change_food_alert_text", &ParamsStruct::change_food_alert_text},
-        {"param_remove_toy_in_terrace_alert_text", &ParamsStruct::remove_toy_in_terrace_alert_text},
-        {"param_remove_toy_alert_text", &ParamsStruct::remove_toy_alert_text},
-        {"param_food_notification_text", &ParamsStruct::food_notification_text},
-        {"param_login_notification_text", &ParamsStruct::login_notification_text},
+    // The texts shown to the player, in the order of their columns (GameTables::parameter).
+    static constexpr std::string ParamsStruct::*texts[] = {
+        &ParamsStruct::recommend_movie_ad_alert_text, &ParamsStruct::complete_movie_ad_alert_text,
+        &ParamsStruct::recommend_share_alert_text, &ParamsStruct::recommend_review_alert_text,
+        &ParamsStruct::complete_review_alert_text, &ParamsStruct::for_album_tutorial_text1,
+        &ParamsStruct::for_album_tutorial_text2, &ParamsStruct::tutorial_senario_text1,
+        &ParamsStruct::tutorial_senario_text2, &ParamsStruct::tutorial_senario_text3,
+        &ParamsStruct::tutorial_senario_text4, &ParamsStruct::tutorial_senario_text5,
+        &ParamsStruct::tutorial_senario_text6, &ParamsStruct::main_tutorial_text1,
+        &ParamsStruct::main_tutorial_text2, &ParamsStruct::main_tutorial_text3,
+        &ParamsStruct::main_tutorial_text4, &ParamsStruct::main_tutorial_text5,
+        &ParamsStruct::main_tutorial_text6, &ParamsStruct::main_tutorial_text7,
+        &ParamsStruct::album_tutorial_text1, &ParamsStruct::album_tutorial_text2,
+        &ParamsStruct::album_tutorial_text3, &ParamsStruct::album_tutorial_text4,
+        &ParamsStruct::album_tutorial_text5, &ParamsStruct::shop_to_feed_alert_text,
+        &ParamsStruct::shop_to_put_alert_text, &ParamsStruct::expansion_alert_text, &ParamsStruct::twitter_text,
+        &ParamsStruct::change_food_alert_text, &ParamsStruct::remove_toy_in_terrace_alert_text,
+        &ParamsStruct::remove_toy_alert_text, &ParamsStruct::food_notification_text,
+        &ParamsStruct::login_notification_text,
     };
-    for (const auto& [column, field] : texts) params.*field = value(column);
+    static_assert(std::size(texts) == GameTables::parameter.count(TableColumn::ShownText),
+                  "one field of the record per shown text of the table");
+    size_t next = 0;
+    for (const TableColumn& column : GameTables::parameter) {
+        if (column.kind == TableColumn::ShownText) params.*texts[next++] = value(column.name);
+    }
 
     readThresholds(value("param_shellnum_for_staytime"), params.stayTimeSteps, params.shellNumForStayTime);
 

@@ -541,3 +541,13 @@ std::string SQLiteDAO::quoteText(const std::string& text) {
     quoted += "'";
     return quoted;
 }
+
+void SQLiteDAO::declare(const TableDefinition& table) {
+    tableName = table.name;
+    columnNames.clear();
+    columnTypes.clear();
+    for (const TableColumn& column : table) {
+        columnNames.push_back(column.name);
+        columnTypes.push_back(column.type());
+    }
+}

@@ -13,6 +13,7 @@
 // column names and numbers the program holds, and put any other text through quoteText().
 
 #include "data/Row.h"
+#include "data/TableDefinition.h"
 
 #include <sqlite3.h>
 #include <string>
@@ -23,10 +24,10 @@
 class SQLiteDAO {
 public:
     // The column types the tables use.
-    static constexpr const char* kIdType = "INTEGER PRIMARY KEY NOT NULL";   // always and only for `id`
-    static constexpr const char* kIntegerType = "INTEGER NOT NULL";
-    static constexpr const char* kTextType = "TEXT NOT NULL";
-    static constexpr const char* kRealType = "REAL NOT NULL";                // for loading only
+    static constexpr const char* kIdType = TableColumn::kIdType;             // always and only for `id`
+    static constexpr const char* kIntegerType = TableColumn::kIntegerType;
+    static constexpr const char* kTextType = TableColumn::kTextType;
+    static constexpr const char* kRealType = TableColumn::kRealType;         // for loading only
 
     SQLiteDAO();                                   // fixes dbPath from the settings
 
@@ -128,7 +129,8 @@ public:
     // --- text values ---
     static std::string quoteText(const std::string& text);     // 'text' with every ' doubled, safe in a fragment
 
-    // The table as the derived accessor declares it in initParam().
+    // The table as the derived accessor declares it in initParam(), from its definition (GameTables.h).
+    void declare(const TableDefinition& table);    // sets tableName, columnNames and columnTypes; creates nothing
     std::string dbPath;                            // writable folder + "/blubby.db"
     std::string tableName;
     std::vector<std::string> columnNames;          // element 0 is always "id"

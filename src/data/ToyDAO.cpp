@@ -1,5 +1,7 @@
 #include "data/ToyDAO.h"
 
+#include "data/GameTables.h"
+
 ToyDAO* ToyDAO::instance = nullptr;
 
 ToyDAO* ToyDAO::getInstance() {
@@ -10,21 +12,7 @@ ToyDAO* ToyDAO::getInstance() {
 ToyDAO::~ToyDAO() { instance = nullptr; }
 
 void ToyDAO::initParam() {
-    tableName = "toy";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("name"); columnTypes.push_back(kTextType);
-    columnNames.push_back("description"); columnTypes.push_back(kTextType);
-    columnNames.push_back("file_path"); columnTypes.push_back(kTextType);
-    columnNames.push_back("price"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("price_kind"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("toy_tag"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("size"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("thumbnail"); columnTypes.push_back(kTextType);
-    columnNames.push_back("plist_path"); columnTypes.push_back(kTextType);
-    columnNames.push_back("put_on_table"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("exist_blubby_num"); columnTypes.push_back(kIntegerType);
+    declare(GameTables::toy);
     createTable();
 }
 

@@ -3,6 +3,7 @@
 #include "base/MyUtility.h"
 #include "data/BlubbyDAO.h"
 #include "data/FoodDAO.h"
+#include "data/GameTables.h"
 #include "data/ParameterDAO.h"
 #include "data/Transaction.h"
 #include "data/UserFieldTable.h"
@@ -19,15 +20,7 @@ UserBlubbyDAO* UserBlubbyDAO::getInstance() {
 UserBlubbyDAO::~UserBlubbyDAO() { instance = nullptr; }
 
 void UserBlubbyDAO::initParam() {
-    tableName = "userBlubby";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("blubby_id"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("meet_num"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("day_play_num"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("friend_point"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("is_user_show"); columnTypes.push_back(kIntegerType);
+    declare(GameTables::userBlubby);
     createTable();
 }
 

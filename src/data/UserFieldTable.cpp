@@ -1,17 +1,9 @@
 #include "data/UserFieldTable.h"
 
+#include "data/GameTables.h"
+
 void UserFieldTable::declareColumns() {
-    tableName = "userField";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("position_index"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("blubby_ids"); columnTypes.push_back(kTextType);
-    columnNames.push_back("is_played"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("toy_tag"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("scheduler_time"); columnTypes.push_back(kTextType);
-    columnNames.push_back("stay_minute"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("food_tag"); columnTypes.push_back(kIntegerType);
+    declare(GameTables::userField);
 }
 
 std::string UserFieldTable::foodTagAt(int place) {

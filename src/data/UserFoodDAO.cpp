@@ -1,6 +1,7 @@
 #include "data/UserFoodDAO.h"
 
 #include "data/FoodDAO.h"
+#include "data/GameTables.h"
 #include "data/Transaction.h"
 #include "data/UserStatusDAO.h"
 #include "engine/device/Clock.h"
@@ -15,13 +16,7 @@ UserFoodDAO* UserFoodDAO::getInstance() {
 UserFoodDAO::~UserFoodDAO() { instance = nullptr; }
 
 void UserFoodDAO::initParam() {
-    tableName = "userFood";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("food_id"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("have_num"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("is_put"); columnTypes.push_back(kIntegerType);
+    declare(GameTables::userFood);
     createTable();
 }
 

@@ -1,5 +1,6 @@
 #include "data/UserPhotoDAO.h"
 
+#include "data/GameTables.h"
 #include "data/Transaction.h"
 
 UserPhotoDAO* UserPhotoDAO::instance = nullptr;
@@ -12,14 +13,7 @@ UserPhotoDAO* UserPhotoDAO::getInstance() {
 UserPhotoDAO::~UserPhotoDAO() { instance = nullptr; }
 
 void UserPhotoDAO::initParam() {
-    tableName = "userPhoto";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("blubby_id"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("file_path"); columnTypes.push_back(kTextType);
-    columnNames.push_back("is_best"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("sequence"); columnTypes.push_back(kIntegerType);
+    declare(GameTables::userPhoto);
     createTable();
 }
 

@@ -1,5 +1,7 @@
 #include "data/UserSettingDAO.h"
 
+#include "data/GameTables.h"
+
 UserSettingDAO* UserSettingDAO::instance = nullptr;
 
 UserSettingDAO* UserSettingDAO::getInstance() {
@@ -10,14 +12,7 @@ UserSettingDAO* UserSettingDAO::getInstance() {
 UserSettingDAO::~UserSettingDAO() { instance = nullptr; }
 
 void UserSettingDAO::initParam() {
-    tableName = "userSetting";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("user_name"); columnTypes.push_back(kTextType);
-    columnNames.push_back("se_mode"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("bgm_mode"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("push_mode"); columnTypes.push_back(kIntegerType);
+    declare(GameTables::userSetting);
     createTable();
 }
 

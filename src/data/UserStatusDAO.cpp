@@ -2,6 +2,7 @@
 
 #include "data/ExpandionDAO.h"
 #include "data/FoodDAO.h"
+#include "data/GameTables.h"
 #include "data/Transaction.h"
 #include "data/UserBlubbyDAO.h"
 #include "data/UserFoodDAO.h"
@@ -17,25 +18,7 @@ UserStatusDAO* UserStatusDAO::getInstance() {
 UserStatusDAO::~UserStatusDAO() { instance = nullptr; }
 
 void UserStatusDAO::initParam() {
-    tableName = "userStatus";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("normal_shell"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("gold_shell"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("food_rest"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("last_visit_time"); columnTypes.push_back(kTextType);
-    columnNames.push_back("last_visit_date"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("putting_food_time"); columnTypes.push_back(kTextType);
-    columnNames.push_back("last_food_tag"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("expansion_level"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("tutorial_flag"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("is_shared_today"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("is_reviewed"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("is_reviewed_after_play"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("is_showed_movie"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("last_show_movie_time"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("local_push_interval_food"); columnTypes.push_back(kTextType);
+    declare(GameTables::userStatus);
     createTable();
 }
 

@@ -1,5 +1,6 @@
 #include "data/UserToyDAO.h"
 
+#include "data/GameTables.h"
 #include "data/ToyDAO.h"
 #include "data/Transaction.h"
 #include "data/UserStatusDAO.h"
@@ -14,11 +15,7 @@ UserToyDAO* UserToyDAO::getInstance() {
 UserToyDAO::~UserToyDAO() { instance = nullptr; }
 
 void UserToyDAO::initParam() {
-    tableName = "userToy";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("toy_id"); columnTypes.push_back(kIntegerType);
+    declare(GameTables::userToy);
     createTable();
 }
 

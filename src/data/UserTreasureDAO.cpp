@@ -1,5 +1,6 @@
 #include "data/UserTreasureDAO.h"
 
+#include "data/GameTables.h"
 #include "data/Transaction.h"
 #include "data/TreasureDAO.h"
 
@@ -13,12 +14,7 @@ UserTreasureDAO* UserTreasureDAO::getInstance() {
 UserTreasureDAO::~UserTreasureDAO() { instance = nullptr; }
 
 void UserTreasureDAO::initParam() {
-    tableName = "userTreasure";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("treasure_id"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("is_get"); columnTypes.push_back(kIntegerType);
+    declare(GameTables::userTreasure);
     createTable();
 }
 

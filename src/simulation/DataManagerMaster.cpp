@@ -5,6 +5,7 @@
 
 #include "data/ApiAccessor.h"
 #include "data/ExpandionDAO.h"
+#include "data/GameTables.h"
 #include "data/MasterDAO.h"
 #include "data/ParameterDAO.h"
 #include "data/Transaction.h"
@@ -16,14 +17,16 @@
 #include <picojson.h>
 
 #include <cstdio>
-#include <set>
 
 namespace {
 
-const char* const kAppVersion = "1.0.0";
+using GameTables::kAppVersion;
 
 // The tables a master data document may rebuild. Any other table of the map is the player's.
-const std::set<std::string> kMasterTables = {"toy", "food", "blubby", "expandion", "treasure", "parameter"};
+bool isMasterTable(const std::string& name) {
+    const TableDefinition* table = GameTables::find(name.c_str());
+    return table && table->owner == TableDefinition::Master;
+}
 
 // The body, exactly the bytes received, as one JSON value with nothing but blanks after it.
 // A syntax error is written to the error stream and the document counts as not received.
@@ -108,7 +111,7 @@ bool readMasterDocument(const picojson::value& document, const std::map<std::str
     for (const auto& [key, value] : document.get<picojson::object>()) {   // a std::map: ascending keys
         auto found = accessors.find(key);
         if (found == accessors.end()) continue;   // a newer server may add tables
-        if (!kMasterTables.count(key)) return refuse("\"" + key + "\" is a player table");
+        if (!isMasterTable(key)) return refuse("\"" + key + "\" is a player table");
         if (!value.is<picojson::array>()) return refuse("\"" + key + "\" is not an array");
         TableImport import{found->second, {}};
         const auto& columns = import.accessor->columnNames;
@@ -235,8 +238,9 @@ bool DataManager::importMasterData(const std::string& body) {
 }
 
 bool DataManager::hasMasterData() {
-    for (const auto& name : kMasterTables) {
-        auto found = tableAccessors.find(name);
+    for (const TableDefinition* table : GameTables::all) {
+        if (table->owner != TableDefinition::Master) continue;
+        auto found = tableAccessors.find(table->name);
         if (found == tableAccessors.end() || found->second->countAllData() == 0) return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "simulation/UserScheduleDAO.h"
 
 #include "base/MyUtility.h"
+#include "data/GameTables.h"
 
 #include <string>
 
@@ -14,16 +15,7 @@ UserScheduleDAO* UserScheduleDAO::getInstance() {
 UserScheduleDAO::~UserScheduleDAO() { instance = nullptr; }
 
 void UserScheduleDAO::initParam() {
-    tableName = "userSchedule";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("position_index"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("blubby_ids"); columnTypes.push_back(kTextType);
-    columnNames.push_back("toy_tag"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("food_tag"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("stay_minute_time"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("end_time"); columnTypes.push_back(kTextType);
+    declare(GameTables::userSchedule);
     createTable();
 }
 

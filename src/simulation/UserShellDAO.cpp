@@ -3,6 +3,7 @@
 #include "base/EnumList.h"
 #include "base/MyUtility.h"
 #include "data/BlubbyDAO.h"
+#include "data/GameTables.h"
 #include "data/ParameterDAO.h"
 #include "data/Transaction.h"
 #include "data/UserBlubbyDAO.h"
@@ -23,14 +24,7 @@ UserShellDAO* UserShellDAO::getInstance() {
 UserShellDAO::~UserShellDAO() { instance = nullptr; }
 
 void UserShellDAO::initParam() {
-    tableName = "userShell";
-    columnNames.clear();
-    columnTypes.clear();
-    columnNames.push_back("id"); columnTypes.push_back(kIdType);
-    columnNames.push_back("blubby_id"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("shell_num"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("shell_type"); columnTypes.push_back(kIntegerType);
-    columnNames.push_back("toy_id"); columnTypes.push_back(kIntegerType);
+    declare(GameTables::userShell);
     createTable();
 }
 

@@ -388,6 +388,7 @@ TEST_F(CameraShots, SavingToTheGalleryAndSharingOnBothServices) {
 
 TEST_F(CameraShots, AFailedShotLeavesBackHeaderAndSaveUsable) {
     engine::ScreenCapture::shared().setScreen(nullptr);   // no screen to photograph
+    engine::ExpectedError noScreen;                       // which the capture says, as it should
     c.tapNode(bar()->getChildByName("Button_sukusho_002"));
     c.frames(2);
     tapTarget(1008);
