@@ -8,15 +8,6 @@
 #include <cstdlib>
 #include <iterator>
 
-ParameterDAO* ParameterDAO::instance = nullptr;
-
-ParameterDAO* ParameterDAO::getInstance() {
-    if (!instance) instance = new ParameterDAO();
-    return instance;
-}
-
-ParameterDAO::~ParameterDAO() { instance = nullptr; }
-
 void ParameterDAO::initParam() {
     declare(GameTables::parameter);
     createTable();

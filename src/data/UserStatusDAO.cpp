@@ -8,15 +8,6 @@
 #include "data/UserFoodDAO.h"
 #include "engine/device/Clock.h"
 
-UserStatusDAO* UserStatusDAO::instance = nullptr;
-
-UserStatusDAO* UserStatusDAO::getInstance() {
-    if (!instance) instance = new UserStatusDAO();
-    return instance;
-}
-
-UserStatusDAO::~UserStatusDAO() { instance = nullptr; }
-
 void UserStatusDAO::initParam() {
     declare(GameTables::userStatus);
     createTable();

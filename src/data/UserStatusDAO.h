@@ -3,8 +3,9 @@
 
 #include "base/EnumList.h"
 #include "data/SQLiteDAO.h"
+#include "data/Singleton.h"
 
-class UserStatusDAO : public SQLiteDAO {
+class UserStatusDAO : public SQLiteDAO, public Singleton<UserStatusDAO> {
 public:
     // States of the present flags (`is_shared_today`, `is_reviewed`, `is_showed_movie`).
     static constexpr int kPresentNone = 0;        // not earned
@@ -13,8 +14,8 @@ public:
     static constexpr int kNewPlayerNormalShell = 600;   // the first row's shells
     static constexpr int kNewPlayerGoldShell = 60;
 
-    static UserStatusDAO* getInstance();   // created on first use, kept for the process
-    virtual ~UserStatusDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
+    virtual ~UserStatusDAO() = default;
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
@@ -36,6 +37,6 @@ public:
     static std::string todayDateText();   // local month then day, no leading zeros: "125" for December 5
 
 private:
+    friend class Singleton<UserStatusDAO>;
     UserStatusDAO() = default;
-    static UserStatusDAO* instance;
 };

@@ -14,15 +14,6 @@
 #include <string>
 #include <vector>
 
-UserShellDAO* UserShellDAO::instance = nullptr;
-
-UserShellDAO* UserShellDAO::getInstance() {
-    if (!instance) instance = new UserShellDAO();
-    return instance;
-}
-
-UserShellDAO::~UserShellDAO() { instance = nullptr; }
-
 void UserShellDAO::initParam() {
     declare(GameTables::userShell);
     createTable();
