@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/host/DesktopLoop.h"
 #include "engine/host/HeadlessScript.h"
+#include "game/GameStartup.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     }
     if (headless && (script.empty() || shots.empty())) return usage("--headless needs --script FILE and --shots DIR");
 
+    GameStartup::configure();   // the folders, the program's name, the screens (the demo uses the folders too)
     engine::DesktopLoop loop;
     DemoApplication demoApp(ZURURIVA_DESKTOP_DIR "/demo/demo.csb");
     std::unique_ptr<platform::DesktopGame> game;

@@ -1,5 +1,6 @@
 #include "app/BgCalcScene.h"
 
+#include "app/SaveUnit.h"
 #include "app/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
@@ -51,6 +52,7 @@ void BgCalcScene::catchUp() {
     // and keeps the visit time, so the next return counts the same visits again.
     if (UserScheduleDAO::getInstance()->getAndInsertFieldData() != 0) {
         engine::Log::info("game data", "the visits since the last start could not be written");
+        SaveUnit::tellNotSaved();
         return;
     }
     DataManager::getInstance()->updateVisitTime();

@@ -4,12 +4,15 @@
 #include "app/DeveloperSeed.h"
 #include "app/ExternalAdManager.h"
 #include "app/SceneManager.h"
+#include "base/Settings.h"
 #include "data/ApiAccessor.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/ui/Text.h"
 #include "simulation/DataManager.h"
+
+#include <cstdio>
 
 LogoScene* LogoScene::starting_ = nullptr;
 
@@ -59,6 +62,14 @@ void LogoScene::onEnter() {
 }
 
 void LogoScene::requestVersionDocument() {
+    if (Settings::getInstance().masterHost().empty()) {
+        // Nothing to ask: say so once, then play on what the store holds (or wait, saying why).
+        static bool said = false;
+        if (!said) std::fprintf(stderr, "zururiva: no master-data server configured (setting master_host): playing on the stored master data\n");
+        said = true;
+        DataManager::getInstance()->continueWithStoredMasterData();
+        return;
+    }
     ApiAccessor::getInstance()->getMasterJson(
         ApiAccessor::versionDocumentUrl().c_str(), engine::HttpRequest::Method::Get, this,
         [](engine::HttpClient* client, engine::HttpResponse* response) {

@@ -1,9 +1,43 @@
 #include "game/GameStartup.h"
 
 #include "app/NativeEntries.h"
+#include "base/Settings.h"
+#include "engine/app/Application.h"
+#include "engine/resources/FileUtils.h"
 #include "game/ScreenTable.h"
 
+#include <filesystem>
+
+namespace {
+
+bool holdsResources(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return !folder.empty() && std::filesystem::is_directory(folder / "res", ec);
+}
+
+} // namespace
+
+std::string GameStartup::resourceRoot() {
+    const std::string configured = Settings::getInstance().resDir();
+    if (!configured.empty()) return configured;
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && holdsResources(program.parent_path())) return program.parent_path().string();
+    return ".";
+}
+
+void GameStartup::configureEngine() {
+    engine::FileUtils& files = engine::FileUtils::shared();
+    const std::string& data = Settings::getInstance().dataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);   // what the game writes first may not go through the engine
+    files.setWritablePath(data);
+    files.setResourceRoot(resourceRoot());
+    engine::Application::shared().setProgramName(kProgramName);
+}
+
 void GameStartup::configure() {
+    configureEngine();
     ScreenTable::install();
     NativeEntries::listen();
 }

@@ -51,6 +51,7 @@ public:
     // completion. The chain ends in masterDataReady, or, offline with nothing stored yet, in
     // masterDataMissing.
     void setInitialMasterData(engine::HttpClient* client, engine::HttpResponse* response);  // version document arrived
+    void continueWithStoredMasterData();   // the tail of the start that downloads nothing (no server to ask)
     void setMasterData(engine::HttpClient* client, engine::HttpResponse* response);         // master data document arrived
     bool importMasterData(const std::string& body);   // checked, then every named table rebuilt in one transaction; false: nothing changed
     bool hasMasterData();                              // every master table holds rows: the game can be played
@@ -88,7 +89,6 @@ public:
 private:
     DataManager() = default;
     void fillPlace(_fieldStruct& place, const std::vector<std::string>& row);
-    void continueWithStoredMasterData();   // the tail of the start that downloads nothing
     void startNotWritten(const std::vector<_fieldStruct>& fieldBefore);   // the tail could not be written
     static DataManager* instance;
 };

@@ -71,7 +71,7 @@ public:
 class DesktopLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::FileUtils::shared().setWritablePath(dir.path());
+        dir.useAsDataDir();   // the writable folder and the program's name, as the game's start-up hands them in
         engine::Application::shared().setDelegate(&app);
     }
     void TearDown() override {

@@ -26,10 +26,9 @@ constexpr const char* kTestDbKey = "Zu7ruRiva0Test1Key2For3The4Store5abcdEFG";  
 class GameStore {
 public:
     GameStore() {
-        dir.useAsDataDir();
         setenv("ZURURIVA_DB_KEY", kTestDbKey, 1);
         unsetenv("ZURURIVA_CONFIG");
-        Settings::getInstance().reload();
+        dir.useAsDataDir();   // the settings read again, the folders applied
         GameStartup::configure();
         Database::getInstance().close();
     }

@@ -1,6 +1,9 @@
 #pragma once
 // A fresh temporary folder per test, removed afterwards. `useAsDataDir()` points the game's
-// writable folder (ZURURIVA_DATA_DIR) at it.
+// writable folder at it (ZURURIVA_DATA_DIR, applied to the engine through the game's start-up).
+
+#include "base/Settings.h"
+#include "game/GameStartup.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +28,11 @@ public:
 
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
-    void useAsDataDir() const { setenv("ZURURIVA_DATA_DIR", path_.c_str(), 1); }
+    void useAsDataDir() const {
+        setenv("ZURURIVA_DATA_DIR", path_.c_str(), 1);
+        Settings::getInstance().reload();
+        GameStartup::configureEngine();
+    }
 
 private:
     std::string path_;

@@ -3,6 +3,7 @@
 #include "base/EnumList.h"
 #include "base/MyUtility.h"
 #include "base/Settings.h"
+#include "game/GameStartup.h"
 #include "data/BlubbyDAO.h"
 #include "data/Database.h"
 #include "data/FoodDAO.h"
@@ -137,6 +138,7 @@ bool openStore(const SimulationSetup& setup, std::string& error) {
     setenv("ZURURIVA_DATA_DIR", setup.dataDir.c_str(), 1);
     unsetenv("ZURURIVA_CONFIG");
     Settings::getInstance().reload();
+    GameStartup::configure();
     Database::getInstance().close();
     auto* manager = DataManager::getInstance();
     const StoreStatus status = manager->initialize();

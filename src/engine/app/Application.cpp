@@ -3,6 +3,8 @@
 #include "engine/app/ApplicationDelegate.h"
 #include "engine/base/Log.h"
 
+#include <errno.h>   // program_invocation_short_name
+
 namespace engine {
 
 Application& Application::shared() {
@@ -48,6 +50,11 @@ void Application::reset() {
     delegate_ = nullptr;
     launched_ = false;
     background_ = false;
+}
+
+const std::string& Application::getProgramName() const {
+    static const std::string executable = program_invocation_short_name;
+    return programName_.empty() ? executable : programName_;
 }
 
 } // namespace engine

@@ -3,6 +3,11 @@
 // (the desktop window, the headless runner, tests) call launch() once, then enterBackground()
 // and enterForeground() on every trip away and back. Calls out of order (a second launch, a
 // background while already there) are reported and ignored.
+//
+// The game names itself at start-up (setProgramName); the engine's own lines on the terminal
+// (the desktop loop, the developer console) begin with that name.
+
+#include <string>
 
 namespace engine {
 
@@ -22,11 +27,16 @@ public:
     bool isInBackground() const { return background_; }
     void reset();              // forgets the delegate and the state (tests)
 
+    // --- the program ---
+    void setProgramName(const std::string& name) { programName_ = name; }
+    const std::string& getProgramName() const;  // the name given, else the executable's name
+
 private:
     Application() = default;
     ApplicationDelegate* delegate_ = nullptr;
     bool launched_ = false;
     bool background_ = false;
+    std::string programName_;
 };
 
 } // namespace engine

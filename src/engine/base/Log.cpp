@@ -11,7 +11,7 @@ namespace {
 struct LogState {
     bool strict = false;
     bool quiet = false;
-#ifdef ZURURIVA_CHECKS
+#ifdef ENGINE_ABORT_ON_BROKEN_RULES
     bool abortOnBrokenRule = true;
 #else
     bool abortOnBrokenRule = false;
@@ -22,11 +22,6 @@ struct LogState {
     int failures = 0;
     std::string last;
     Log::FailureHandler handler;
-
-    LogState() {
-        const char* env = std::getenv("ZURURIVA_ENGINE_STRICT");
-        strict = env && std::strcmp(env, "1") == 0;
-    }
 };
 
 LogState& state() {

@@ -5,16 +5,17 @@
 // Strict mode (tests, the asset checker): a missing node or file, and a bad call, count as a
 // failure and are passed to the failure handler, unless the lookup runs inside an
 // OptionalLookup scope or the bad call inside an ExpectedError scope (a test provoking it).
+// Off until whoever starts the engine switches it on (the strict test main does).
 //
 // "Cannot happen" checks name the rule the program relies on ("a Transaction ends after the
 // ones opened inside it"). A broken rule is a fault of the program, never of the player or the
 // data: it aborts where the faults are looked for (the strict test main turns that on, and so
-// does a build with the ZURURIVA_CHECKS option); the player's build writes the line to the
+// does a build that defines ENGINE_ABORT_ON_BROKEN_RULES,
+// as the project's checks option does); the player's build writes the line to the
 // error stream and goes on with the harmless value the caller falls back to.
 //
 //     if (!engine::Log::check(levelIsOnTop, "database", "a Transaction ends after the ones opened inside it"))
 //         return SQLITE_MISUSE;
-// ZURURIVA_ENGINE_STRICT=1 in the environment switches strict mode on at start.
 
 #include <functional>
 #include <string>
@@ -34,7 +35,7 @@ public:
     static bool check(bool holds, const std::string& subsystem, const std::string& rule);
 
     static void setStrict(bool on);                    // missing lookups and bad calls become failures
-    static void setAbortOnBrokenRule(bool on);         // check() aborts (default: the ZURURIVA_CHECKS build option)
+    static void setAbortOnBrokenRule(bool on);         // check() aborts (default: on when built with ENGINE_ABORT_ON_BROKEN_RULES)
     static bool abortsOnBrokenRule();
     static bool isStrict();                            // strict mode on
     static void setFailureHandler(FailureHandler h);   // called with the line of each failure (default: stderr only)

@@ -153,6 +153,12 @@ public:
     bool isPaused() const { return paused_; }
 
     // --- lifetime ---
+    // What a node schedules, runs or listens to through itself (schedules, actions, timelines
+    // played on it or below it, widget handlers, listeners it owns) ends with it. A callback
+    // handed to something that outlives the node (the main-thread queue, a download, a render
+    // target's save, a singleton, the platform) is bound to it here, so it does nothing once
+    // the node has been cleaned up or destroyed:
+    //     MainThreadQueue::shared().post(bindToLifetime([this] { refresh(); }));
     std::function<void()> bindToLifetime(std::function<void()> work);  // runs work only while the node has not been cleaned up
     std::weak_ptr<void> lifetimeToken() const { return life_; }        // expires at clean-up or destruction
 

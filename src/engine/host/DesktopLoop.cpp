@@ -24,6 +24,8 @@ namespace engine {
 
 namespace {
 
+const char* program() { return Application::shared().getProgramName().c_str(); }
+
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;   // a stalled window does not jump the game ahead
 constexpr int kMouseFinger = 0;
@@ -148,7 +150,7 @@ bool DesktopLoop::saveShot(const std::string& name, std::string& error) {
         return true;
     }
     ScreenCapture::shared().capture(file, [](bool saved, const std::string& path) {
-        std::printf(saved ? "zururiva: screenshot %s\n" : "zururiva: screenshot %s not written\n", path.c_str());
+        std::printf(saved ? "%s: screenshot %s\n" : "%s: screenshot %s not written\n", program(), path.c_str());
         std::fflush(stdout);
     });
     return true;
@@ -242,7 +244,7 @@ int DesktopLoop::runScript(const std::vector<ScriptStep>& steps, const std::stri
     std::error_code ec;
     std::filesystem::create_directories(shotsDir_, ec);
     if (ec) {
-        std::fprintf(stderr, "zururiva: cannot make the shots folder %s: %s\n", shotsDir_.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "%s: cannot make the shots folder %s: %s\n", program(), shotsDir_.c_str(), ec.message().c_str());
         return 1;
     }
     SceneRunner& runner = SceneRunner::shared();
@@ -259,14 +261,14 @@ int DesktopLoop::runScript(const std::vector<ScriptStep>& steps, const std::stri
     runner.setCanvas(canvas_.get());
 
     if (!Application::shared().launch()) {
-        std::fprintf(stderr, "zururiva: the game did not start\n");
+        std::fprintf(stderr, "%s: the game did not start\n", program());
         return 1;
     }
     frames(1);
     for (const ScriptStep& step : steps) {
         std::string error;
         if (!runStep(step, error)) {
-            std::fprintf(stderr, "zururiva: script line %d: %s\n", step.line, error.c_str());
+            std::fprintf(stderr, "%s: script line %d: %s\n", program(), step.line, error.c_str());
             return 1;
         }
     }
@@ -315,7 +317,7 @@ void DesktopLoop::handleMouse(const SDL_Event& e) {
 int DesktopLoop::runWindow(const WindowOptions& options) {
     window_ = SdlWindow::open(options);
     if (!window_) {
-        std::fprintf(stderr, "zururiva: no display to open a window on (try --headless --script FILE --shots DIR)\n");
+        std::fprintf(stderr, "%s: no display to open a window on (try --headless --script FILE --shots DIR)\n", program());
         return 2;
     }
     canvas_ = std::make_unique<SdlCanvas>(window_->renderer());
@@ -329,7 +331,7 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
     SceneRunner& runner = SceneRunner::shared();
     runner.setCanvas(canvas_.get());
     if (!Application::shared().launch()) {
-        std::fprintf(stderr, "zururiva: the game did not start\n");
+        std::fprintf(stderr, "%s: the game did not start\n", program());
         return 1;
     }
 

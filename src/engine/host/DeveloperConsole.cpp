@@ -4,7 +4,13 @@
 
 #include <cstdio>
 
+#include "engine/app/Application.h"
+
 namespace engine {
+
+namespace {
+const char* program() { return Application::shared().getProgramName().c_str(); }
+} // namespace
 
 DeveloperConsole::DeveloperConsole(SDL_Window* window, std::string title, RunLine run)
     : window_(window), title_(std::move(title)), run_(std::move(run)) {
@@ -49,7 +55,7 @@ bool DeveloperConsole::handle(const SDL_Event& e) {
     case SDLK_KP_ENTER: {
         std::string line = line_;
         std::string error = run_(line);
-        std::printf("zururiva console: %s%s%s\n", line.c_str(), error.empty() ? "" : ": ", error.c_str());
+        std::printf("%s console: %s%s%s\n", program(), line.c_str(), error.empty() ? "" : ": ", error.c_str());
         std::fflush(stdout);
         setOpen(false);
         break;

@@ -21,10 +21,7 @@ FileUtils& FileUtils::shared() {
     return utils;
 }
 
-FileUtils::FileUtils() {
-    const char* res = std::getenv("ZURURIVA_RES_DIR");
-    root_ = res && *res ? res : ".";
-}
+FileUtils::FileUtils() : root_(".") {}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
 
@@ -93,12 +90,8 @@ bool FileUtils::isFileExist(const std::string& name) const { return !resolve(nam
 std::string FileUtils::getWritablePath() const {
     std::string dir = writable_;
     if (dir.empty()) {
-        const char* env = std::getenv("ZURURIVA_DATA_DIR");
-        if (env && *env) dir = env;
-        else {
-            const char* home = std::getenv("HOME");
-            dir = std::string(home && *home ? home : "/tmp") + "/.local/share/zururiva";
-        }
+        Log::error("files", "writable folder", "not set: the game hands it in at start-up; using the current folder");
+        dir = ".";
     }
     std::error_code ec;
     fs::create_directories(dir, ec);

@@ -1,9 +1,10 @@
 #pragma once
 // Finding and reading files. A name is looked up in the search paths in order (the first
 // folder holding it wins), then in the resource root itself, so a name written from the root
-// ("res/sound/se/...") is found too; relative search paths are relative to the resource root,
-// which is $ZURURIVA_RES_DIR or else the current folder. Absolute names are used as they are. The
-// writable folder is $ZURURIVA_DATA_DIR or else ~/.local/share/zururiva (created on demand).
+// ("res/sound/se/...") is found too; relative search paths are relative to the resource root.
+// Absolute names are used as they are. The game hands in both folders at start-up: the resource
+// root (the current folder until then) and the writable folder (created on demand; asking for
+// it before it is set is reported, and the current folder stands in).
 // Names that come from downloaded data go through fullPathForUntrustedName, which refuses
 // anything that could leave the resource roots.
 
@@ -35,7 +36,7 @@ public:
 
     // --- the writable folder ---
     std::string getWritablePath() const;                     // ends with "/"
-    void setWritablePath(const std::string& path);           // tests and tools (otherwise from the environment)
+    void setWritablePath(const std::string& path);           // the game's folder for what it writes
 
     // --- contents ---
     bool readFile(const std::string& name, std::string& out) const;   // whole file; false (reported) when missing
