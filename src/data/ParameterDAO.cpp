@@ -18,10 +18,6 @@ void ParameterDAO::initParam() {
 
 namespace {
 
-int toInt(const std::string& text) {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-}
-
 // The entries of a structured parameter ("a,b|c,d"); a number missing from an entry reads as 0.
 std::vector<std::pair<long long, long long>> pairsOf(const std::string& text) {
     std::vector<std::pair<long long, long long>> pairs;

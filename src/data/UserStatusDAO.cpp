@@ -101,3 +101,11 @@ int UserStatusDAO::updateMeetNumPerDay() {
     if (const int rc = UserBlubbyDAO::getInstance()->resetPlayNumPerDay(); rc != 0) return rc;
     return newDay.commit();
 }
+
+int UserStatusDAO::intValue(const std::string& column) {
+    // Straight from the copy, without copying the row: the planning run reads it per window.
+    const std::vector<Row>& all = cachedRows();
+    const int at = Name2Num(column);
+    if (all.empty() || at < 0 || static_cast<size_t>(at) >= all.front().size()) return 0;
+    return toInt(all.front()[static_cast<size_t>(at)]);
+}

@@ -23,6 +23,9 @@ public:
     void insertInitData();                // writes the first rows (failures are passed over)
 
 
+    // --- reads ---
+    int intValue(const std::string& column);   // the status row's value of column as an integer (0 when absent)
+
     // --- tutorial ---
     bool isFinishTutorial(const EnumList::tFinishTutorial& step);   // `tutorial_flag` >= step
     void setTutorialFlag(const EnumList::tFinishTutorial& step);    // `tutorial_flag` = step (also a lower one)
