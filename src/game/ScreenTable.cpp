@@ -1,7 +1,6 @@
 #include "game/ScreenTable.h"
 
 #include "app/BgCalcScene.h"
-#include "app/PlaceholderScene.h"
 #include "camera/AlbumScene.h"
 #include "camera/CameraScene.h"
 #include "catalogue/BlubbyListScene.h"
@@ -15,15 +14,6 @@
 #include "tutorial/TutorialPutScene.h"
 #include "tutorial/TutorialShopScene.h"
 #include "tutorial/TutorialTerraceScene.h"
-
-namespace {
-
-// A screen still being built opens a stand-in of its name, with a way back to the terrace.
-SceneManager::Factory standIn(const char* name) {
-    return [name] { return PlaceholderScene::createScene(name); };
-}
-
-} // namespace
 
 std::vector<SceneManager::Screen> ScreenTable::rows() {
     using namespace EnumList;

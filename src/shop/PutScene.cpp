@@ -1,9 +1,10 @@
 #include "shop/PutScene.h"
 
 #include "app/BaseScene.h"
-#include "base/MyUtility.h"
+#include "app/SaveUnit.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
+#include "base/MyUtility.h"
 #include "data/ToyDAO.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
@@ -12,7 +13,7 @@
 #include "engine/events/Touch.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/ui/Layout.h"
-#include "app/SaveUnit.h"
+#include "shop/ListScreen.h"
 #include "simulation/UserFieldDAO.h"
 #include "simulation/UserShellDAO.h"
 #include "terrace/ScrollViewMyExtension.h"
@@ -102,13 +103,7 @@ void PutScene::createPutButton() {
         if (Node* button = bar->getChildByName(name)) button->setVisible(false);
 }
 
-void PutScene::createBanner() {
-    Node* banner = getCsbNode("banner_back.csb", Vec2());
-    if (!banner) return;
-    const float width = banner->getContentSize().width;
-    if (width > 0) banner->setScale(engine::SceneRunner::shared().getWinSize().width / width);
-    addChild(banner, kBannerZ);
-}
+void PutScene::createBanner() { ListScreen::addBanner(this, kBannerZ); }
 
 // --- toys as still pictures -------------------------------------------------------------------
 
@@ -302,17 +297,12 @@ void PutScene::onTouchCanceled(engine::Touch*, engine::Event*) {}
 // --- touches ----------------------------------------------------------------------------------
 
 bool PutScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    touchDeltaX = touchDeltaY = 0;
-    lastTouchLocation = touch->getLocation();
-    lastTouchStartLocation = touch->getStartLocation();
+    ListScreen::trackFinger(touch, true, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
     return true;
 }
 
 void PutScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    lastTouchLocation = touch->getLocation();
-    lastTouchStartLocation = touch->getStartLocation();
-    touchDeltaX = lastTouchStartLocation.x - lastTouchLocation.x;
-    touchDeltaY = lastTouchStartLocation.y - lastTouchLocation.y;
+    ListScreen::trackFinger(touch, false, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
 }
 
 void PutScene::onTouchEnded(engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); }

@@ -1,9 +1,10 @@
 #include "shop/PutSelectScene.h"
 
 #include "app/BaseScene.h"
-#include "base/EnumList.h"
+#include "app/ExternalAdManager.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
+#include "base/EnumList.h"
 #include "data/ParameterDAO.h"
 #include "data/ToyDAO.h"
 #include "data/UserToyDAO.h"
@@ -14,7 +15,7 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollList.h"
-#include "app/ExternalAdManager.h"
+#include "shop/ListScreen.h"
 #include "simulation/DataManager.h"
 #include "terrace/CommonPopup.h"
 #include "terrace/WidgetUtils.h"
@@ -30,7 +31,8 @@ namespace {
 constexpr int kListenerPriority = -1;
 constexpr int kHeaderZ = 3;
 constexpr int kListZ = 2;
-constexpr float kListGap = 10.0f;           // between the header and the first row, and below the last
+constexpr float kListGap = 10.0f;           // above the first row and below the last
+constexpr float kListGapBelowHeader = 11.0f;
 constexpr float kTapSlop = 10.0f;           // a finger that moved further is dragging
 constexpr float kBigToyScale = 0.6f;        // big toys have bigger pictures
 constexpr float kPopupDelay = 0.1f;
@@ -72,61 +74,23 @@ bool PutSelectScene::init() {
 
 void PutSelectScene::onEnter() {
     BaseScene::onEnter();   // the plain entry: none of the terrace's drawing
-    const Size win = engine::SceneRunner::shared().getWinSize();
-    Node* scene = getCsbNode("put.csb", Vec2());
+    Node* scene = ListScreen::addSceneFile(this, "put.csb");
     if (!scene) return;
-    scene->setName("sceneBackground");
-    const Size size = scene->getContentSize();
-    const float scale = size.width > 0 ? win.width / size.width : 1.0f;
-    scene->setScale(scale);
-    scene->setAnchorPoint(Vec2(0.5f, 1.0f));
-    scene->setPosition(win.width * 0.5f, win.height);
-    addChild(scene, 1, kSceneTag);
-
     Node* head = top();
-    if (engine::ScrollList* view = list()) {
-        const float below = (size.height * scale - win.height) / scale;
-        view->setContentSize(Size(view->getContentSize().width, view->getContentSize().height - below));
-        view->setAnchorPoint(Vec2(0.5f, 1.0f));
-        view->setPosition(size.width * 0.5f, (head ? head->getPositionY() : size.height) - 11.0f);
-        view->setLocalZOrder(kListZ);
-    }
+    ListScreen::fitList(scene, list(), (head ? head->getPositionY() : scene->getContentSize().height) - kListGapBelowHeader,
+                        kListZ);
     if (head) head->setLocalZOrder(kHeaderZ);
 
     addToys();
     createBanner();
-    if (head && head->getParent() != scene) {
-        head->retain();
-        head->removeFromParent(false);
-        scene->addChild(head, kHeaderZ);
-        head->release();
-    }
-    if (head) {
-        // The header keeps its touches from the list under it.
-        engine::Layout* guard = engine::Layout::create();
-        guard->setContentSize(head->getContentSize());
-        guard->setPosition(0, head->getPositionY());
-        guard->setTouchEnabled(true);
-        guard->setSwallowTouches(true);
-        scene->addChild(guard, head->getLocalZOrder() - 1);
-    }
+    ListScreen::keepHeaderOverList(scene, head, kHeaderZ);
     settingScrollView(ownedToyCount);
     addBackButton();
     createPopup();
-
-    ExternalAdManager* ads = ExternalAdManager::getInstance();
-    ads->showNendBanner();
-    ads->showInerstitial();
-    if (head) ads->addKabeAdEvent(head->getChildByName("shop_heder"), "wall");
+    ListScreen::showAds(head ? head->getChildByName("shop_heder") : nullptr);
 }
 
-void PutSelectScene::createBanner() {
-    Node* banner = getCsbNode("banner_back.csb", Vec2());
-    if (!banner) return;
-    const float width = banner->getContentSize().width;
-    if (width > 0) banner->setScale(engine::SceneRunner::shared().getWinSize().width / width);
-    addChild(banner, kBannerZ);
-}
+void PutSelectScene::createBanner() { ListScreen::addBanner(this, kBannerZ); }
 
 void PutSelectScene::addBackButton() {
     Node* header = top() ? top()->getChildByName("shop_heder") : nullptr;
@@ -278,17 +242,12 @@ void PutSelectScene::onTouchCanceled(engine::Touch*, engine::Event*) {}
 // --- touches ----------------------------------------------------------------------------------
 
 bool PutSelectScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    touchDeltaX = touchDeltaY = 0;
-    lastTouchLocation = touch->getLocation();
-    lastTouchStartLocation = touch->getStartLocation();
+    ListScreen::trackFinger(touch, true, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
     return true;
 }
 
 void PutSelectScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    lastTouchLocation = touch->getLocation();
-    lastTouchStartLocation = touch->getStartLocation();
-    touchDeltaX = lastTouchStartLocation.x - lastTouchLocation.x;
-    touchDeltaY = lastTouchStartLocation.y - lastTouchLocation.y;
+    ListScreen::trackFinger(touch, false, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
 }
 
 void PutSelectScene::onTouchEnded(engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); }

@@ -3,11 +3,12 @@
 #include "shop/ShopScene.h"
 
 #include "app/BaseScene.h"
-#include "base/EnumList.h"
+#include "app/ExternalAdManager.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
-#include "data/ToyDAO.h"
+#include "base/EnumList.h"
 #include "data/FoodDAO.h"
+#include "data/ToyDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
@@ -16,7 +17,7 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollList.h"
-#include "app/ExternalAdManager.h"
+#include "shop/ListScreen.h"
 #include "simulation/DataManager.h"
 #include "terrace/Popup.h"
 #include "terrace/WidgetUtils.h"
@@ -98,29 +99,15 @@ bool ShopScene::init() {
 
 void ShopScene::onEnter() {
     Layer::onEnter();
-    const Size win = engine::SceneRunner::shared().getWinSize();
-
     // 1. The scene file, fitted to the window's width and hung from its top edge.
-    Node* scene = BaseScene::getCsbNode("shop.csb", Vec2());
+    Node* scene = ListScreen::addSceneFile(this, "shop.csb");
     if (!scene) return;
-    scene->setName("sceneBackground");
-    const Size size = scene->getContentSize();
-    const float scale = size.width > 0 ? win.width / size.width : 1.0f;
-    scene->setScale(scale);
-    scene->setAnchorPoint(Vec2(0.5f, 1.0f));
-    scene->setPosition(win.width * 0.5f, win.height);
-    addChild(scene, 1, kSceneTag);
-
     // 2. The list keeps its top edge and loses what of the scene lies below the window.
     engine::ScrollList* list = scrollView();
     Node* head = top();
     if (list) {
         const float topEdge = list->getPositionY() + list->getContentSize().height * (1.0f - list->getAnchorPoint().y);
-        const float below = (size.height * scale - win.height) / scale;
-        list->setContentSize(Size(list->getContentSize().width, list->getContentSize().height - below));
-        list->setAnchorPoint(Vec2(0.5f, 1.0f));
-        list->setPosition(size.width * 0.5f, topEdge);
-        list->setLocalZOrder(kListZ);
+        ListScreen::fitList(scene, list, topEdge, kListZ);
     }
     if (head) head->setLocalZOrder(kHeaderZ);
 
@@ -130,20 +117,7 @@ void ShopScene::onEnter() {
     createBanner();
 
     // 4. The header straight under the scene node, over a panel that keeps its touches from the list.
-    if (head && head->getParent() != scene) {
-        head->retain();
-        head->removeFromParent(false);
-        scene->addChild(head, kHeaderZ);
-        head->release();
-    }
-    if (head) {
-        engine::Layout* guard = engine::Layout::create();
-        guard->setContentSize(head->getContentSize());
-        guard->setPosition(0, head->getPositionY());
-        guard->setTouchEnabled(true);
-        guard->setSwallowTouches(true);
-        scene->addChild(guard, head->getLocalZOrder() - 1);
-    }
+    ListScreen::keepHeaderOverList(scene, head, kHeaderZ);
 
     // 5 to 7. The item tab, the back button, the popups.
     settingScrollView();
@@ -157,19 +131,10 @@ void ShopScene::onEnter() {
     createPopup();
 
     // 8. Ads.
-    ExternalAdManager* ads = ExternalAdManager::getInstance();
-    ads->showNendBanner();
-    ads->showInerstitial();
-    if (head) ads->addKabeAdEvent(head->getChildByName("shop_heder"), "wall");
+    ListScreen::showAds(head ? head->getChildByName("shop_heder") : nullptr);
 }
 
-void ShopScene::createBanner() {
-    Node* banner = BaseScene::getCsbNode("banner_back.csb", Vec2());
-    if (!banner) return;
-    const float width = banner->getContentSize().width;
-    if (width > 0) banner->setScale(engine::SceneRunner::shared().getWinSize().width / width);
-    addChild(banner, kBannerZ);
-}
+void ShopScene::createBanner() { ListScreen::addBanner(this, kBannerZ); }
 
 void ShopScene::addBackButton() {
     Node* header = top() ? top()->getChildByName("shop_heder") : nullptr;
@@ -290,17 +255,12 @@ void ShopScene::showPopupLater(int tag, bool popSound) {
 // --- touches ----------------------------------------------------------------------------------
 
 bool ShopScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    touchDeltaX = touchDeltaY = 0;
-    lastTouchLocation = touch->getLocation();
-    lastTouchStartLocation = touch->getStartLocation();
+    ListScreen::trackFinger(touch, true, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
     return true;
 }
 
 void ShopScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    lastTouchLocation = touch->getLocation();
-    lastTouchStartLocation = touch->getStartLocation();
-    touchDeltaX = lastTouchStartLocation.x - lastTouchLocation.x;
-    touchDeltaY = lastTouchStartLocation.y - lastTouchLocation.y;
+    ListScreen::trackFinger(touch, false, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
 }
 
 void ShopScene::onTouchEnded(engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); }

@@ -4,8 +4,9 @@
 #include "shop/ShopScene.h"
 
 #include "app/BaseScene.h"
-#include "base/Settings.h"
+#include "app/SaveUnit.h"
 #include "app/SoundManager.h"
+#include "base/Settings.h"
 #include "data/ExpandionDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/SceneRunner.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "platform/NativeLauncher.h"
-#include "app/SaveUnit.h"
 #include "terrace/WidgetUtils.h"
 
 using engine::Node;

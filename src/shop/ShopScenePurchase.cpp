@@ -5,6 +5,7 @@
 #include "shop/ShopScene.h"
 
 #include "app/BaseScene.h"
+#include "app/SaveUnit.h"
 #include "app/SoundManager.h"
 #include "data/FoodDAO.h"
 #include "data/ToyDAO.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Widget.h"
 #include "shop/ShellExchange.h"
-#include "app/SaveUnit.h"
 #include "simulation/DataManager.h"
 #include "terrace/WidgetUtils.h"
 

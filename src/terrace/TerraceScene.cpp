@@ -121,9 +121,10 @@ void TerraceScene::onEnter() {
     if (UserShellDAO::getInstance()->countAllData() > 0) setShellNotification(true);
 
     DataManager* manager = DataManager::getInstance();
+    // The hint's card is the photographed creature's, and its album button opens that
+    // creature's album: it stays the selected one while the hint shows.
     if (manager->albumTutorialStep == 1) showAlbumHint();
-
-    manager->selectedBlubbyId = -1;
+    if (!optionalChild(kAlbumHintTag)) manager->selectedBlubbyId = -1;
     if (manager->selectedFoodId < 0) {
         // The shop sent the player here to feed: straight to the food choice.
         manager->selectedFoodId = 0;

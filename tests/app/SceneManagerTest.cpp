@@ -1,7 +1,6 @@
 // The scene switcher: every id to its screen and screen name, the tutorial forms of 2 and 7,
 // the half-second fade, and nothing at all for the ids that build no scene.
 
-#include "app/PlaceholderScene.h"
 #include "app/SceneManager.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/Scene.h"

@@ -128,15 +128,17 @@ TEST_F(HeadlessPlay, OnTheTerraceAPlayerScrollsFeedsAndCollectsTheShells) {
 }
 
 // scripts/play's headless tour is the whole game from an empty folder: every tutorial stage,
-// its progress checked as it is written, the terrace proper and five hours away.
+// its progress checked as it is written, the first photo and the album, five hours away.
 TEST_F(HeadlessPlay, TheWholeGameFromAnEmptyFolderAsTheHeadlessTourPlaysIt) {
     std::ifstream tour(std::string(ZURURIVA_SOURCE_DIR) + "/scripts/play-demo.txt");
     const std::string script((std::istreambuf_iterator<char>(tour)), {});
     ASSERT_FALSE(script.empty());
     ASSERT_EQ(play(script), 0);
 
-    EXPECT_EQ(store.value("select tutorial_flag from userStatus"), "5");
+    EXPECT_EQ(store.value("select tutorial_flag from userStatus"), "8");
     EXPECT_EQ(store.value("select group_concat(toy_id) from userToy"), "2001");
+    EXPECT_EQ(store.value("select count(*) || ':' || group_concat(blubby_id) from userPhoto"), "1:1001")
+        << "one photo filed; the album tutorial's edits wrote nothing";
     EXPECT_EQ(store.value("select count(*) from userShell"), "0") << "every gift collected";
     const int price = std::atoi(store.value("select price from toy where id = 1").c_str());
     EXPECT_GT(std::atoi(store.value("select normal_shell from userStatus").c_str()), 600 - price) << "the toy paid, the gifts in";
@@ -149,7 +151,7 @@ TEST_F(HeadlessPlay, TheWholeGameFromAnEmptyFolderAsTheHeadlessTourPlaysIt) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(shots())) names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
-    ASSERT_GE(names.size(), 27u);
+    ASSERT_GE(names.size(), 43u);
     for (size_t i = 1; i < names.size(); ++i) {
         const std::string before = picture(names[i - 1]), after = picture(names[i]);
         ASSERT_FALSE(after.empty()) << names[i];

@@ -55,6 +55,21 @@ TEST_F(NodeTree, DeepSearchFindsTheFirstInTraversalOrder) {
     EXPECT_EQ(root->findAll("//target").size(), 3u);
 }
 
+// "//a/b": the chain b below any a, at any depth (two cards' "Panel"s, one with the button).
+TEST_F(NodeTree, DeepSearchThenAChain) {
+    Node* root = Node::create();
+    Node* nav = named("nav", root, 1);
+    named("button_album", nav);
+    Node* card = named("card", root, 2);
+    Node* panel = named("Panel", named("popup", card));
+    Node* button = named("button_album", panel);
+    named("Panel", named("popup", named("message", root, 3)));
+    EXPECT_EQ(root->findNode("//Panel/button_album"), button);
+    EXPECT_EQ(root->findAll("//popup/Panel").size(), 2u);
+    engine::OptionalLookup nothingThere;
+    EXPECT_EQ(root->findNode("//nav/Panel"), nullptr);
+}
+
 TEST_F(NodeTree, DirectLookupsAndTheDefaultTag) {
     Node* root = Node::create();
     Node* child = named("child", root);

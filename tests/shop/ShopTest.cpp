@@ -7,6 +7,8 @@
 #include "support/FullDisk.h"
 
 #include "data/ExpandionDAO.h"
+#include "data/FoodDAO.h"
+#include "data/ToyDAO.h"
 #include "data/UserFoodDAO.h"
 #include "engine/ui/Text.h"
 #include "terrace/ScrollViewMyExtension.h"
@@ -326,4 +328,37 @@ TEST_F(Shop, APurchaseOnAFullDiskLandsNothingAndSaysSo) {
         EXPECT_EQ(message->message, SaveUnit::notSavedMessage());
         s.game.host->closeMessageBox();
     }
+}
+
+// Names from downloaded master data that would leave the resource folders are refused: the
+// picture stays empty and nothing else changes. A level without its master row shows blank.
+TEST_F(Shop, DownloadedNamesStayInsideTheResourcesAndAMissingLevelShowsBlank) {
+    ToyDAO::getInstance()->updateData("thumbnail = '../../../etc/passwd'", "id = 2");
+    FoodDAO::getInstance()->updateData("file_path = '/tmp/food'", "id = 2");
+    ExpandionDAO::getInstance()->updateData("file_path = 'http://example.org/x.png'", "id = 1");
+    {
+        engine::ExpectedError refused;
+        engine::OptionalLookup missingIsExpectedToo;   // "img/thumb_/tmp/food.png" stays inside, and is not there
+        s.enterShop();
+        EXPECT_GE(refused.count(), 3) << "each refusal is reported";
+    }
+    Node* ballPicture = s.panel(2002)->getParent()->getParent()->findDescendant("sample_img");
+    Node* rope = s.panel(2001)->getParent()->getParent()->findDescendant("sample_img");
+    EXPECT_LT(ballPicture->getContentSize().width, 10.0f) << "still the file's empty picture";
+    EXPECT_GT(rope->getContentSize().width, 100.0f) << "the others show";
+    Node* frame = s.scroll()->getChildByName("shopExpansion");
+    EXPECT_FALSE(frame->getChildByName("back_lv1_img")->isVisible());
+
+    ExpandionDAO::getInstance()->deleteData("id = 4");
+    s.setStatus("expansion_level = 3, gold_shell = 999");
+    {
+        engine::ExpectedError refusedAgain;   // the bad names are still there
+        engine::OptionalLookup missingAgain;
+        s.enterShop();
+    }
+    s.tap(s.inTop("tab_branch"));
+    frame = s.scroll()->getChildByName("shopExpansion");
+    EXPECT_EQ(text(frame->getChildByName("name")), "");
+    EXPECT_EQ(s.labelText(frame->getChildByName("number")), "");
+    EXPECT_FALSE(ShopFixture::enabled(frame->getChildByName("expansion_button")));
 }

@@ -8,7 +8,8 @@
 //     // 0: the work completed; CrashHook::kExitStatus: it died at the armed write
 //
 // A child's failed test assertions never reach the parent, so a child whose body made the
-// engine report a missed lookup ends with kChildMissedLookup instead of 0.
+// engine report a missed lookup or a bad call (outside an ExpectedError scope) ends with
+// kChildMissedLookup instead of 0.
 
 #include <cstdio>
 #include <functional>

@@ -36,7 +36,7 @@ TEST_F(AlbumHint, TheMessageShowsThenTheArrowPointsAtTheAlbumButton) {
               ParameterDAO::getInstance()->params.for_album_tutorial_text2);
     EXPECT_TRUE(UserStatusDAO::getInstance()->isFinishTutorial(EnumList::kTutorialToAlbum));
     EXPECT_EQ(DataManager::getInstance()->albumTutorialStep, 2);
-    EXPECT_EQ(DataManager::getInstance()->selectedBlubbyId, -1);
+    EXPECT_EQ(DataManager::getInstance()->selectedBlubbyId, 1003) << "the album button opens the photographed creature's album";
 
     t.runner().tap(engine::Vec2(320, 300));   // anywhere
     t.wait(0.5f);

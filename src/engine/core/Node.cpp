@@ -212,7 +212,19 @@ std::vector<std::string> splitPath(const std::string& path) {
 
 void Node::matchAll(const std::string& pattern, std::vector<Node*>& out, bool firstOnly) const {
     if (pattern.size() > 2 && pattern.compare(0, 2, "//") == 0) {
-        collectDeep(this, pattern.substr(2), out, firstOnly);
+        const std::string rest = pattern.substr(2);
+        const size_t slash = rest.find('/');
+        if (slash == std::string::npos) {
+            collectDeep(this, rest, out, firstOnly);
+            return;
+        }
+        // "//a/b": below every "a" at any depth, the chain "b"
+        std::vector<Node*> heads;
+        collectDeep(this, rest.substr(0, slash), heads, false);
+        for (const Node* head : heads) {
+            head->matchAll(rest.substr(slash + 1), out, firstOnly);
+            if (firstOnly && !out.empty()) return;
+        }
         return;
     }
     // a chain of direct-child names: "a/b/c"

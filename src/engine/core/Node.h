@@ -69,7 +69,7 @@ public:
     // --- lookup (a miss reports one line; wrap optional lookups in OptionalLookup) ---
     virtual Node* getChildByName(const std::string& name) const;       // first direct child of that name
     virtual Node* getChildByTag(int tag) const;                        // first direct child with that tag
-    Node* findNode(const std::string& pattern) const;  // "name" direct child, "a/b" a chain, "//name" any depth (first in traversal order)
+    Node* findNode(const std::string& pattern) const;  // "name" direct child, "a/b" a chain, "//name" any depth (first in traversal order), "//a/b" the chain b below any a
     std::vector<Node*> findAll(const std::string& pattern) const;  // every match of the pattern, in traversal order
     Node* findDescendant(const std::string& name) const;               // like findNode("//" + name), never reports a miss
 

@@ -1,0 +1,85 @@
+#include "shop/ListScreen.h"
+
+#include "app/BaseScene.h"
+#include "app/ExternalAdManager.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollList.h"
+
+using engine::Node;
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+
+constexpr int kSceneTag = 1;
+constexpr int kSceneZ = 1;
+
+} // namespace
+
+Node* ListScreen::addSceneFile(Node* screen, const char* file) {
+    Node* scene = BaseScene::getCsbNode(file, Vec2());
+    if (!scene || !screen) return nullptr;
+    const Size win = engine::SceneRunner::shared().getWinSize();
+    scene->setName("sceneBackground");
+    const float width = scene->getContentSize().width;
+    scene->setScale(width > 0 ? win.width / width : 1.0f);
+    scene->setAnchorPoint(Vec2(0.5f, 1.0f));
+    scene->setPosition(win.width * 0.5f, win.height);
+    screen->addChild(scene, kSceneZ, kSceneTag);
+    return scene;
+}
+
+void ListScreen::fitList(Node* scene, engine::ScrollList* list, float topEdge, int listZ) {
+    if (!scene || !list) return;
+    const Size win = engine::SceneRunner::shared().getWinSize();
+    const Size size = scene->getContentSize();
+    const float scale = scene->getScaleY();
+    const float below = scale > 0 ? (size.height * scale - win.height) / scale : 0.0f;
+    list->setContentSize(Size(list->getContentSize().width, list->getContentSize().height - below));
+    list->setAnchorPoint(Vec2(0.5f, 1.0f));
+    list->setPosition(size.width * 0.5f, topEdge);
+    list->setLocalZOrder(listZ);
+}
+
+void ListScreen::keepHeaderOverList(Node* scene, Node* header, int headerZ) {
+    if (!scene || !header) return;
+    if (header->getParent() != scene) {
+        header->retain();
+        header->removeFromParent(false);
+        scene->addChild(header, headerZ);
+        header->release();
+    } else {
+        header->setLocalZOrder(headerZ);
+    }
+    engine::Layout* guard = engine::Layout::create();
+    guard->setContentSize(header->getContentSize());
+    guard->setPosition(0, header->getPositionY());
+    guard->setTouchEnabled(true);
+    guard->setSwallowTouches(true);
+    scene->addChild(guard, headerZ - 1);
+}
+
+void ListScreen::addBanner(Node* screen, int z) {
+    Node* banner = BaseScene::getCsbNode("banner_back.csb", Vec2());
+    if (!banner || !screen) return;
+    const float width = banner->getContentSize().width;
+    if (width > 0) banner->setScale(engine::SceneRunner::shared().getWinSize().width / width);
+    screen->addChild(banner, z);
+}
+
+void ListScreen::showAds(Node* header) {
+    ExternalAdManager* ads = ExternalAdManager::getInstance();
+    ads->showNendBanner();
+    ads->showInerstitial();
+    if (header) ads->addKabeAdEvent(header, "wall");
+}
+
+void ListScreen::trackFinger(const engine::Touch* touch, bool cameDown, Vec2& location, Vec2& start, float& deltaX,
+                             float& deltaY) {
+    location = touch->getLocation();
+    start = touch->getStartLocation();
+    deltaX = cameDown ? 0.0f : start.x - location.x;
+    deltaY = cameDown ? 0.0f : start.y - location.y;
+}

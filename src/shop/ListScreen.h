@@ -1,0 +1,30 @@
+#pragma once
+// What the shop, the toy list and the placing screen build alike: the scene file fitted to the
+// window, the list shortened to the window, the header kept over the list, the banner backing,
+// the ads, and the finger in progress kept as values.
+
+#include "engine/math/Vec2.h"
+
+namespace engine { class Node; class ScrollList; class Touch; }
+
+class ListScreen {
+public:
+    // The file as "sceneBackground": scaled to the window's width, anchored at its top centre at
+    // the window's top centre, added to `screen` with z 1 and tag 1. Null when it does not load.
+    static engine::Node* addSceneFile(engine::Node* screen, const char* file);
+    // The list loses what of the scene lies below the window and hangs, anchored at its top
+    // centre, from topEdge (in the scene's units), at z listZ.
+    static void fitList(engine::Node* scene, engine::ScrollList* list, float topEdge, int listZ);
+    // The header straight under the scene node at z headerZ, over a panel of its size that keeps
+    // its touches from the list below.
+    static void keepHeaderOverList(engine::Node* scene, engine::Node* header, int headerZ);
+    // "banner_back.csb" at the origin, scaled to the window's width, at z.
+    static void addBanner(engine::Node* screen, int z);
+    // The banner and the interstitial, and the offer wall on the header's "wall" button.
+    static void showAds(engine::Node* header);
+
+    // The finger in progress, kept as values: where it is, where it came down, and start minus
+    // current on each axis (zero as it comes down).
+    static void trackFinger(const engine::Touch* touch, bool cameDown, engine::Vec2& location, engine::Vec2& start,
+                            float& deltaX, float& deltaY);
+};
