@@ -4,6 +4,10 @@
 
 namespace EnumList {
 
+// The one step between a creature's master id and its tag.
+constexpr int blubbyTag(int id) { return id + 1000; }    // tag of the creature with that master id
+constexpr int blubbyId(int tag) { return tag - 1000; }   // master id of the creature with that tag
+
 // Creature tags are 1000 + master id; the values named here are the ones the game treats specially.
 enum tBlubby : int {
     kBlubbyNone = 0,

@@ -3,8 +3,9 @@
 #include "terrace/TerraceScene.h"
 
 #include "app/SoundManager.h"
-#include "data/ParameterDAO.h"
+#include "base/EnumList.h"
 #include "data/BlubbyDAO.h"
+#include "data/ParameterDAO.h"
 #include "data/UserBlubbyDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/SceneRunner.h"
@@ -121,7 +122,7 @@ void TerraceScene::showAlbumHint() {
     DataManager* manager = DataManager::getInstance();
     const int creature = manager->selectedBlubbyId;
     // Without the creature's rows there is no popup to point into: the album shows the tutorial itself.
-    const std::string id = std::to_string(creature - 1000);
+    const std::string id = std::to_string(EnumList::blubbyId(creature));
     if (BlubbyDAO::getInstance()->countDataByCondition({"id"}, {id}) == 0 ||
         UserBlubbyDAO::getInstance()->countDataByCondition({"blubby_id"}, {std::to_string(creature)}) == 0)
         return;
