@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kSlots = 5;
-constexpr int kMotherId = 9;
+constexpr int kMotherId = EnumList::blubbyId(EnumList::kBlubbyMother);
 constexpr int kCarriedId = 29;
 constexpr int kFirstFoodTag = 3001;   // the food that never runs out never brings the mother
 constexpr int kMotherFoodRestMax = 30;
