@@ -2,6 +2,8 @@
 // album (its size, shape and colours), the screen shot and the whole terrace at levels 1 and 4,
 // and the album showing them. The screens go to shots/camera/ in the build folder.
 #include "../terrace/RealTerrace.h"
+#include "CameraFixture.h"
+#include "support/FullDisk.h"
 
 #include "camera/AlbumScene.h"
 #include "camera/CameraScene.h"
@@ -177,6 +179,26 @@ TEST_F(CameraPictures, TheWholeAreaShotIsTheWholeOpenTerraceAndItsPreviewKeepsIt
                                    std::filesystem::copy_options::overwrite_existing);
         SDL_FreeSurface(picture);
     }
+}
+
+// A whole-area shot whose picture cannot be written (the disk is full) puts the camera back as it
+// was: no preview, the back and shot buttons and every popup's save usable, the indicator gone.
+TEST_F(CameraPictures, AWholeAreaShotThatCannotBeWrittenLeavesTheCameraUsable) {
+    game.setLevel(1);
+    ASSERT_NE(enter(), nullptr);
+    Node* bar = camera->findDescendant("camera.csb");
+    {
+        testsupport::FullDisk full;
+        engine::ExpectedError refused;   // the picture's write fails, and says so
+        tap(bar->getChildByName("Button_sukusho_001"));
+        wait(0.5f);
+    }
+    EXPECT_FALSE(camera->resultPopup(CameraScene::kAllAreaShot)->isVisible());
+    for (const char* name : {"Button_back", "Button_sukusho_001", "Button_sukusho_002"})
+        EXPECT_TRUE(cameratest::CameraFixture::usable(bar->getChildByName(name))) << name;
+    for (auto kind : {CameraScene::kScreenShot, CameraScene::kAllAreaShot, CameraScene::kFramedShot})
+        EXPECT_TRUE(cameratest::CameraFixture::usable(panel(kind)->getChildByName("button_save"))) << kind;
+    EXPECT_FALSE(game.host->indicatorVisible());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/resources/FileUtils.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 
 using engine::Color4B;
@@ -150,6 +151,29 @@ TEST_F(SavedPictures, PicturesAreWrittenOnlyAsPlainNamesInTheWritableFolder) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.path()).parent_path() / "escape.png"));
     std::string full = engine::FileUtils::shared().getWritablePath() + "1767225600.png";
     EXPECT_TRUE(target->saveToFile(full, nullptr)) << "a full path straight inside the writable folder is fine";
+}
+
+// A full disk once left a cut-off picture that was reported as saved: the PNG encoder did not
+// look at what its writes returned. Now nothing is kept and the caller hears of the failure.
+TEST_F(SavedPictures, APictureTheDiskRefusesIsReportedAsNotSavedAndLeavesNoFile) {
+    RefPtr<Sprite> c = card();
+    RefPtr<RenderTarget> target = RenderTarget::create(200, 200);
+    target->draw(c);
+    {
+        testsupport::FullDisk full;
+        engine::ExpectedError refused;
+        EXPECT_FALSE(target->saveToFile("photo.png", [this](bool ok, const std::string&) {
+            ++calls;
+            saved = ok;
+        }));
+        EXPECT_EQ(refused.count(), 1) << "the write says why";
+    }
+    MainThreadQueue::shared().drain();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("photo.png")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("photo.png.partial")));
+    EXPECT_TRUE(target->saveToFile("photo.png", nullptr)) << "with room again the same picture is written";
 }
 
 TEST_F(SavedPictures, CompletionOfACleanedUpOwnerIsDropped) {

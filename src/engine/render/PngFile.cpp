@@ -11,13 +11,69 @@
 
 namespace engine {
 
+namespace {
+
+// The PNG encoder does not look at what its writes return, so a full disk would leave a cut-off
+// file reported as saved. The picture goes through a stream of our own that remembers any write
+// that failed, and the file counts as written only when every write and the close succeeded.
+struct CheckedFile {
+    FILE* file = nullptr;
+    bool failed = false;
+};
+
+size_t checkedWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* out = static_cast<CheckedFile*>(rw->hidden.unknown.data1);
+    const size_t written = std::fwrite(data, size, count, out->file);
+    if (written != count) out->failed = true;
+    return written;
+}
+
+Sint64 checkedSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    auto* out = static_cast<CheckedFile*>(rw->hidden.unknown.data1);
+    const int from = whence == RW_SEEK_SET ? SEEK_SET : whence == RW_SEEK_CUR ? SEEK_CUR : SEEK_END;
+    if (std::fseek(out->file, static_cast<long>(offset), from) != 0) return -1;
+    return std::ftell(out->file);
+}
+
+size_t noRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+Sint64 noSize(SDL_RWops*) { return -1; }
+int keepOpen(SDL_RWops*) { return 0; }
+
+bool writePng(SDL_Surface* picture, const std::string& path) {
+    CheckedFile out;
+    out.file = std::fopen(path.c_str(), "wb");
+    if (!out.file) {
+        SDL_SetError("cannot create the file");
+        return false;
+    }
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        std::fclose(out.file);
+        return false;
+    }
+    rw->size = noSize;
+    rw->seek = checkedSeek;
+    rw->read = noRead;
+    rw->write = checkedWrite;
+    rw->close = keepOpen;
+    rw->hidden.unknown.data1 = &out;
+    const bool encoded = IMG_SavePNG_RW(picture, rw, 0) == 0;
+    SDL_FreeRW(rw);
+    const bool flushed = std::fflush(out.file) == 0 && !std::ferror(out.file);
+    const bool closed = std::fclose(out.file) == 0;
+    if (encoded && (out.failed || !flushed || !closed)) SDL_SetError("the disk refused the picture's bytes (full?)");
+    return encoded && !out.failed && flushed && closed;
+}
+
+} // namespace
+
 bool PngFile::save(SDL_Surface* picture, const std::string& path) {
     if (!picture) {
         Log::error("png", path, "no picture to write");
         return false;
     }
     std::string partial = path + ".partial";
-    if (IMG_SavePNG(picture, partial.c_str()) != 0) {
+    if (!writePng(picture, partial)) {
         Log::error("png", path, std::string("cannot write: ") + IMG_GetError());
         std::remove(partial.c_str());
         return false;
