@@ -13,7 +13,9 @@
 //
 // Inside a unit, an operation that returns its own result (a purchase, collecting a gift) needs
 // no check of its own: a failed write makes commit() refuse. A single write outside a unit that
-// fails tells the player with SaveUnit::tellNotSaved().
+// fails tells the player with SaveUnit::tellNotSaved(). Open the unit where the player's action
+// is handled, outside any other Transaction: nested in one, its commit only joins it, and what it
+// publishes would run ahead of the file if the enclosing one failed.
 //
 // The message is the platform's message box; its title and text are the settings
 // `save_failed_title` and `save_failed_message` (Simplified Chinese, with the defaults below).

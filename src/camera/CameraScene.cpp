@@ -87,10 +87,12 @@ void CameraScene::onEnter() {
     createFrame();
     createBanner();
 
-    // The mask: the whole picture darkened, but for the frame's window.
+    // The mask: the window darkened, but for the frame's window. It moves with the frame, which
+    // stays inside the window, so twice the window covers it wherever the frame is.
     Node* picture = background();
     if (!picture || !cameraFrame) return;
-    const Size cover(picture->getContentSize().width * 2, picture->getContentSize().height * 2);
+    const Size win = engine::SceneRunner::shared().getWinSize();
+    const Size cover(win.width / backgroundScale * 2, win.height / backgroundScale * 2);
     maskLayout = engine::Layout::create();
     maskLayout->setContentSize(cover);
     maskLayout->setBackgroundColorType(engine::Layout::Background::solid);

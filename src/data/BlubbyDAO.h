@@ -2,16 +2,17 @@
 // Accessor of `blubby`: the creatures of the master data.
 
 #include "data/SQLiteDAO.h"
+#include "data/Singleton.h"
 
-class BlubbyDAO : public SQLiteDAO {
+class BlubbyDAO : public SQLiteDAO, public Singleton<BlubbyDAO> {
 public:
-    static BlubbyDAO* getInstance();   // created on first use, kept for the process
-    virtual ~BlubbyDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
+    virtual ~BlubbyDAO() = default;
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
 
 private:
+    friend class Singleton<BlubbyDAO>;
     BlubbyDAO() = default;
-    static BlubbyDAO* instance;
 };

@@ -3,15 +3,6 @@
 #include "data/GameTables.h"
 #include "data/Transaction.h"
 
-ExpandionDAO* ExpandionDAO::instance = nullptr;
-
-ExpandionDAO* ExpandionDAO::getInstance() {
-    if (!instance) instance = new ExpandionDAO();
-    return instance;
-}
-
-ExpandionDAO::~ExpandionDAO() { instance = nullptr; }
-
 void ExpandionDAO::initParam() {
     declare(GameTables::expandion);
     createTable();

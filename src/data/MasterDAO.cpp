@@ -4,15 +4,6 @@
 
 #include <cstdlib>
 
-MasterDAO* MasterDAO::instance = nullptr;
-
-MasterDAO* MasterDAO::getInstance() {
-    if (!instance) instance = new MasterDAO();
-    return instance;
-}
-
-MasterDAO::~MasterDAO() { instance = nullptr; }
-
 void MasterDAO::initParam() {
     declare(GameTables::master);
     createTable();

@@ -3,14 +3,15 @@
 // whether this start downloads the master data document.
 
 #include "data/SQLiteDAO.h"
+#include "data/Singleton.h"
 
 #include <string>
 #include <vector>
 
-class MasterDAO : public SQLiteDAO {
+class MasterDAO : public SQLiteDAO, public Singleton<MasterDAO> {
 public:
-    static MasterDAO* getInstance();   // created on first use, kept for the process
-    virtual ~MasterDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
+    virtual ~MasterDAO() = default;
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
@@ -23,7 +24,7 @@ public:
     bool isNeedDiplayAd();                // request_mode of row 1 is 0: the terrace shows ads
 
 private:
+    friend class Singleton<MasterDAO>;
     MasterDAO() = default;
-    static MasterDAO* instance;
     bool needGetMasterData = false;       // only ever set to true
 };

@@ -8,15 +8,6 @@
 #include <cstdlib>
 #include <iterator>
 
-ParameterDAO* ParameterDAO::instance = nullptr;
-
-ParameterDAO* ParameterDAO::getInstance() {
-    if (!instance) instance = new ParameterDAO();
-    return instance;
-}
-
-ParameterDAO::~ParameterDAO() { instance = nullptr; }
-
 void ParameterDAO::initParam() {
     declare(GameTables::parameter);
     createTable();
@@ -26,10 +17,6 @@ void ParameterDAO::initParam() {
 // the parameter record
 
 namespace {
-
-int toInt(const std::string& text) {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-}
 
 // The entries of a structured parameter ("a,b|c,d"); a number missing from an entry reads as 0.
 std::vector<std::pair<long long, long long>> pairsOf(const std::string& text) {

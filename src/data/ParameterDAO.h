@@ -3,11 +3,12 @@
 // in-memory record `params` built from it by setParam() once per start.
 
 #include "data/SQLiteDAO.h"
+#include "data/Singleton.h"
 
 #include <string>
 #include <vector>
 
-class ParameterDAO : public SQLiteDAO {
+class ParameterDAO : public SQLiteDAO, public Singleton<ParameterDAO> {
 public:
     // The parameter record. Empty (zeros, empty lists and texts) until setParam().
     struct ParamsStruct {
@@ -70,8 +71,8 @@ public:
     // A crowding table never expands beyond this many entries (the terrace holds 70 visitors).
     static constexpr int kMaxCrowdingEntries = 4096;
 
-    static ParameterDAO* getInstance();   // created on first use, kept for the process
-    virtual ~ParameterDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
+    virtual ~ParameterDAO() = default;
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
@@ -81,6 +82,6 @@ public:
     ParamsStruct params;                  // read by every screen and the visit simulation
 
 private:
+    friend class Singleton<ParameterDAO>;
     ParameterDAO() = default;
-    static ParameterDAO* instance;
 };

@@ -316,9 +316,9 @@ std::string SQLiteDAO::valueOf(const Row& row, const std::string& column) {
     return at >= 0 && static_cast<size_t>(at) < row.size() ? row[static_cast<size_t>(at)] : std::string();
 }
 
-int SQLiteDAO::intOf(const Row& row, const std::string& column) {
-    return static_cast<int>(std::strtol(valueOf(row, column).c_str(), nullptr, 10));
-}
+int SQLiteDAO::intOf(const Row& row, const std::string& column) { return toInt(valueOf(row, column)); }
+
+int SQLiteDAO::toInt(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
 
 bool SQLiteDAO::isMissing(const Row& row) { return row.empty() || row[0].empty(); }
 

@@ -93,6 +93,7 @@ public:
     int Name2Num(const std::string& name);         // position of the column, or -1
     std::string valueOf(const Row& row, const std::string& column);  // the row's value of column; "" when absent
     int intOf(const Row& row, const std::string& column);            // the same read as a base-10 integer (0 when absent)
+    static int toInt(const std::string& text);     // a value as a base-10 integer: its leading digits, 0 when none
     static bool isMissing(const Row& row);         // the row a read gives when nothing matched (its id is empty)
     std::string Num2Name(const int& index);        // name of the column at index; "" when out of range
     std::string getDBPath();                       // dbPath

@@ -2,15 +2,6 @@
 
 #include "data/GameTables.h"
 
-ToyDAO* ToyDAO::instance = nullptr;
-
-ToyDAO* ToyDAO::getInstance() {
-    if (!instance) instance = new ToyDAO();
-    return instance;
-}
-
-ToyDAO::~ToyDAO() { instance = nullptr; }
-
 void ToyDAO::initParam() {
     declare(GameTables::toy);
     createTable();

@@ -2,11 +2,12 @@
 // Accessor of `toy`: the toys of the master data.
 
 #include "data/SQLiteDAO.h"
+#include "data/Singleton.h"
 
-class ToyDAO : public SQLiteDAO {
+class ToyDAO : public SQLiteDAO, public Singleton<ToyDAO> {
 public:
-    static ToyDAO* getInstance();   // created on first use, kept for the process
-    virtual ~ToyDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
+    virtual ~ToyDAO() = default;
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
@@ -15,6 +16,6 @@ public:
     bool isEnableToPutOnTable(const int& toyId);   // the toy may stand on a table place
 
 private:
+    friend class Singleton<ToyDAO>;
     ToyDAO() = default;
-    static ToyDAO* instance;
 };

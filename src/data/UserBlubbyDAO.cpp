@@ -10,15 +10,6 @@
 
 #include <algorithm>
 
-UserBlubbyDAO* UserBlubbyDAO::instance = nullptr;
-
-UserBlubbyDAO* UserBlubbyDAO::getInstance() {
-    if (!instance) instance = new UserBlubbyDAO();
-    return instance;
-}
-
-UserBlubbyDAO::~UserBlubbyDAO() { instance = nullptr; }
-
 void UserBlubbyDAO::initParam() {
     declare(GameTables::userBlubby);
     createTable();

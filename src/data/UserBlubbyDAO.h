@@ -2,11 +2,11 @@
 // Accessor of `userBlubby`: the player's counters per creature (one row per creature of the master).
 
 #include "data/SQLiteDAO.h"
+#include "data/Singleton.h"
 
-class UserBlubbyDAO : public SQLiteDAO {
+class UserBlubbyDAO : public SQLiteDAO, public Singleton<UserBlubbyDAO> {
 public:
-    static UserBlubbyDAO* getInstance();   // created on first use, kept for the process
-    ~UserBlubbyDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
@@ -20,6 +20,6 @@ public:
     bool isUserShow(const int& number);               // the catalogue flag is set
 
 private:
+    friend class Singleton<UserBlubbyDAO>;
     UserBlubbyDAO() = default;
-    static UserBlubbyDAO* instance;
 };

@@ -6,15 +6,6 @@
 #include "data/UserStatusDAO.h"
 #include "engine/device/Clock.h"
 
-UserFoodDAO* UserFoodDAO::instance = nullptr;
-
-UserFoodDAO* UserFoodDAO::getInstance() {
-    if (!instance) instance = new UserFoodDAO();
-    return instance;
-}
-
-UserFoodDAO::~UserFoodDAO() { instance = nullptr; }
-
 void UserFoodDAO::initParam() {
     declare(GameTables::userFood);
     createTable();

@@ -2,11 +2,11 @@
 // Accessor of `userFood`: the foods the player holds (one row per food kind, id = food id).
 
 #include "data/SQLiteDAO.h"
+#include "data/Singleton.h"
 
-class UserFoodDAO : public SQLiteDAO {
+class UserFoodDAO : public SQLiteDAO, public Singleton<UserFoodDAO> {
 public:
-    static UserFoodDAO* getInstance();   // created on first use, kept for the process
-    ~UserFoodDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
@@ -22,6 +22,6 @@ public:
     [[nodiscard]] int setNewFood(int foodTag);   // serves the food (one serving used, the bowl full from now): 0, or why nothing changed
 
 private:
+    friend class Singleton<UserFoodDAO>;
     UserFoodDAO() = default;
-    static UserFoodDAO* instance;
 };

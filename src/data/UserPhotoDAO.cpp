@@ -3,15 +3,6 @@
 #include "data/GameTables.h"
 #include "data/Transaction.h"
 
-UserPhotoDAO* UserPhotoDAO::instance = nullptr;
-
-UserPhotoDAO* UserPhotoDAO::getInstance() {
-    if (!instance) instance = new UserPhotoDAO();
-    return instance;
-}
-
-UserPhotoDAO::~UserPhotoDAO() { instance = nullptr; }
-
 void UserPhotoDAO::initParam() {
     declare(GameTables::userPhoto);
     createTable();

@@ -2,11 +2,11 @@
 // Accessor of `userPhoto`: the saved photos, filed per creature.
 
 #include "data/SQLiteDAO.h"
+#include "data/Singleton.h"
 
-class UserPhotoDAO : public SQLiteDAO {
+class UserPhotoDAO : public SQLiteDAO, public Singleton<UserPhotoDAO> {
 public:
-    static UserPhotoDAO* getInstance();   // created on first use, kept for the process
-    ~UserPhotoDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
@@ -20,6 +20,6 @@ public:
     int deleteBestShot(const int& number, const int& sequence);      // that record is no longer best; 0 when written
 
 private:
+    friend class Singleton<UserPhotoDAO>;
     UserPhotoDAO() = default;
-    static UserPhotoDAO* instance;
 };

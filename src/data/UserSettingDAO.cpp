@@ -2,15 +2,6 @@
 
 #include "data/GameTables.h"
 
-UserSettingDAO* UserSettingDAO::instance = nullptr;
-
-UserSettingDAO* UserSettingDAO::getInstance() {
-    if (!instance) instance = new UserSettingDAO();
-    return instance;
-}
-
-UserSettingDAO::~UserSettingDAO() { instance = nullptr; }
-
 void UserSettingDAO::initParam() {
     declare(GameTables::userSetting);
     createTable();

@@ -2,11 +2,12 @@
 // Accessor of `userSetting`: the player's sound and notification switches (one row, id 1).
 
 #include "data/SQLiteDAO.h"
+#include "data/Singleton.h"
 
-class UserSettingDAO : public SQLiteDAO {
+class UserSettingDAO : public SQLiteDAO, public Singleton<UserSettingDAO> {
 public:
-    static UserSettingDAO* getInstance();   // created on first use, kept for the process
-    virtual ~UserSettingDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
+    virtual ~UserSettingDAO() = default;
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
@@ -22,6 +23,6 @@ public:
     void setNotificationMode(int mode);
 
 private:
+    friend class Singleton<UserSettingDAO>;
     UserSettingDAO() = default;
-    static UserSettingDAO* instance;
 };

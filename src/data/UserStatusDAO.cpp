@@ -8,15 +8,6 @@
 #include "data/UserFoodDAO.h"
 #include "engine/device/Clock.h"
 
-UserStatusDAO* UserStatusDAO::instance = nullptr;
-
-UserStatusDAO* UserStatusDAO::getInstance() {
-    if (!instance) instance = new UserStatusDAO();
-    return instance;
-}
-
-UserStatusDAO::~UserStatusDAO() { instance = nullptr; }
-
 void UserStatusDAO::initParam() {
     declare(GameTables::userStatus);
     createTable();
@@ -109,4 +100,12 @@ int UserStatusDAO::updateMeetNumPerDay() {
     }
     if (const int rc = UserBlubbyDAO::getInstance()->resetPlayNumPerDay(); rc != 0) return rc;
     return newDay.commit();
+}
+
+int UserStatusDAO::intValue(const std::string& column) {
+    // Straight from the copy, without copying the row: the planning run reads it per window.
+    const std::vector<Row>& all = cachedRows();
+    const int at = Name2Num(column);
+    if (all.empty() || at < 0 || static_cast<size_t>(at) >= all.front().size()) return 0;
+    return toInt(all.front()[static_cast<size_t>(at)]);
 }

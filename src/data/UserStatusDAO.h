@@ -3,8 +3,9 @@
 
 #include "base/EnumList.h"
 #include "data/SQLiteDAO.h"
+#include "data/Singleton.h"
 
-class UserStatusDAO : public SQLiteDAO {
+class UserStatusDAO : public SQLiteDAO, public Singleton<UserStatusDAO> {
 public:
     // States of the present flags (`is_shared_today`, `is_reviewed`, `is_showed_movie`).
     static constexpr int kPresentNone = 0;        // not earned
@@ -13,14 +14,17 @@ public:
     static constexpr int kNewPlayerNormalShell = 600;   // the first row's shells
     static constexpr int kNewPlayerGoldShell = 60;
 
-    static UserStatusDAO* getInstance();   // created on first use, kept for the process
-    virtual ~UserStatusDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
+    virtual ~UserStatusDAO() = default;
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
     int createTable();                    // when the table holds no row: creates it and writes the first rows
     void insertInitData();                // writes the first rows (failures are passed over)
 
+
+    // --- reads ---
+    int intValue(const std::string& column);   // the status row's value of column as an integer (0 when absent)
 
     // --- tutorial ---
     bool isFinishTutorial(const EnumList::tFinishTutorial& step);   // `tutorial_flag` >= step
@@ -36,6 +40,6 @@ public:
     static std::string todayDateText();   // local month then day, no leading zeros: "125" for December 5
 
 private:
+    friend class Singleton<UserStatusDAO>;
     UserStatusDAO() = default;
-    static UserStatusDAO* instance;
 };

@@ -5,15 +5,6 @@
 #include "data/Transaction.h"
 #include "data/UserStatusDAO.h"
 
-UserToyDAO* UserToyDAO::instance = nullptr;
-
-UserToyDAO* UserToyDAO::getInstance() {
-    if (!instance) instance = new UserToyDAO();
-    return instance;
-}
-
-UserToyDAO::~UserToyDAO() { instance = nullptr; }
-
 void UserToyDAO::initParam() {
     declare(GameTables::userToy);
     createTable();

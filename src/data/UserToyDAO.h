@@ -2,11 +2,12 @@
 // Accessor of `userToy`: the toys the player owns (one row each).
 
 #include "data/SQLiteDAO.h"
+#include "data/Singleton.h"
 
-class UserToyDAO : public SQLiteDAO {
+class UserToyDAO : public SQLiteDAO, public Singleton<UserToyDAO> {
 public:
-    static UserToyDAO* getInstance();   // created on first use, kept for the process
-    virtual ~UserToyDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
+    virtual ~UserToyDAO() = default;
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
@@ -20,6 +21,6 @@ public:
     [[nodiscard]] int purchaseToy(int toyId);
 
 private:
+    friend class Singleton<UserToyDAO>;
     UserToyDAO() = default;
-    static UserToyDAO* instance;
 };

@@ -4,15 +4,6 @@
 #include "data/Transaction.h"
 #include "data/TreasureDAO.h"
 
-UserTreasureDAO* UserTreasureDAO::instance = nullptr;
-
-UserTreasureDAO* UserTreasureDAO::getInstance() {
-    if (!instance) instance = new UserTreasureDAO();
-    return instance;
-}
-
-UserTreasureDAO::~UserTreasureDAO() { instance = nullptr; }
-
 void UserTreasureDAO::initParam() {
     declare(GameTables::userTreasure);
     createTable();

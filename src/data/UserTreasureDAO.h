@@ -2,11 +2,11 @@
 // Accessor of `userTreasure`: the treasures the player has received (one row per treasure of the master).
 
 #include "data/SQLiteDAO.h"
+#include "data/Singleton.h"
 
-class UserTreasureDAO : public SQLiteDAO {
+class UserTreasureDAO : public SQLiteDAO, public Singleton<UserTreasureDAO> {
 public:
-    static UserTreasureDAO* getInstance();   // created on first use, kept for the process
-    ~UserTreasureDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
@@ -17,6 +17,6 @@ public:
     bool hasTreasure(const int& number);  // the player has received it
 
 private:
+    friend class Singleton<UserTreasureDAO>;
     UserTreasureDAO() = default;
-    static UserTreasureDAO* instance;
 };

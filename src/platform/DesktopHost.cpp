@@ -126,9 +126,25 @@ void DesktopHost::closeMessageBox() {
 
 // --- gallery, analytics, browser ---
 
+// Only the game's own pictures go to the gallery: a file inside the data folder (after links
+// are followed), never any other file of the disk.
+bool DesktopHost::isGamePicture(const std::string& path) const {
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::canonical(path, ec);
+    if (ec) return false;
+    const std::filesystem::path folder = std::filesystem::canonical(folder_, ec);
+    if (ec) return false;
+    const std::string f = file.string(), d = folder.string() + "/";
+    return f.compare(0, d.size(), d) == 0 && f.compare(0, (d + "gallery/").size(), d + "gallery/") != 0;
+}
+
 bool DesktopHost::onSaveImageToPhotos(const std::string& path) {
     log_.record("onSaveImageToPhotos", {path});
     std::string error;
+    if (!isGamePicture(path)) {
+        NativeEvents::postImageSaved("failure: not a picture of the game's own folder");
+        return true;
+    }
     const std::string copy = DesktopFiles::copyIn(path, folder_ + "/gallery", "photo", error);
     NativeEvents::postImageSaved(copy.empty() ? "failure: " + error : "success");
     return true;

@@ -121,6 +121,7 @@ private:
     void endTrip();
     void endVideo(const std::string& outcome);
 
+    bool isGamePicture(const std::string& path) const;   // a file inside the data folder (not its gallery)
     std::string folder_;
     DesktopCallLog log_;
     DesktopNotifications notifications_;

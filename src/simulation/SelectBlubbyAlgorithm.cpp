@@ -25,17 +25,8 @@ constexpr int kFirstFoodTag = 3001;   // the food that never runs out never brin
 constexpr int kMotherFoodRestMax = 30;
 constexpr int kToyTagBase = 2000;
 
-int toInt(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
-
-int column(SQLiteDAO* dao, const Row& row, const char* name) {
-    const int at = dao->Name2Num(name);
-    return at >= 0 && at < static_cast<int>(row.size()) ? toInt(row[at]) : 0;
-}
-
 std::vector<int> listColumn(SQLiteDAO* dao, const Row& row, const char* name) {
-    const int at = dao->Name2Num(name);
-    return at >= 0 && at < static_cast<int>(row.size()) ? MyUtility::parseString2VecInt(row[at], ',')
-                                                        : std::vector<int>{};
+    return MyUtility::parseString2VecInt(dao->valueOf(row, name), ',');
 }
 
 bool startsWithZero(const std::vector<int>& list) { return list.empty() || list.front() == 0; }
@@ -54,20 +45,12 @@ int servedFoodTag() {
     const int isPutAt = userFood->Name2Num("is_put");
     for (const Row& row : userFood->cachedRows()) {
         if (isPutAt >= 0 && static_cast<size_t>(isPutAt) < row.size() && row[static_cast<size_t>(isPutAt)] == "1") {
-            return column(userFood, row, "food_id");
+            return userFood->intOf(row, "food_id");
         }
     }
     return 0;
 }
 
-// The one status row's value of a column, straight from the copy.
-int statusValue(const char* name) {
-    auto* status = UserStatusDAO::getInstance();
-    const std::vector<Row>& rows = status->cachedRows();
-    const int at = status->Name2Num(name);
-    if (rows.empty() || at < 0 || static_cast<size_t>(at) >= rows.front().size()) return 0;
-    return toInt(rows.front()[static_cast<size_t>(at)]);
-}
 
 } // namespace
 
@@ -86,7 +69,7 @@ void SelectBlubbyAlgorithm::setIdxMotherAppeared(int place) { idxMotherAppeared 
 
 bool SelectBlubbyAlgorithm::ExecuteBlubbyAlgorithmByOneToy(const int& toyTag, const int& place, const int& minutes) {
     srand48(engine::Clock::microseconds());
-    const int foodRest = statusValue("food_rest");
+    const int foodRest = UserStatusDAO::getInstance()->intValue("food_rest");
     const int foodTag = servedFoodTag();
 
     long long t = engine::Clock::now();
@@ -313,7 +296,7 @@ bool SelectBlubbyAlgorithm::isSelectedMotherBlubby(const std::vector<int>& list)
 int SelectBlubbyAlgorithm::expansionLevel() {
     const long statusGeneration = UserStatusDAO::getInstance()->copyGeneration();
     if (statusGeneration != playerValues.statusGeneration) {
-        playerValues.expansionLevel = statusValue("expansion_level");
+        playerValues.expansionLevel = UserStatusDAO::getInstance()->intValue("expansion_level");
         playerValues.statusGeneration = statusGeneration;
     }
     return playerValues.expansionLevel;
@@ -327,7 +310,7 @@ const std::vector<int>& SelectBlubbyAlgorithm::friendPoints() {
         const int at = userBlubby->Name2Num("friend_point");
         playerValues.friendPoints.clear();
         for (const Row& row : userBlubby->cachedRows()) {
-            playerValues.friendPoints.push_back(at >= 0 && static_cast<size_t>(at) < row.size() ? toInt(row[at]) : 0);
+            playerValues.friendPoints.push_back(at >= 0 && static_cast<size_t>(at) < row.size() ? SQLiteDAO::toInt(row[at]) : 0);
         }
         playerValues.blubbyGeneration = blubbyGeneration;
     }
@@ -342,11 +325,11 @@ void SelectBlubbyAlgorithm::readMasterRows() {
     for (int id = 1; id <= blubby->countAllData(); ++id) {
         const Row row = blubby->getDataById(id);
         Creature c;
-        c.id = column(blubby, row, "id");
-        c.rareLevel = column(blubby, row, "rare_level");
-        c.expansionLevel = column(blubby, row, "condition_expansion_level");
-        c.startHour = column(blubby, row, "condition_start_time");
-        c.endHour = column(blubby, row, "condition_end_time");
+        c.id = blubby->intOf(row, "id");
+        c.rareLevel = blubby->intOf(row, "rare_level");
+        c.expansionLevel = blubby->intOf(row, "condition_expansion_level");
+        c.startHour = blubby->intOf(row, "condition_start_time");
+        c.endHour = blubby->intOf(row, "condition_end_time");
         c.conditionToys = listColumn(blubby, row, "condition_toy_id");
         c.conditionForBlubby = listColumn(blubby, row, "condition_for_blubby");
         c.favoriteToys = listColumn(blubby, row, "favorite_toy_id");
@@ -357,17 +340,17 @@ void SelectBlubbyAlgorithm::readMasterRows() {
     auto* toyDao = ToyDAO::getInstance();
     for (int id = 1; id <= toyDao->countAllData(); ++id) {
         const Row row = toyDao->getDataById(id);
-        toys.push_back({column(toyDao, row, "toy_tag"), column(toyDao, row, "size"),
-                        column(toyDao, row, "exist_blubby_num")});
+        toys.push_back({toyDao->intOf(row, "toy_tag"), toyDao->intOf(row, "size"),
+                        toyDao->intOf(row, "exist_blubby_num")});
     }
 
     foods.clear();
     auto* foodDao = FoodDAO::getInstance();
     for (int id = 1; id <= foodDao->countAllData(); ++id) {
         const Row row = foodDao->getDataById(id);
-        foods.push_back({column(foodDao, row, "food_tag"), column(foodDao, row, "min_blubby_num"),
-                         column(foodDao, row, "max_blubby_num"), column(foodDao, row, "min_stay_time"),
-                         column(foodDao, row, "max_stay_time")});
+        foods.push_back({foodDao->intOf(row, "food_tag"), foodDao->intOf(row, "min_blubby_num"),
+                         foodDao->intOf(row, "max_blubby_num"), foodDao->intOf(row, "min_stay_time"),
+                         foodDao->intOf(row, "max_stay_time")});
     }
     masterRowsRead = true;
 }

@@ -25,15 +25,6 @@ PlayKey parseKey(const std::string& key) {
 
 } // namespace
 
-UserFieldDAO* UserFieldDAO::instance = nullptr;
-
-UserFieldDAO* UserFieldDAO::getInstance() {
-    if (!instance) instance = new UserFieldDAO();
-    return instance;
-}
-
-UserFieldDAO::~UserFieldDAO() { instance = nullptr; }
-
 void UserFieldDAO::initParam() {
     declareColumns();
     createTable();

@@ -3,14 +3,14 @@
 // declared by UserFieldTable, in the store below.
 
 #include "data/UserFieldTable.h"
+#include "data/Singleton.h"
 #include "simulation/DataManager.h"
 
 #include <vector>
 
-class UserFieldDAO : public UserFieldTable {
+class UserFieldDAO : public UserFieldTable, public Singleton<UserFieldDAO> {
 public:
-    static UserFieldDAO* getInstance();   // created on first use, kept for the process
-    ~UserFieldDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
@@ -31,6 +31,6 @@ public:
     int setPlayedWithOneBlubby(const std::string& key, std::vector<DataManager::_fieldStruct>& field);
 
 private:
+    friend class Singleton<UserFieldDAO>;
     UserFieldDAO() = default;
-    static UserFieldDAO* instance;
 };

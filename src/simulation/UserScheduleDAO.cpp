@@ -5,15 +5,6 @@
 
 #include <string>
 
-UserScheduleDAO* UserScheduleDAO::instance = nullptr;
-
-UserScheduleDAO* UserScheduleDAO::getInstance() {
-    if (!instance) instance = new UserScheduleDAO();
-    return instance;
-}
-
-UserScheduleDAO::~UserScheduleDAO() { instance = nullptr; }
-
 void UserScheduleDAO::initParam() {
     declare(GameTables::userSchedule);
     createTable();

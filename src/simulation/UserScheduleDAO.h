@@ -2,13 +2,13 @@
 // Accessor of `userSchedule`: the planned visits of the last planning run.
 
 #include "data/SQLiteDAO.h"
+#include "data/Singleton.h"
 
 #include <vector>
 
-class UserScheduleDAO : public SQLiteDAO {
+class UserScheduleDAO : public SQLiteDAO, public Singleton<UserScheduleDAO> {
 public:
-    static UserScheduleDAO* getInstance();   // created on first use, kept for the process
-    ~UserScheduleDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
@@ -23,6 +23,6 @@ public:
     int getAndInsertFieldData();          // plays the plan forward to now (food level, gifts, meetings, visitors): 0, or why nothing changed (the field data as before)
 
 private:
+    friend class Singleton<UserScheduleDAO>;
     UserScheduleDAO() = default;
-    static UserScheduleDAO* instance;
 };

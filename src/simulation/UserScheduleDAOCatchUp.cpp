@@ -35,12 +35,6 @@ namespace {
 constexpr int kPlaces = 14;
 
 long long toLong(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
-int toInt(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
-
-std::string value(SQLiteDAO* dao, const Row& row, const char* name) {
-    const int at = dao->Name2Num(name);
-    return at >= 0 && at < static_cast<int>(row.size()) ? row[at] : std::string();
-}
 
 bool holdsMother(const std::vector<int>& tags) {
     return std::find(tags.begin(), tags.end(), EnumList::kBlubbyMother) != tags.end();
@@ -53,10 +47,10 @@ void emptyFoodBowl() { setFoodRest(0); }
 // Food level: the percentage left of the served food, from the time it was put out.
 void recomputeFoodRest(long long now, int foodTag) {
     auto* status = UserStatusDAO::getInstance();
-    if (toInt(status->getOneDataById(1, "food_rest")) == 0) return;   // an empty bowl stays empty
+    if (status->intValue("food_rest") == 0) return;   // an empty bowl stays empty
     const long long elapsed = (now - toLong(status->getOneDataById(1, "putting_food_time"))) / 60;
     auto* food = FoodDAO::getInstance();
-    const long long empty = toLong(value(food, food->getDataByCondition({"food_tag"}, {std::to_string(foodTag)}),
+    const long long empty = toLong(food->valueOf(food->getDataByCondition({"food_tag"}, {std::to_string(foodTag)}),
                                          "food_empty_time"));
     long long rest = empty > 0 ? ((empty - elapsed) * 100) / empty : 0;
     if (rest < 0) rest = 0;
@@ -76,7 +70,7 @@ void writeVisitors(int place) {
 int UserScheduleDAO::getAndInsertFieldData() {
     const long long now = engine::Clock::now();
     auto* userFood = UserFoodDAO::getInstance();
-    const int foodTag = toInt(value(userFood, userFood->getDataByCondition({"is_put"}, {"1"}), "food_id"));
+    const int foodTag = userFood->intOf(userFood->getDataByCondition({"is_put"}, {"1"}), "food_id");
     auto* manager = DataManager::getInstance();
     auto* field = UserFieldDAO::getInstance();
     auto* shells = UserShellDAO::getInstance();
@@ -100,13 +94,13 @@ int UserScheduleDAO::getAndInsertFieldData() {
             getMultiDataByCondition({"position_index", "toy_tag"}, {std::to_string(p), std::to_string(toyTag)});
         manager->initializeBlubbyFieldData(p);
         for (const Row& row : planned) {
-            if (toLong(value(this, row, "end_time")) < now) {
+            if (toLong(valueOf(row, "end_time")) < now) {
                 ended.push_back(row);
                 continue;
             }
             // The window in progress becomes the place's visitors.
             auto& slot = manager->fieldData[static_cast<size_t>(p)];
-            const std::vector<int> visitors = MyUtility::parseString2VecInt(value(this, row, "blubby_ids"), ',');
+            const std::vector<int> visitors = MyUtility::parseString2VecInt(valueOf(row, "blubby_ids"), ',');
             for (size_t j = 0; j < visitors.size() && j < slot.blubby_ids.size(); ++j) {
                 slot.blubby_ids[j] = visitors[j];
                 slot.is_played[j] = 0;
@@ -115,30 +109,30 @@ int UserScheduleDAO::getAndInsertFieldData() {
             for (int tag : visitors) {
                 if (tag != 0) meetings->incrementMeetNum(tag);
             }
-            field->updateBound({{"scheduler_time", toLong(value(this, row, "end_time"))},
-                                {"stay_minute", toLong(value(this, row, "stay_minute_time"))},
+            field->updateBound({{"scheduler_time", toLong(valueOf(row, "end_time"))},
+                                {"stay_minute", toLong(valueOf(row, "stay_minute_time"))},
                                 {"food_tag", foodTag}},
                                "position_index", p);
             if (holdsMother(visitors)) emptyFoodBowl();   // she ends the feeding
-            deleteBound("id", toLong(value(this, row, "id")));
+            deleteBound("id", toLong(valueOf(row, "id")));
             break;
         }
         writeVisitors(p);
     }
 
     for (const Row& row : ended) {
-        const int stay = toInt(value(this, row, "stay_minute_time"));
-        for (int tag : MyUtility::parseString2VecInt(value(this, row, "blubby_ids"), ',')) {
+        const int stay = intOf(row, "stay_minute_time");
+        for (int tag : MyUtility::parseString2VecInt(valueOf(row, "blubby_ids"), ',')) {
             if (tag == 0) continue;
             meetings->incrementMeetNum(tag);
             if (tag == EnumList::kBlubbyMother) {
-                shells->insertOnePresentShell(toInt(value(this, row, "food_tag")), tag, stay);
+                shells->insertOnePresentShell(intOf(row, "food_tag"), tag, stay);
                 emptyFoodBowl();
             } else {
-                shells->insertOnePresentShell(toInt(value(this, row, "toy_tag")), tag, stay);
+                shells->insertOnePresentShell(intOf(row, "toy_tag"), tag, stay);
             }
         }
-        deleteBound("id", toLong(value(this, row, "id")));
+        deleteBound("id", toLong(valueOf(row, "id")));
     }
 
     const int rc = catchUp.commit();

@@ -14,15 +14,6 @@
 #include <string>
 #include <vector>
 
-UserShellDAO* UserShellDAO::instance = nullptr;
-
-UserShellDAO* UserShellDAO::getInstance() {
-    if (!instance) instance = new UserShellDAO();
-    return instance;
-}
-
-UserShellDAO::~UserShellDAO() { instance = nullptr; }
-
 void UserShellDAO::initParam() {
     declare(GameTables::userShell);
     createTable();
@@ -37,7 +28,6 @@ int UserShellDAO::createTable() {
 
 namespace {
 
-int toInt(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
 
 // Entry i of a parameter list; a list too short for it counts as 0.
 int entry(const std::vector<int>& list, int i) {
@@ -48,8 +38,6 @@ int entry(const std::vector<int>& list, int i) {
 int shellsFor(const std::vector<int>& widths, const std::vector<int>& shells, int value) {
     return entry(shells, MyUtility::getIndexByRandNum(widths, value));
 }
-
-int statusValue(const char* column) { return toInt(UserStatusDAO::getInstance()->getOneDataById(1, column)); }
 
 void updateStatus(const std::string& assignment) { UserStatusDAO::getInstance()->updateData(assignment, "id=1"); }
 
@@ -62,10 +50,7 @@ void UserShellDAO::insertOnePresentShell(const int& tag, const int& creature, co
 
     auto* userBlubby = UserBlubbyDAO::getInstance();
     const Row record = userBlubby->getDataByCondition({"blubby_id"}, {std::to_string(creature)});
-    const int friendPointAt = userBlubby->Name2Num("friend_point");
-    const int friendPoint = friendPointAt >= 0 && friendPointAt < static_cast<int>(record.size())
-                                ? toInt(record[static_cast<size_t>(friendPointAt)])
-                                : 0;
+    const int friendPoint = userBlubby->intOf(record, "friend_point");
     const int friendShells = shellsFor(params.friendPointSteps, params.presentShellFriendPoint, friendPoint);
     const int stayShells = shellsFor(params.stayTimeSteps, params.shellNumForStayTime, stayMinutes);
 
@@ -87,13 +72,13 @@ void UserShellDAO::getLastFieldDataShell(const int& place) {
     auto* field = UserFieldDAO::getInstance();
     const Row shown = field->getDataByCondition({"position_index"}, {std::to_string(place)});
     if (shown.size() < field->columnNames.size()) return;
-    const int toyTag = toInt(shown[static_cast<size_t>(field->Name2Num("toy_tag"))]);
+    const int toyTag = field->intOf(shown, "toy_tag");
     if (toyTag == 0) return;
-    const int stay = toInt(shown[static_cast<size_t>(field->Name2Num("stay_minute"))]);
-    for (int tag : MyUtility::parseString2VecInt(shown[static_cast<size_t>(field->Name2Num("blubby_ids"))], ',')) {
+    const int stay = field->intOf(shown, "stay_minute");
+    for (int tag : MyUtility::parseString2VecInt(field->valueOf(shown, "blubby_ids"), ',')) {
         if (tag == 0) continue;
         // The mother came for the food, not the toy.
-        const int visited = tag == EnumList::kBlubbyMother ? statusValue("last_food_tag") : toyTag;
+        const int visited = tag == EnumList::kBlubbyMother ? UserStatusDAO::getInstance()->intValue("last_food_tag") : toyTag;
         insertOnePresentShell(visited, tag, stay);
     }
 }
@@ -103,14 +88,14 @@ void UserShellDAO::getLastFieldDataShell(const int& place) {
 int UserShellDAO::getOneShell(const int& id) {
     const Row gift = getDataByCondition({"id"}, {std::to_string(id)});
     if (gift.size() < columnNames.size()) return 0;
-    const int num = toInt(gift[static_cast<size_t>(Name2Num("shell_num"))]);
-    const bool gold = toInt(gift[static_cast<size_t>(Name2Num("shell_type"))]) != kNormalShell;
+    const int num = intOf(gift, "shell_num");
+    const bool gold = intOf(gift, "shell_type") != kNormalShell;
 
     Transaction collect;   // paid and removed together
     if (gold) {
-        updateStatus("gold_shell = " + std::to_string(statusValue("gold_shell") + num));
+        updateStatus("gold_shell = " + std::to_string(UserStatusDAO::getInstance()->intValue("gold_shell") + num));
     } else {
-        updateStatus("normal_shell = " + std::to_string(statusValue("normal_shell") + num));
+        updateStatus("normal_shell = " + std::to_string(UserStatusDAO::getInstance()->intValue("normal_shell") + num));
     }
     deleteData("id = " + std::to_string(id));
     return collect.commit();
@@ -121,8 +106,8 @@ int UserShellDAO::getAllShell() {
     if (gifts.empty()) return 0;
     const int numAt = Name2Num("shell_num");
     const int typeAt = Name2Num("shell_type");
-    int normal = statusValue("normal_shell");
-    int gold = statusValue("gold_shell");
+    int normal = UserStatusDAO::getInstance()->intValue("normal_shell");
+    int gold = UserStatusDAO::getInstance()->intValue("gold_shell");
     for (const Row& gift : gifts) {
         const int num = toInt(gift[static_cast<size_t>(numAt)]);
         if (toInt(gift[static_cast<size_t>(typeAt)]) != kNormalShell) gold += num; else normal += num;
@@ -137,24 +122,24 @@ int UserShellDAO::getAllShell() {
 
 // --- presents ---------------------------------------------------------------------------------
 
-int UserShellDAO::isGotSharePresentShell() { return statusValue("is_shared_today"); }
-int UserShellDAO::isGotReviewPresentShell() { return statusValue("is_reviewed"); }
-int UserShellDAO::isGotShowMoviePresentShell() { return statusValue("is_showed_movie"); }
+int UserShellDAO::isGotSharePresentShell() { return UserStatusDAO::getInstance()->intValue("is_shared_today"); }
+int UserShellDAO::isGotReviewPresentShell() { return UserStatusDAO::getInstance()->intValue("is_reviewed"); }
+int UserShellDAO::isGotShowMoviePresentShell() { return UserStatusDAO::getInstance()->intValue("is_showed_movie"); }
 
 void UserShellDAO::didSharePresentShell() { updateStatus("is_shared_today = 1"); }
 void UserShellDAO::didReviewPresentShell() { updateStatus("is_reviewed = 1"); }
 
 void UserShellDAO::getSharePresentShell() {
     const int present = ParameterDAO::getInstance()->params.presentShellShare;
-    updateStatus("gold_shell = " + std::to_string(statusValue("gold_shell") + present) + ", is_shared_today = 2");
+    updateStatus("gold_shell = " + std::to_string(UserStatusDAO::getInstance()->intValue("gold_shell") + present) + ", is_shared_today = 2");
 }
 
 void UserShellDAO::getReviewPresentShell() {
     const int present = ParameterDAO::getInstance()->params.presentShellReview;
-    updateStatus("gold_shell = " + std::to_string(statusValue("gold_shell") + present) + ", is_reviewed = 2");
+    updateStatus("gold_shell = " + std::to_string(UserStatusDAO::getInstance()->intValue("gold_shell") + present) + ", is_reviewed = 2");
 }
 
 void UserShellDAO::getShowMoviePresentShell() {
-    updateStatus("gold_shell = " + std::to_string(statusValue("gold_shell") + kMoviePresentShells) +
+    updateStatus("gold_shell = " + std::to_string(UserStatusDAO::getInstance()->intValue("gold_shell") + kMoviePresentShells) +
                  ", is_showed_movie = 2");
 }

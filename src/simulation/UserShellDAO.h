@@ -5,11 +5,12 @@
 // watching a video.
 
 #include "data/SQLiteDAO.h"
+#include "data/Singleton.h"
 
-class UserShellDAO : public SQLiteDAO {
+class UserShellDAO : public SQLiteDAO, public Singleton<UserShellDAO> {
 public:
-    static UserShellDAO* getInstance();   // created on first use, kept for the process
-    virtual ~UserShellDAO();               // clears the instance
+    // getInstance(): created on first use, kept for the process (Singleton.h)
+    virtual ~UserShellDAO() = default;
 
     // --- schema ---
     void initParam();                     // declares the columns, creates the table when missing
@@ -39,6 +40,6 @@ public:
     void getShowMoviePresentShell();                // pays 3 gold shells
 
 private:
+    friend class Singleton<UserShellDAO>;
     UserShellDAO() = default;
-    static UserShellDAO* instance;
 };

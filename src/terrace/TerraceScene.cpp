@@ -50,10 +50,6 @@ Row statusRow() {
     return UserStatusDAO::getInstance()->getDataById(1);
 }
 
-int statusValue(const char* column) {
-    UserStatusDAO* status = UserStatusDAO::getInstance();
-    return status->intOf(status->getDataById(1), column);
-}
 
 } // namespace
 
@@ -81,7 +77,7 @@ TerraceScene::TerraceScene() {
     if (status->isFinishTutorial(EnumList::kTutorialToAlbum)) manager->albumTutorialStep = 2;
     else if (status->isFinishTutorial(EnumList::kTutorialFirstPhoto)) manager->albumTutorialStep = 1;
     else manager->albumTutorialStep = 0;
-    lastShowMovieTime = statusValue("last_show_movie_time");
+    lastShowMovieTime = UserStatusDAO::getInstance()->intValue("last_show_movie_time");
 }
 
 TerraceScene::~TerraceScene() { ApppPlayVideoAdSDKPlugin::unregisterDelegate(this); }
@@ -333,7 +329,7 @@ TerraceScene* TerraceScene::getRunningTerrace() {
 }
 
 int TerraceScene::expansionLevel() {
-    return statusValue("expansion_level");
+    return UserStatusDAO::getInstance()->intValue("expansion_level");
 }
 
 Node* TerraceScene::background() const {

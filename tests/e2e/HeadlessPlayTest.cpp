@@ -5,6 +5,7 @@
 #include "support/MasterServer.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -30,8 +31,11 @@ protected:
         args.push_back(scriptFile);
         args.push_back("--shots");
         args.push_back(shots());
+        const std::string errors = store.dir.file("stderr.txt");
         pid_t pid = fork();
         if (pid == 0) {
+            const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (err >= 0) dup2(err, STDERR_FILENO);
             std::vector<char*> argv, envp;
             for (auto& a : args) argv.push_back(a.data());
             for (auto& e : env) envp.push_back(e.data());
@@ -45,6 +49,10 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string shots() const { return store.dir.file("shots"); }
+    std::string errors() const {   // what the last run wrote to its error stream
+        std::ifstream in(store.dir.file("stderr.txt"));
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
     std::string picture(const std::string& name) const {
         std::ifstream in(shots() + "/" + name + ".png", std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -90,6 +98,27 @@ TEST_F(HeadlessPlay, ProgressStopsTheRunUnlessTheStoredTutorialProgressIsN) {
     EXPECT_FALSE(picture("seeded").empty());
     EXPECT_EQ(play("wait 3s\nprogress 5\nshot never\n"), 1);
     EXPECT_TRUE(picture("never").empty()) << "the run stopped at the progress check";
+}
+
+// A trip away in the middle of a tutorial stage resumes at the stage's first step: with the bowl
+// popup open (step 4), the player comes back to the first message, which holds the next touch;
+// only the touch after it brings the arrow back to the bowl.
+TEST_F(HeadlessPlay, ATripAwayMidStageResumesAtTheStagesFirstStep) {
+    std::string script = "wait 3s\ntap button_Consent\nwait 1s\n";
+    for (int page = 1; page <= 6; ++page) script += "tap button_next\nwait 1s\n";
+    script += "progress 1\n"
+              "tap 320 300\nwait 1s\n"
+              "tap foodPanel\nwait 1s\n"
+              "expect button_full\n"
+              "background\nclock 10m\nforeground\nwait 3s\n"
+              "progress 1\n"
+              "tap foodPanel\nwait 1s\n"   // the first message swallows it
+              "tap button_full\n";          // so there is no bowl popup: the run stops here
+    EXPECT_EQ(play(script), 1);
+    const std::string err = errors();
+    EXPECT_NE(err.find("no visible node 'button_full'"), std::string::npos) << err;
+    EXPECT_NE(err.find("script line " + std::to_string(std::count(script.begin(), script.end(), '\n'))), std::string::npos)
+        << "only the last line failed: " << err;
 }
 
 TEST_F(HeadlessPlay, OnTheTerraceAPlayerScrollsFeedsAndCollectsTheShells) {

@@ -73,10 +73,8 @@ TEST(StartUp, LaterLaunchesShowTheLogoAtOnceAndThePlayersTerraceAfterTheTutorial
 TEST(StartUp, OfflineWithNoMasterDataTheLogoSaysSoAndTriesAgainUntilTheServerAnswers) {
     GameSession game;
     // A port nobody listens on yet; the server comes up there later.
-    const int port = [] {
-        testsupport::MasterServer probe;
-        return probe.port();
-    }();
+    const int port = testsupport::MasterServer::unusedPort();
+    ASSERT_NE(port, 0);
     const std::string address = "http://127.0.0.1:" + std::to_string(port);
     setenv("ZURURIVA_MASTER_HOST", address.c_str(), 1);
     setenv("ZURURIVA_CONTENT_HOST", address.c_str(), 1);

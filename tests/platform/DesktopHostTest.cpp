@@ -1,6 +1,7 @@
 // The desktop host standing in for the phone: what it records, keeps, copies and posts, and the
 // trips out of the app it makes around the video, the browser, a post and the first conversion.
 
+#include "support/Pictures.h"
 #include "support/TempDir.h"
 
 #include "app/NativeEntries.h"
@@ -101,6 +102,32 @@ TEST_F(DesktopHostTest, GalleryCopiesUnderItsOwnNamesThenAnswersOnTheMainThread)
     EXPECT_EQ(copies[0].extension(), ".png");
     EXPECT_EQ(copies[0].filename().string().rfind("photo-", 0), 0u);
     EXPECT_EQ(fs::file_size(copies[0]), fs::file_size(dir.file("shot's \"1\".PNG")));
+}
+
+TEST_F(DesktopHostTest, TheGalleryTakesOnlyPicturesOfTheGamesOwnFolder) {
+    std::vector<std::string> answers;
+    engine::SceneRunner::shared().events().addCustomListener(
+        NativeEntries::kSavedImageEvent,
+        [&](engine::CustomEvent* e) { answers.push_back(static_cast<const char*>(e->getUserData())); });
+    testsupport::TempDir elsewhere;
+    testsupport::writePng(elsewhere.file("secret.png"), 4, 4);
+    fs::create_symlink(elsewhere.file("secret.png"), dir.file("link.png"));
+    struct Case { std::string path; bool copied; };
+    const Case cases[] = {
+        {picture("1767225600.png"), true},
+        {elsewhere.file("secret.png"), false},
+        {dir.file("../") + fs::path(elsewhere.path()).filename().string() + "/secret.png", false},
+        {dir.file("link.png"), false},
+        {"relative.png", false},
+    };
+    for (const Case& c : cases) {
+        answers.clear();
+        host.onSaveImageToPhotos(c.path);
+        engine::MainThreadQueue::shared().drain();
+        ASSERT_EQ(answers.size(), 1u) << c.path;
+        EXPECT_EQ(answers[0] == "success", c.copied) << c.path << ": " << answers[0];
+    }
+    EXPECT_EQ(filesIn("gallery").size(), 1u);
 }
 
 TEST_F(DesktopHostTest, BrowserTakesOnlyHttpAndHttpsAddressesAsOneArgument) {

@@ -9,10 +9,13 @@
 //   testsupport::MasterServer tls(dir.path(), "cert.pem", "key.pem");  // HTTPS
 //   testsupport::MasterServer fixed(root, "", "", 8642);               // a port of the caller's choice
 
+#include <arpa/inet.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,14 +66,42 @@ public:
     int port() const { return port_; }
     const std::string& url() const { return url_; }  // "http://127.0.0.1:PORT", no trailing "/"
 
-    // SIGTERM, then the exit status (0 for a clean stop), or -1 when it was not running.
+    // SIGTERM, then the exit status (0 for a clean stop), or -1 when it was not running. A server
+    // that has not stopped after five seconds is killed (and reports -1), so a stuck stop fails
+    // the test that made it instead of hanging the whole run.
     int stop() {
         if (pid_ <= 0) return -1;
         kill(pid_, SIGTERM);
         int status = 0;
-        waitpid(pid_, &status, 0);
+        pid_t done = 0;
+        for (int i = 0; i < 500 && (done = waitpid(pid_, &status, WNOHANG)) == 0; ++i) usleep(10 * 1000);
+        if (done == 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+            pid_ = -1;
+            return -1;
+        }
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // A loopback port nobody listens on now, below the range the system hands out for port 0, so
+    // that no server or client of a test running beside this one takes it before the caller
+    // starts a server there.
+    static int unusedPort() {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            const int port = 20000 + static_cast<int>((getpid() * 7919u + attempt * 104729u) % 12000u);
+            const int fd = socket(AF_INET, SOCK_STREAM, 0);
+            if (fd < 0) return 0;
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const bool free = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            close(fd);
+            if (free) return port;
+        }
+        return 0;
     }
 
 private:

@@ -170,6 +170,23 @@ TEST_F(TutorialTerrace, ARestartResumesAtTheFirstStepOfItsStage) {
         EXPECT_EQ(tutorial->getChildByTag(T::kConsentTag), nullptr) << "no consent after the pages: " << c.progress;
     }
 
+    // 5: the terrace proper, its toy and creature read back from `userField` as a start does;
+    // 6 after a restart: the terrace, without a hint (no creature is selected any more).
+    f.setProgress(EnumList::kTutorialTerraceEnd);
+    UserFieldDAO::getInstance()->updateData("toy_tag = 2001, blubby_ids = '1001,0,0,0,0'", "position_index = 3");
+    DataManager::getInstance()->copyDB2Field();
+    TerraceScene* proper = f.game.enter();
+    ASSERT_EQ(TutorialFixture::tutorial(), nullptr);
+    EXPECT_NE(proper->findDescendant("1001,3,0"), nullptr) << "the first visitor on its toy, from the file";
+    f.setProgress(EnumList::kTutorialFirstPhoto);
+    DataManager::getInstance()->selectedBlubbyId = 0;
+    proper = f.game.enter();
+    {
+        engine::OptionalLookup noHint;
+        EXPECT_EQ(proper->getChildByTag(TerraceScene::kAlbumHintTag), nullptr);
+    }
+    EXPECT_EQ(f.progress(), 6);
+
     // Which screen scene 2 and scene 7 open by progress.
     struct Screen { int progress; const char* terrace; const char* album; };
     const Screen screens[] = {
