@@ -1,5 +1,6 @@
 #include "DocumentChecker.h"
 
+#include "base/EnumList.h"
 #include "data/GameTables.h"
 
 #include <picojson.h>
@@ -455,7 +456,7 @@ private:
             long treasure = num(row, "treasure_id");
             if (!exists("treasure", treasure)) {
                 error(at + ": treasure_id " + std::to_string(treasure) + " does not exist");
-            } else if (num(rows_["treasure"][treasure - 1], "blubby_tag") != 1000 + id) {
+            } else if (num(rows_["treasure"][treasure - 1], "blubby_tag") != EnumList::blubbyTag(static_cast<int>(id))) {
                 error(at + ": treasure " + std::to_string(treasure) + " belongs to another creature");
             }
         }
@@ -472,7 +473,7 @@ private:
         for (const auto& row : treasures) {
             const std::string at = where("treasure", row);
             long tag = num(row, "blubby_tag");
-            if (!exists("blubby", tag - 1000)) error(at + ": blubby_tag " + row.at("blubby_tag") + " names no creature");
+            if (!exists("blubby", EnumList::blubbyId(tag))) error(at + ": blubby_tag " + row.at("blubby_tag") + " names no creature");
             if (!owners.insert(tag).second) error(at + ": creature " + row.at("blubby_tag") + " already has a treasure");
             requireText(at, row, "name");
             requireResource(at, row, "file_path");

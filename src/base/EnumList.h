@@ -4,6 +4,10 @@
 
 namespace EnumList {
 
+// The one step between a creature's master id and its tag.
+constexpr int blubbyTag(int id) { return id + 1000; }    // tag of the creature with that master id
+constexpr int blubbyId(int tag) { return tag - 1000; }   // master id of the creature with that tag
+
 // Creature tags are 1000 + master id; the values named here are the ones the game treats specially.
 enum tBlubby : int {
     kBlubbyNone = 0,
@@ -13,6 +17,13 @@ enum tBlubby : int {
 };
 
 // Toy tags are 2000 + toy id (`toy_tag`).
+// Food tags are 3000 + master id; the game has exactly these three foods.
+enum tFood : int {
+    kFood1 = 3001,   // never runs out, never brings the mother
+    kFood2 = 3002,
+    kFood3 = 3003,
+};
+
 enum tToy : int {
     kToyNone = 0,
     kToyFirst = 2001,

@@ -292,7 +292,7 @@ void AlbumScene::setAlbumName() {
     const int n = selectedCreature();
     const std::vector<Row> creatures = BlubbyDAO::getInstance()->getAllDBData();
     std::string name = "vav";
-    if (n > 1000 && n - 1000 <= static_cast<int>(creatures.size()))
+    if (n > 1000 && EnumList::blubbyId(n) <= static_cast<int>(creatures.size()))
         name = BlubbyDAO::getInstance()->valueOf(creatures[n - 1001], "name");
     WidgetUtils::setText(root ? root->getChildByName("nameText") : nullptr, name);
 }

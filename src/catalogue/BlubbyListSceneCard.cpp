@@ -109,7 +109,7 @@ void BlubbyListScene::tapBlubby(Node* sender, TouchEventType type) {
     if (!ended(type) || !sender || !isTap()) return;
     const int tag = sender->getTag();
     Node* panel = cardPanel(kBlubbyCardTag);
-    if (!panel || tag < 1001 || tag > blubbyCount + 1000) return;
+    if (!panel || tag < 1001 || tag > EnumList::blubbyTag(blubbyCount)) return;
     fillCard(panel, tag, sender);
     DataManager::getInstance()->selectedBlubbyId = tag;
     displayPopup(0);
@@ -118,7 +118,7 @@ void BlubbyListScene::tapBlubby(Node* sender, TouchEventType type) {
 void BlubbyListScene::fillCard(Node* panel, int tag, Node* listPanel) {
     BlubbyDAO* blubbies = BlubbyDAO::getInstance();
     UserBlubbyDAO* users = UserBlubbyDAO::getInstance();
-    const Row master = blubbies->getDataById(tag - 1000);
+    const Row master = blubbies->getDataById(EnumList::blubbyId(tag));
     const Row user = users->getDataByCondition({"blubby_id"}, {std::to_string(tag)});
     const int meetings = users->intOf(user, "meet_num");
     std::string name = kUnknown, favourite = kUnknown, treasure = kUnknown, text;

@@ -45,7 +45,7 @@ void updateStatus(const std::string& assignment) { UserStatusDAO::getInstance()-
 
 void UserShellDAO::insertOnePresentShell(const int& tag, const int& creature, const int& stayMinutes) {
     const auto& params = ParameterDAO::getInstance()->params;
-    const int level = toInt(BlubbyDAO::getInstance()->getOneDataById(creature - 1000, "rare_level"));
+    const int level = toInt(BlubbyDAO::getInstance()->getOneDataById(EnumList::blubbyId(creature), "rare_level"));
     const int rareShells = entry(params.rareShellNum, level - 1);
 
     auto* userBlubby = UserBlubbyDAO::getInstance();

@@ -4,6 +4,7 @@
 #include "app/ExternalAdManager.h"
 #include "app/SaveUnit.h"
 #include "app/SoundManager.h"
+#include "base/EnumList.h"
 #include "data/BlubbyDAO.h"
 #include "data/FoodDAO.h"
 #include "data/ToyDAO.h"
@@ -112,7 +113,7 @@ void ShellGetPopup::setShellInfo(Node* half, const int& blubbyTag, const int& to
 
     // A creature that newer master data no longer has is listed without name and picture.
     BlubbyDAO* blubbies = BlubbyDAO::getInstance();
-    const Row creature = blubbies->getDataByCondition({"id"}, {std::to_string(blubbyTag - 1000)});
+    const Row creature = blubbies->getDataByCondition({"id"}, {std::to_string(EnumList::blubbyId(blubbyTag))});
     WidgetUtils::setText(half->findDescendant("name_text"), blubbies->valueOf(creature, "name"));
     Node* chara = half->findDescendant("chara");
     const std::string charaFile = blubbies->valueOf(creature, "file_path");

@@ -7,6 +7,7 @@
 #include "app/ExternalAdManager.h"
 #include "app/SaveUnit.h"
 #include "app/SoundManager.h"
+#include "base/EnumList.h"
 #include "data/BlubbyDAO.h"
 #include "data/MasterDAO.h"
 #include "data/ParameterDAO.h"
@@ -54,7 +55,7 @@ int reviewCounter() {
 
 bool TerraceScene::voiced(int blubbyTag) {
     BlubbyDAO* blubby = BlubbyDAO::getInstance();
-    return blubby->intOf(blubby->getDataById(blubbyTag - 1000), "voice_type") != 0;
+    return blubby->intOf(blubby->getDataById(EnumList::blubbyId(blubbyTag)), "voice_type") != 0;
 }
 
 const char* TerraceScene::characterFile(int blubbyTag) {
@@ -63,7 +64,7 @@ const char* TerraceScene::characterFile(int blubbyTag) {
 
 std::string TerraceScene::creaturePicture(int blubbyTag) {
     BlubbyDAO* blubby = BlubbyDAO::getInstance();
-    return "thumb_blubby" + blubby->valueOf(blubby->getDataById(blubbyTag - 1000), "file_path") + ".png";
+    return "thumb_blubby" + blubby->valueOf(blubby->getDataById(EnumList::blubbyId(blubbyTag)), "file_path") + ".png";
 }
 
 int TerraceScene::heartGrade(int friendPoints) {
@@ -128,7 +129,7 @@ void TerraceScene::tapBlubby(Node* sender, TouchEventType type) {
     const Row user = users->getDataByCondition({"blubby_id"}, {std::to_string(tag)});
     const int friendPoints = users->intOf(user, "friend_point");
     BlubbyDAO* blubby = BlubbyDAO::getInstance();
-    setNameOnPopup(blubby->valueOf(blubby->getDataById(tag - 1000), "name"));
+    setNameOnPopup(blubby->valueOf(blubby->getDataById(EnumList::blubbyId(tag)), "name"));
     setCameNumOnPopup(users->intOf(user, "meet_num"));
     setFriendlyOnPopup(friendPoints);
     setHeartColor(friendPoints);

@@ -3,6 +3,7 @@
 
 #include "terrace/TerraceScene.h"
 
+#include "base/EnumList.h"
 #include "data/BlubbyDAO.h"
 #include "data/FoodDAO.h"
 #include "data/ToyDAO.h"
@@ -42,7 +43,7 @@ bool hasRow(const Row& row) {
 }
 
 bool hasCreatureRow(int tag) {
-    return BlubbyDAO::getInstance()->countDataByCondition({"id"}, {std::to_string(tag - 1000)}) > 0;
+    return BlubbyDAO::getInstance()->countDataByCondition({"id"}, {std::to_string(EnumList::blubbyId(tag))}) > 0;
 }
 
 // The tag, place and slot of a creature, the key of its panel.

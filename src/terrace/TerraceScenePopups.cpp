@@ -3,8 +3,9 @@
 #include "terrace/TerraceScene.h"
 
 #include "app/SoundManager.h"
-#include "data/ParameterDAO.h"
+#include "base/EnumList.h"
 #include "data/BlubbyDAO.h"
+#include "data/ParameterDAO.h"
 #include "data/UserBlubbyDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/SceneRunner.h"
@@ -45,9 +46,9 @@ void TerraceScene::createPopup() {
     addChild(feed1, kPopupZ, kFeed1Popup);
 
     Node* feed2 = Popup::create()->createPopupForFeed2();
-    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_001"), "Food1", 3001);
-    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_002"), "Food2", 3002);
-    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_003"), "Food3", 3003);
+    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_001"), "Food1", EnumList::kFood1);
+    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_002"), "Food2", EnumList::kFood2);
+    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_003"), "Food3", EnumList::kFood3);
     WidgetUtils::bind(Popup::findBelow(feed2, "Panel", "button_shop"),
                       [this](Node* s, TouchEventType t) { onTouchShopButton(s, t); });
     addChild(feed2, kPopupZ, kFeed2Popup);
@@ -121,7 +122,7 @@ void TerraceScene::showAlbumHint() {
     DataManager* manager = DataManager::getInstance();
     const int creature = manager->selectedBlubbyId;
     // Without the creature's rows there is no popup to point into: the album shows the tutorial itself.
-    const std::string id = std::to_string(creature - 1000);
+    const std::string id = std::to_string(EnumList::blubbyId(creature));
     if (BlubbyDAO::getInstance()->countDataByCondition({"id"}, {id}) == 0 ||
         UserBlubbyDAO::getInstance()->countDataByCondition({"blubby_id"}, {std::to_string(creature)}) == 0)
         return;

@@ -5,6 +5,7 @@
 #include "terrace/TerraceScene.h"
 
 #include "app/SoundManager.h"
+#include "base/EnumList.h"
 #include "data/BlubbyDAO.h"
 #include "data/ParameterDAO.h"
 #include "data/TreasureDAO.h"
@@ -59,7 +60,7 @@ void TerraceScene::share() {
     engine::TextureCache::shared().removeTextureForKey(path);
     const int tag = DataManager::getInstance()->selectedBlubbyId;
     BlubbyDAO* blubby = BlubbyDAO::getInstance();
-    const Row master = blubby->getDataById(tag - 1000);
+    const Row master = blubby->getDataById(EnumList::blubbyId(tag));
     const std::string picture = "thumb_blubby" + blubby->valueOf(master, "file_path") + ".png";
 
     engine::RefPtr<Node> card;

@@ -5,9 +5,10 @@
 
 #include "app/SaveUnit.h"
 #include "app/SceneManager.h"
+#include "app/SoundManager.h"
+#include "base/EnumList.h"
 #include "base/MyUtility.h"
 #include "base/Settings.h"
-#include "app/SoundManager.h"
 #include "data/BlubbyDAO.h"
 #include "data/FoodDAO.h"
 #include "data/ParameterDAO.h"
@@ -264,7 +265,7 @@ void TutorialTerraceScene::tapBlubby(Node* sender, TouchEventType type) {
         }
     }
     BlubbyDAO* blubby = BlubbyDAO::getInstance();
-    setNameOnPopup(blubby->valueOf(blubby->getDataById(tag - 1000), "name"));
+    setNameOnPopup(blubby->valueOf(blubby->getDataById(EnumList::blubbyId(tag)), "name"));
     setCameNumOnPopup(1);
     UserBlubbyDAO* users = UserBlubbyDAO::getInstance();
     const int friendPoints = users->intOf(users->getDataByCondition({"blubby_id"}, {std::to_string(tag)}), "friend_point");

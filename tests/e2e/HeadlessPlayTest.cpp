@@ -220,3 +220,39 @@ TEST_F(HeadlessPlay, FiveHoursAwayThenTheCatalogueItsCardsTheSettingsAndTheCredi
     }
     for (size_t i = 1; i < pictures.size(); ++i) EXPECT_NE(pictures[i], pictures[i - 1]) << i;
 }
+
+// The camera's and the album's tours: a seeded player photographs the first visitor, files two
+// shots and saves a screen shot to the gallery; the next launch opens that creature's card in the
+// catalogue and its album, marks a best shot, drops one photo onto the other and bins one. The
+// visitor is whoever came, so the album tour is told the creature the camera filed.
+TEST_F(HeadlessPlay, APhotographedVisitorsShotsAreFiledThenSortedInItsAlbum) {
+    auto tour = [](const char* name) {
+        std::ifstream in(std::string(ZURURIVA_SOURCE_DIR) + "/tests/e2e/" + name);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const std::string camera = tour("camera-tour.txt");
+    ASSERT_FALSE(camera.empty());
+    ASSERT_EQ(play(camera, {"--seed"}), 0) << errors();
+    ASSERT_EQ(store.value("select count(*) from userPhoto"), "2");
+    const int creature = std::atoi(store.value("select distinct blubby_id from userPhoto").c_str());
+    ASSERT_GT(creature, 1000);
+    EXPECT_EQ(store.value("select count(*) from userPhoto where is_best = 0"), "2");
+    EXPECT_FALSE(std::filesystem::is_empty(store.dir.file("gallery"))) << "the screen shot went to the gallery";
+
+    // The catalogue's cells are two a row, 300 units apart: one drag of a row for each row above.
+    std::string album = tour("album-tour.txt"), scroll;
+    for (int row = 0; row < (creature - 1001) / 2; ++row) scroll += "drag 320 300 320 600 1s\nwait 1s\n";
+    album.replace(album.find("SCROLL\n"), 7, scroll);
+    album.replace(album.find("@CREATURE") + 1, 8, std::to_string(creature));
+    ASSERT_EQ(play(album), 0) << errors();
+    EXPECT_EQ(store.value("select count(*) from userPhoto"), "1") << "one photo binned";
+    EXPECT_EQ(store.value("select is_best || sequence from userPhoto"), "10") << "the best shot kept, renumbered";
+
+    const char* shots[] = {"01-terrace", "02-camera", "03-framed", "04-shot", "05-filed", "06-second-filed",
+                           "07-screen-shot", "08-saved", "09-back-on-the-terrace", "10-catalogue", "11-card",
+                           "12-album", "13-best-shot", "14-swapped", "15-binned"};
+    for (size_t i = 0; i < sizeof shots / sizeof *shots; ++i) {
+        EXPECT_FALSE(picture(shots[i]).empty()) << shots[i];
+        if (i > 0) EXPECT_NE(picture(shots[i]), picture(shots[i - 1])) << shots[i] << " shows the step";
+    }
+}
