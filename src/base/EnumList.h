@@ -17,6 +17,13 @@ enum tBlubby : int {
 };
 
 // Toy tags are 2000 + toy id (`toy_tag`).
+// Food tags are 3000 + master id; the game has exactly these three foods.
+enum tFood : int {
+    kFood1 = 3001,   // never runs out, never brings the mother
+    kFood2 = 3002,
+    kFood3 = 3003,
+};
+
 enum tToy : int {
     kToyNone = 0,
     kToyFirst = 2001,

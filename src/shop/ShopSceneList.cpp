@@ -9,6 +9,7 @@
 
 #include "app/BaseScene.h"
 #include "app/SoundManager.h"
+#include "base/EnumList.h"
 #include "data/FoodDAO.h"
 #include "data/ToyDAO.h"
 #include "data/UserToyDAO.h"
@@ -32,7 +33,7 @@ constexpr const char* kFoodHeaderFile = "shop_header_food.csb";
 constexpr const char* kExchangeHeaderFile = "shop_header_exchange.csb";
 constexpr const char* kExpansionFile = "shop_expansion_frame.csb";
 constexpr float kBigFoodScale = 0.8f;        // the big tin's picture is drawn smaller
-constexpr int kBigFoodTag = 3003;
+constexpr int kBigFoodTag = EnumList::kFood3;
 constexpr float kExchangeImageScale = 0.63f;
 constexpr float kBigToyScale = 0.6f;         // big toys have bigger pictures
 

@@ -21,7 +21,7 @@ namespace {
 constexpr int kSlots = 5;
 constexpr int kMotherId = EnumList::blubbyId(EnumList::kBlubbyMother);
 constexpr int kCarriedId = 29;
-constexpr int kFirstFoodTag = 3001;   // the food that never runs out never brings the mother
+constexpr int kFirstFoodTag = EnumList::kFood1;   // the food that never runs out never brings the mother
 constexpr int kMotherFoodRestMax = 30;
 constexpr int kToyTagBase = 2000;
 
@@ -147,9 +147,9 @@ bool SelectBlubbyAlgorithm::isExistBlubby(const int& startMinute, const int& sta
     if (avg > static_cast<float>(served->maxBlubbyNum)) return false;
 
     const auto& params = ParameterDAO::getInstance()->params;
-    const std::vector<int>& weights = foodTag == 3002   ? params.blubbysForFood2
-                                      : foodTag == 3003 ? params.blubbysForFood3
-                                                        : params.blubbysForFood1;
+    const std::vector<int>& weights = foodTag == EnumList::kFood2   ? params.blubbysForFood2
+                                      : foodTag == EnumList::kFood3 ? params.blubbysForFood3
+                                                                 : params.blubbysForFood1;
     int weightAbove = 0;   // the weights of the occupancies above the present one
     for (size_t j = 0; j < weights.size(); ++j) {
         if (static_cast<float>(j) > avg) weightAbove += weights[j];

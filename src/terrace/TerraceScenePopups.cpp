@@ -46,9 +46,9 @@ void TerraceScene::createPopup() {
     addChild(feed1, kPopupZ, kFeed1Popup);
 
     Node* feed2 = Popup::create()->createPopupForFeed2();
-    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_001"), "Food1", 3001);
-    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_002"), "Food2", 3002);
-    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_003"), "Food3", 3003);
+    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_001"), "Food1", EnumList::kFood1);
+    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_002"), "Food2", EnumList::kFood2);
+    addTapPanelToFood(Popup::findBelow(feed2, "Panel", "food_b_003"), "Food3", EnumList::kFood3);
     WidgetUtils::bind(Popup::findBelow(feed2, "Panel", "button_shop"),
                       [this](Node* s, TouchEventType t) { onTouchShopButton(s, t); });
     addChild(feed2, kPopupZ, kFeed2Popup);

@@ -3,6 +3,7 @@
 #include "tutorial/TutorialTerraceScene.h"
 
 #include "app/SoundManager.h"
+#include "base/EnumList.h"
 #include "data/ParameterDAO.h"
 #include "data/ToyDAO.h"
 #include "data/UserStatusDAO.h"
@@ -150,8 +151,8 @@ void TutorialTerraceScene::buildTerrace(int done) {
     // The story shows foods 2 and 3 sold out, and still any of the three feeds: their sold-out
     // pictures take the tap too.
     Node* choice = popupByTag(kFeed2Popup);
-    addTapPanelToFood(Popup::findBelow(choice, "Panel", "food_b_002_002"), "Food2", 3002);
-    addTapPanelToFood(Popup::findBelow(choice, "Panel", "food_b_003_002"), "Food3", 3003);
+    addTapPanelToFood(Popup::findBelow(choice, "Panel", "food_b_002_002"), "Food2", EnumList::kFood2);
+    addTapPanelToFood(Popup::findBelow(choice, "Panel", "food_b_003_002"), "Food3", EnumList::kFood3);
     addFood(kFirstFood, nullptr);
     setFoodBar(done < EnumList::kTutorialTerrace2 ? 0 : 100);
     if (done >= EnumList::kTutorialPut) {

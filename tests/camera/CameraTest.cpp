@@ -62,7 +62,9 @@ protected:
     }
     // The picture holds what the file holds now (a few pixels across it).
     static bool sameAsFile(engine::Texture* texture, const std::string& path) {
-        SDL_Surface* file = SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        SDL_Surface* file = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_FreeSurface(loaded);
         SDL_Surface* held = texture ? SDL_ConvertSurfaceFormat(texture->getSurface(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         bool same = file && held && file->w == held->w && file->h == held->h;
         for (int y = 7; same && y < file->h; y += 97)

@@ -286,13 +286,13 @@ TEST_F(SavedPictures, ScreenCaptureHoldsTheSceneButNeverTheHostsOverlay) {
     runner.setOverlay(nullptr);
     runner.end();
     ASSERT_TRUE(saved);
-    SDL_Surface* png = SDL_ConvertSurfaceFormat(IMG_Load(written.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
-    ASSERT_NE(png, nullptr);
+    rendertest::Picture picture = rendertest::readPicture(written);
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* png = picture.get();
     SDL_Surface* seen = canvas.readPixels();
     ASSERT_NE(seen, nullptr);
     const int x = 115, y = 210;
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(seen, x, y), Color4B(0, 0, 255, 255), 8)) << "the player sees the overlay";
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(png, x, y), kRed, 8)) << "the photo holds the scene under it";
     SDL_FreeSurface(seen);
-    SDL_FreeSurface(png);
 }
