@@ -35,6 +35,20 @@ constexpr int kAlbumPhotos = 60;
 using Clock = std::chrono::steady_clock;
 double millisSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
+// Mean milliseconds of one stepped frame of the running scene over the benchmark's iterations.
+double meanFrameMillis(benchmark::State& state) {
+    engine::SceneRunner& runner = engine::SceneRunner::shared();
+    double total = 0;
+    long n = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        runner.step(1.0f / 60.0f);
+        total += millisSince(start);
+        ++n;
+    }
+    return n ? total / n : 0;
+}
+
 // The shipped game, every place with a toy and as many visitors as it has spots, the mother at
 // the bowl, 60 photos filed under one creature.
 bool prepare() {
@@ -133,15 +147,7 @@ void BM_CameraTerraceFrame(benchmark::State& state) {
     runner.startFrameLoop();
     runner.runWithScene(TerraceScene::createScene());
     runner.step(1.0f / 60.0f);
-    double total = 0;
-    long n = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        runner.step(1.0f / 60.0f);
-        total += millisSince(start);
-        ++n;
-    }
-    bench::reportTarget("camera_baseline_terrace_frame_ms", n ? total / n : 0, "ms", "baseline");
+    bench::reportTarget("camera_baseline_terrace_frame_ms", meanFrameMillis(state), "ms", "baseline");
     runner.end();
 }
 BENCHMARK(BM_CameraTerraceFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -152,17 +158,8 @@ void BM_CameraFrame(benchmark::State& state) {
     bench::SoftwareScreen screen;
     CameraScene* camera = enterCamera();
     if (!camera || !frameOnACreature(camera) || !camera->maskClip->isVisible()) return state.SkipWithError("no frame on a creature");
-    engine::SceneRunner& runner = engine::SceneRunner::shared();
-    double total = 0;
-    long n = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        runner.step(1.0f / 60.0f);
-        total += millisSince(start);
-        ++n;
-    }
-    bench::reportTarget("camera_frame_ms", n ? total / n : 0, "ms", "target < 8");
-    runner.end();
+    bench::reportTarget("camera_frame_ms", meanFrameMillis(state), "ms", "target < 8");
+    engine::SceneRunner::shared().end();
 }
 BENCHMARK(BM_CameraFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -10,6 +10,7 @@
 #include "engine/render/SdlCanvas.h"
 #include "engine/render/Viewport.h"
 #include "terrace/Popup.h"
+#include "support/Pictures.h"
 
 #include <SDL.h>
 #include <filesystem>
@@ -34,14 +35,8 @@ protected:
     size_t shoot(const std::string& name) {
         const std::string path = folder + "/" + name + ".png";
         EXPECT_TRUE(surface->savePng(path)) << path;
-        SDL_Surface* pixels = surface->surface();
-        std::set<Uint32> colours;
-        SDL_LockSurface(pixels);
-        for (int y = 0; y < pixels->h; y += 37)
-            for (int x = 0; x < pixels->w; x += 29)
-                colours.insert(*reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4));
-        SDL_UnlockSurface(pixels);
-        return colours.size();
+        const std::vector<Uint32> grid = testsupport::coarseGrid(surface->surface());
+        return std::set<Uint32>(grid.begin(), grid.end()).size();
     }
 
     CatalogueFixture c;

@@ -241,7 +241,7 @@ TEST_F(Catalogue, APhotoNameThatLeavesItsFoldersOrIsMissingIsNotShown) {
 }
 
 TEST_F(Catalogue, ButtonsAndSwipesOfAHundredPointsPageOnlyBetweenTheFirstAndTheLast) {
-    BlubbyListScene* screen = enter();
+    enter();
     open(1005);
     const int taps = c.taps();
     c.tap(onCard("button_right"));

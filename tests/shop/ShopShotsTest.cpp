@@ -5,6 +5,7 @@
 #include "engine/render/OffscreenSurface.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/render/Viewport.h"
+#include "support/Pictures.h"
 
 #include <SDL.h>
 #include <filesystem>
@@ -31,13 +32,7 @@ protected:
         s.frames(1);
         const std::string path = folder + "/" + name + ".png";
         EXPECT_TRUE(surface->savePng(path)) << path;
-        SDL_Surface* pixels = surface->surface();
-        std::vector<Uint32> grid;
-        SDL_LockSurface(pixels);
-        for (int y = 0; y < pixels->h; y += 37)
-            for (int x = 0; x < pixels->w; x += 29)
-                grid.push_back(*reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4));
-        SDL_UnlockSurface(pixels);
+        const std::vector<Uint32> grid = testsupport::coarseGrid(surface->surface());
         EXPECT_GT(std::set<Uint32>(grid.begin(), grid.end()).size(), 8u) << name << " is more than a flat picture";
         return grid;
     }

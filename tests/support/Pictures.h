@@ -1,11 +1,13 @@
 #pragma once
-// Writes small PNG pictures for tests (solid colour, given size) with SDL_image.
+// Writes small PNG pictures for tests (solid colour, given size) with SDL_image, and samples
+// drawn 32-bit pictures coarsely.
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -18,6 +20,17 @@ inline bool writePng(const std::string& path, int w, int h, Uint8 r = 255, Uint8
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
+}
+
+// The pixels of a 32-bit picture on a coarse grid (every 29th column of every 37th row).
+inline std::vector<Uint32> coarseGrid(SDL_Surface* pixels) {
+    std::vector<Uint32> grid;
+    SDL_LockSurface(pixels);
+    for (int y = 0; y < pixels->h; y += 37)
+        for (int x = 0; x < pixels->w; x += 29)
+            grid.push_back(*reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4));
+    SDL_UnlockSurface(pixels);
+    return grid;
 }
 
 } // namespace testsupport
