@@ -9,7 +9,6 @@
 #include "engine/core/SceneRunner.h"
 #include "engine/device/Display.h"
 #include "engine/host/DesktopLoop.h"
-#include "game/GameStartup.h"
 #include "platform/PlatformServices.h"
 
 #include <SDL.h>
@@ -20,7 +19,6 @@ namespace platform {
 
 DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed)
     : host_(std::make_shared<DesktopHost>()), overlay_(DesktopOverlay::create(*host_)) {
-    GameStartup::configure();
     PlatformServices::useDesktopHost(host_);
     host_->setLifecycle([&loop] { loop.enterBackground(); }, [&loop] { loop.enterForeground(); });
     loop.setEveryPass([this](double seconds) { pass(seconds); });

@@ -6,7 +6,8 @@
 // host shows (ads, video, indicator, text field) is the scene runner's overlay, which takes its
 // own touches; the text field takes typed text (an input method's too) while its keyboard is
 // open. Scripts and the developer console gain the word "seed" (the developer seed, then the
-// terrace).
+// terrace). Whoever makes it has called GameStartup::configure() first (main does, before the
+// demo or the game is chosen).
 
 #include "app/AppDelegate.h"
 #include "engine/base/RefPtr.h"
