@@ -112,6 +112,7 @@ protected:
     void turnPage(bool next);                        // the turn animation, then setPageNum
     void setTrashPicture(bool open);                 // "res/img/gomi0.png" open, "gomi1" shut
     void placeLists();                               // the shorter screens' layout
+    void dropLastPhotoFile();                        // the last of photoFiles goes; the count and pages follow
 
     std::vector<int> photoIds;                       // the record id of each position in photoFiles
     engine::RefPtr<engine::TouchListener> touchListener_;

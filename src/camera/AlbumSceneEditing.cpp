@@ -252,6 +252,10 @@ void AlbumScene::deletePhoto(int index) {
         photoIds = ids;
         return;
     }
+    dropLastPhotoFile();
+}
+
+void AlbumScene::dropLastPhotoFile() {
     photoFiles.pop_back();
     photoCount = static_cast<int>(photoFiles.size());
     if (photoCount % kPhotosPerPage == 0 && pageCount > 1) {

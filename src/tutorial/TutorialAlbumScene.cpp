@@ -232,13 +232,7 @@ void TutorialAlbumScene::deletePhoto(int index) {
     SoundManager::getInstance()->playSE(SoundManager::kPicture);
     // The move to the end is a row of swaps, not the step's swap: the step is 8 here.
     for (int i = index; i <= photoCount - 2; ++i) changePlacePhoto(i, i + 1);
-    photoFiles.pop_back();
-    photoCount = static_cast<int>(photoFiles.size());
-    if (photoCount % kPhotosPerPage == 0 && pageCount > 1) {
-        --pageCount;
-        if (currentPage > pageCount) --currentPage;
-        setPageNum(currentPage);
-    }
+    dropLastPhotoFile();
     step() = 9;
     setTutorialPopupPosition();
     setTutorialTapPointAnimation();
