@@ -23,13 +23,24 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace bench {
 
 // key: the 40-character database key of the benchmark's store.
+// The store's folder is removed when the benchmark exits.
 inline bool prepareShippedGame(const char* key) {
+    struct RemovedAtExit {
+        std::vector<std::string> paths;
+        ~RemovedAtExit() {
+            std::error_code ec;
+            for (const std::string& path : paths) std::filesystem::remove_all(path, ec);
+        }
+    };
+    static RemovedAtExit made;
     std::string folder = (std::filesystem::temp_directory_path() / "zururiva-bench-XXXXXX").string();
     if (!mkdtemp(folder.data())) return false;
+    made.paths.push_back(folder);
     setenv("ZURURIVA_DATA_DIR", folder.c_str(), 1);
     setenv("ZURURIVA_DB_KEY", key, 1);
     unsetenv("ZURURIVA_CONFIG");

@@ -9,7 +9,9 @@
 #include "support/ChildProcess.h"
 #include "support/GameStore.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -113,3 +115,20 @@ TEST_F(KillTest, FirstStartCreatesEverythingOrNothing) {
 }
 
 } // namespace
+
+// A child killed mid-change never runs its destructors; the folders it made must not outlive it.
+TEST(KilledChild, LeavesNoTemporaryFolderBehind) {
+    const testsupport::TempDir parentTemp;
+    const char* before = std::getenv("TMPDIR");
+    const std::string kept = before ? before : "";
+    setenv("TMPDIR", parentTemp.path().c_str(), 1);
+    const int status = testsupport::runInChild([] {
+        testsupport::TempDir store;
+        store.useAsDataDir();
+        std::ofstream(store.file("blubby.db")) << "half a change";
+        _exit(CrashHook::kExitStatus);
+    });
+    if (before) setenv("TMPDIR", kept.c_str(), 1); else unsetenv("TMPDIR");
+    EXPECT_EQ(status, CrashHook::kExitStatus);
+    EXPECT_TRUE(std::filesystem::is_empty(parentTemp.path()));
+}

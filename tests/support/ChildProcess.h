@@ -10,13 +10,18 @@
 // A child's failed test assertions never reach the parent, so a child whose body made the
 // engine report a missed lookup or a bad call (outside an ExpectedError scope) ends with
 // kChildMissedLookup instead of 0.
+//
+// A child that dies mid-change never runs its destructors, so the temporary folders it made
+// would stay behind. Its TMPDIR is therefore a folder of the parent's, removed once it has ended.
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
+#include "support/TempDir.h"
 
 namespace testsupport {
 
@@ -24,10 +29,12 @@ constexpr int kChildMissedLookup = 97;
 
 // The child's exit status (0 when body returned), 128 + signal when a signal ended it, -1 on failure.
 inline int runInChild(const std::function<void()>& body) {
+    const TempDir childTemp;
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid < 0) return -1;
     if (pid == 0) {
+        if (!childTemp.path().empty()) setenv("TMPDIR", childTemp.path().c_str(), 1);
         const int missesBefore = engine::Log::failureCount();
         body();
         std::fflush(nullptr);
