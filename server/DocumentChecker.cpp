@@ -250,11 +250,11 @@ private:
         const auto& toys = rows_["toy"];
         if (static_cast<int>(toys.size()) < kNamedToys) {
             error("toy: " + std::to_string(toys.size()) + " toys, the game names toys up to " +
-                  std::to_string(2000 + kNamedToys));
+                  std::to_string(EnumList::toyTag(kNamedToys)));
         }
         for (const auto& row : toys) {
             const std::string at = where("toy", row);
-            if (num(row, "toy_tag") != 2000 + num(row, "id")) error(at + ": toy_tag must be 2000 + id");
+            if (num(row, "toy_tag") != EnumList::toyTag(static_cast<int>(num(row, "id")))) error(at + ": toy_tag must be 2000 + id");
             requireRange(at, row, "size", 1, 2);
             requireRange(at, row, "price", 0, INT_MAX);
             requireRange(at, row, "price_kind", 0, 1);
@@ -279,7 +279,7 @@ private:
         }
         for (const auto& row : foods) {
             const std::string at = where("food", row);
-            if (num(row, "food_tag") != 3000 + num(row, "id")) error(at + ": food_tag must be 3000 + id");
+            if (num(row, "food_tag") != EnumList::foodTag(static_cast<int>(num(row, "id")))) error(at + ": food_tag must be 3000 + id");
             requireRange(at, row, "price", 0, INT_MAX);
             requireRange(at, row, "price_kind", 0, 1);
             requireRange(at, row, "inc_friend_point", 0, INT_MAX);

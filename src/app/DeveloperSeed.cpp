@@ -50,21 +50,21 @@ bool DeveloperSeed::apply() {
     Transaction seed;
     for (const Toy& toy : toys) {
         if (UserToyDAO::getInstance()->isPurchasableToy(toy.id)) (void)UserToyDAO::getInstance()->purchaseToy(toy.id);
-        data->fieldData[place].toy_tag = 2000 + toy.id;
+        data->fieldData[place].toy_tag = EnumList::toyTag(toy.id);
         data->initializeBlubbyFieldData(place);
         ++place;
     }
     (void)data->copyField2DB();
     UserFoodDAO* food = UserFoodDAO::getInstance();
     (void)food->purchaseFood(kFoodId);
-    (void)food->setNewFood(3000 + kFoodId);
+    (void)food->setNewFood(EnumList::foodTag(kFoodId));
     // A write that failed refuses the whole seed; the field data goes back to what the file holds.
     if (seed.commit() != 0) {
         data->copyDB2Field();
         std::fprintf(stderr, "developer seed: the game data could not be written, nothing seeded\n");
         return false;
     }
-    std::printf("developer seed: tutorials done, %d toys placed, food %d served\n", place, 3000 + kFoodId);
+    std::printf("developer seed: tutorials done, %d toys placed, food %d served\n", place, EnumList::foodTag(kFoodId));
     return true;
 }
 

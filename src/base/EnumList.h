@@ -11,13 +11,32 @@ constexpr int blubbyId(int tag) { return tag - 1000; }   // master id of the cre
 // Creature tags are 1000 + master id; the values named here are the ones the game treats specially.
 enum tBlubby : int {
     kBlubbyNone = 0,
+    kBlubbyFirst = 1001,    // the first creature of the master; the catalogue counts from it
     kBlubbyMother = 1009,   // comes to the food bowl, leaves early, never chosen twice in one run
     kBlubbyTwins = 1026,    // drawn as a pair
     kBlubbyCarried = 1029,  // carried by another creature
 };
 
-// Toy tags are 2000 + toy id (`toy_tag`).
-// Food tags are 3000 + master id; the game has exactly these three foods.
+// The creatures shown with the big portrait ("chara_big") when their treasure is received.
+constexpr int kBigBlubbies[] = {1012, 1024, kBlubbyTwins, 1031};
+constexpr bool isBigBlubby(int tag) {
+    for (int big : kBigBlubbies)
+        if (big == tag) return true;
+    return false;
+}
+
+// Toy tags are 2000 + toy id (`toy_tag`), food tags 3000 + food id (`food_tag`), treasure
+// numbers 4000 + treasure id (`treasure_id` of `userTreasure`).
+constexpr int toyTag(int id) { return id + 2000; }     // tag of the toy with that master id
+constexpr int toyId(int tag) { return tag - 2000; }    // master id of the toy with that tag
+constexpr bool isToyTag(int tag) { return tag >= 2000 && tag <= 2999; }
+constexpr int foodTag(int id) { return id + 3000; }    // tag of the food with that master id
+constexpr int foodId(int tag) { return tag - 3000; }   // master id of the food with that tag
+constexpr bool isFoodTag(int tag) { return tag >= 3000 && tag <= 3999; }
+constexpr int treasureTag(int id) { return id + 4000; }   // a treasure's number: 4000 + master id
+constexpr int treasureId(int tag) { return tag - 4000; }
+
+// The game has exactly these three foods.
 enum tFood : int {
     kFood1 = 3001,   // never runs out, never brings the mother
     kFood2 = 3002,

@@ -4,12 +4,12 @@
 #include "camera/AlbumScene.h"
 
 #include "app/BaseScene.h"
-#include "base/EnumList.h"
-#include "base/MyUtility.h"
 #include "app/PhotoPath.h"
 #include "app/SaveUnit.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
+#include "base/EnumList.h"
+#include "base/MyUtility.h"
 #include "data/BlubbyDAO.h"
 #include "data/Transaction.h"
 #include "data/UserPhotoDAO.h"
@@ -293,7 +293,7 @@ void AlbumScene::setAlbumName() {
     const std::vector<Row> creatures = BlubbyDAO::getInstance()->getAllDBData();
     std::string name = "vav";
     if (n > 1000 && EnumList::blubbyId(n) <= static_cast<int>(creatures.size()))
-        name = BlubbyDAO::getInstance()->valueOf(creatures[n - 1001], "name");
+        name = BlubbyDAO::getInstance()->valueOf(creatures[EnumList::blubbyId(n) - 1], "name");
     WidgetUtils::setText(root ? root->getChildByName("nameText") : nullptr, name);
 }
 

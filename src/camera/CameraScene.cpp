@@ -3,8 +3,9 @@
 
 #include "camera/CameraScene.h"
 
-#include "base/EnumList.h"
+#include "app/ExternalAdManager.h"
 #include "app/SoundManager.h"
+#include "base/EnumList.h"
 #include "data/UserStatusDAO.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
@@ -16,8 +17,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "platform/CommonNativeBridge.h"
-#include "app/ExternalAdManager.h"
 #include "simulation/DataManager.h"
+#include "terrace/Palette.h"
 #include "terrace/Popup.h"
 #include "terrace/ScrollViewMyExtension.h"
 #include "terrace/WidgetUtils.h"
@@ -31,7 +32,6 @@ using engine::Vec2;
 namespace {
 
 constexpr const char* kShooting = "摄影中";
-const engine::Color3B kMaskColour(38, 24, 24);
 constexpr uint8_t kMaskOpacity = 63;
 constexpr float kStencilShare = 0.98f;          // the clear window is a little inside the frame
 const Vec2 kFramePanelAt(11, 7);                 // the frame's touch area in "frame_1"
@@ -96,7 +96,7 @@ void CameraScene::onEnter() {
     maskLayout = engine::Layout::create();
     maskLayout->setContentSize(cover);
     maskLayout->setBackgroundColorType(engine::Layout::Background::solid);
-    maskLayout->setBackgroundColor(kMaskColour);
+    maskLayout->setBackgroundColor(Palette::kDim);
     maskLayout->setBackgroundColorOpacity(kMaskOpacity);
     const Size window = frameOne()->getContentSize() * kStencilShare;
     maskStencil = engine::ShapeNode::create();

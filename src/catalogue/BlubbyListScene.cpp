@@ -3,7 +3,9 @@
 #include "catalogue/BlubbyListScene.h"
 
 #include "app/BaseScene.h"
+#include "app/ExternalAdManager.h"
 #include "app/SoundManager.h"
+#include "base/EnumList.h"
 #include "catalogue/LeaveScreen.h"
 #include "data/BlubbyDAO.h"
 #include "data/TreasureDAO.h"
@@ -15,7 +17,6 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollList.h"
-#include "app/ExternalAdManager.h"
 #include "simulation/DataManager.h"
 #include "terrace/WidgetUtils.h"
 
@@ -244,7 +245,7 @@ void BlubbyListScene::addBlubby() {
                 continue;
             }
             const Row& master = masters[k];
-            const int tag = 1000 + blubbies->intOf(master, "id");
+            const int tag = EnumList::blubbyTag(blubbies->intOf(master, "id"));
             show(mark, false);
             const int meetings = users->intOf(users->getDataByCondition({"blubby_id"}, {std::to_string(tag)}), "meet_num");
             std::string name = "？？？";
@@ -306,10 +307,10 @@ void BlubbyListScene::addTreasure() {
             }
             if (background) background->setName("useFrame");
             // A treasure not owned keeps the cell as the book draws it and cannot be opened.
-            if (!UserTreasureDAO::getInstance()->hasTreasure(4001 + k)) continue;
+            if (!UserTreasureDAO::getInstance()->hasTreasure(EnumList::treasureTag(k + 1))) continue;
             ++foundTreasureCount;
             if (WidgetUtils::showUntrustedPicture(image, treasures->valueOf(masters[k], "file_path"))) image->setScale(0.9f);
-            if (background) addPanel(background, 4001 + k, [this](Node* s, TouchEventType t) { tapTreasure(s, t); });
+            if (background) addPanel(background, EnumList::treasureTag(k + 1), [this](Node* s, TouchEventType t) { tapTreasure(s, t); });
         }
         row->setVisible(false);   // the creatures' tab shows first
     }
@@ -391,8 +392,8 @@ void BlubbyListScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     Node* blubbyCard = card(kBlubbyCardTag);
     if (!blubbyCard || !blubbyCard->isVisible()) return;
     const int selected = DataManager::getInstance()->selectedBlubbyId;
-    if (touchDeltaX >= kSwipe && selected <= blubbyCount + 999) turnPage(1);
-    else if (touchDeltaX <= -kSwipe && selected > 1001) turnPage(-1);
+    if (touchDeltaX >= kSwipe && selected < EnumList::blubbyTag(blubbyCount)) turnPage(1);
+    else if (touchDeltaX <= -kSwipe && selected > EnumList::kBlubbyFirst) turnPage(-1);
 }
 
 bool BlubbyListScene::isTap() const { return std::fabs(touchDeltaX) < kTapSlop && std::fabs(touchDeltaY) < kTapSlop; }

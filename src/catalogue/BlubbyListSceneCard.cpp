@@ -4,11 +4,10 @@
 #include "catalogue/BlubbyListScene.h"
 
 #include "app/BaseScene.h"
-#include "base/EnumList.h"
 #include "app/PhotoPath.h"
 #include "app/SaveUnit.h"
 #include "app/SoundManager.h"
-#include "sharing/ShareUtil.h"
+#include "base/EnumList.h"
 #include "data/BlubbyDAO.h"
 #include "data/FoodDAO.h"
 #include "data/ParameterDAO.h"
@@ -22,6 +21,7 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
+#include "sharing/ShareUtil.h"
 #include "simulation/DataManager.h"
 #include "terrace/Popup.h"
 #include "terrace/TerraceScene.h"
@@ -109,7 +109,7 @@ void BlubbyListScene::tapBlubby(Node* sender, TouchEventType type) {
     if (!ended(type) || !sender || !isTap()) return;
     const int tag = sender->getTag();
     Node* panel = cardPanel(kBlubbyCardTag);
-    if (!panel || tag < 1001 || tag > EnumList::blubbyTag(blubbyCount)) return;
+    if (!panel || tag < EnumList::kBlubbyFirst || tag > EnumList::blubbyTag(blubbyCount)) return;
     fillCard(panel, tag, sender);
     DataManager::getInstance()->selectedBlubbyId = tag;
     displayPopup(0);
@@ -144,7 +144,7 @@ void BlubbyListScene::fillCard(Node* panel, int tag, Node* listPanel) {
         favourite = toyId == "0" ? nameById(FoodDAO::getInstance(), blubbies->valueOf(master, "favorite_food_id"))
                                  : nameById(ToyDAO::getInstance(), toyId);
         const int treasureId = blubbies->intOf(master, "treasure_id");
-        if (UserTreasureDAO::getInstance()->hasTreasure(treasureId + 4000))
+        if (UserTreasureDAO::getInstance()->hasTreasure(EnumList::treasureTag(treasureId)))
             treasure = nameById(TreasureDAO::getInstance(), std::to_string(treasureId));
 
         // The best photo, through the album's resolver; a refused or missing one is not shown.
@@ -188,13 +188,13 @@ void BlubbyListScene::fillCard(Node* panel, int tag, Node* listPanel) {
     const char* hearts[] = {"heart_001", "heart_001_002", "heart_001_003"};
     const int grade = TerraceScene::heartGrade(friendPoints);
     for (int g = 0; g < 3; ++g) show(panel->findDescendant(hearts[g]), g == grade);
-    show(panel->findDescendant("button_left"), tag > 1001);
-    show(panel->findDescendant("button_right"), tag <= blubbyCount + 999);
+    show(panel->findDescendant("button_left"), tag > EnumList::kBlubbyFirst);
+    show(panel->findDescendant("button_right"), tag < EnumList::blubbyTag(blubbyCount));
 }
 
 void BlubbyListScene::tapTreasure(Node* sender, TouchEventType type) {
     if (!ended(type) || !sender || !isTap()) return;
-    const int index = sender->getTag() - 4001;
+    const int index = EnumList::treasureId(sender->getTag()) - 1;
     Node* panel = cardPanel(kTreasureCardTag);
     TreasureDAO* treasures = TreasureDAO::getInstance();
     if (!panel || index < 0 || index >= static_cast<int>(treasures->cachedRows().size())) return;
@@ -209,7 +209,7 @@ void BlubbyListScene::tapTreasure(Node* sender, TouchEventType type) {
 Node* BlubbyListScene::findBlubbyPanel(const int& tag) {
     Node* list = scrollView();
     if (!list) return nullptr;
-    int number = 1001;
+    int number = EnumList::kBlubbyFirst;
     for (Node* row : list->getChildren()) {
         if (row->getName() != "blubbyList") continue;
         for (Node* frame : row->getChildren()) {
@@ -228,7 +228,7 @@ Node* BlubbyListScene::findBlubbyPanel(const int& tag) {
 void BlubbyListScene::onTouchNextButton(Node* sender, TouchEventType type) {
     if (!ended(type)) return;
     tap();
-    if (DataManager::getInstance()->selectedBlubbyId <= blubbyCount + 999) turnPage(1);
+    if (DataManager::getInstance()->selectedBlubbyId < EnumList::blubbyTag(blubbyCount)) turnPage(1);
 }
 
 void BlubbyListScene::onTouchPrevButton(Node* sender, TouchEventType type) {

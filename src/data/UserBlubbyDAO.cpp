@@ -1,5 +1,6 @@
 #include "data/UserBlubbyDAO.h"
 
+#include "base/EnumList.h"
 #include "base/MyUtility.h"
 #include "data/BlubbyDAO.h"
 #include "data/FoodDAO.h"
@@ -28,7 +29,7 @@ int UserBlubbyDAO::insertInitData() {
     for (int i = 0; i < n; ++i) {
         Transaction row;
         if (insertData("id, blubby_id, meet_num, day_play_num, friend_point, is_user_show",
-                       std::to_string(i + 1) + "," + std::to_string(1001 + i) + ",0,0,0,0") != 0) {
+                       std::to_string(i + 1) + "," + std::to_string(EnumList::blubbyTag(i + 1)) + ",0,0,0,0") != 0) {
             continue;   // already there
         }
         if (const int rc = row.commit(); rc != 0) return rc;

@@ -1,5 +1,6 @@
 #include "data/UserToyDAO.h"
 
+#include "base/EnumList.h"
 #include "data/GameTables.h"
 #include "data/ToyDAO.h"
 #include "data/Transaction.h"
@@ -28,7 +29,7 @@ bool UserToyDAO::isPurchasableToy(int toyId) {
     const Row balances = status->getDataById(1);
     const int balance = status->intOf(balances, toys->intOf(toy, "price_kind") != 0 ? "gold_shell" : "normal_shell");
     return balance >= toys->intOf(toy, "price") &&
-           countDataByCondition({"toy_id"}, {std::to_string(toyId + 2000)}) == 0;
+           countDataByCondition({"toy_id"}, {std::to_string(EnumList::toyTag(toyId))}) == 0;
 }
 
 // Paying and owning land together: a purchase cut short leaves both undone.

@@ -1,5 +1,6 @@
 #include "data/UserTreasureDAO.h"
 
+#include "base/EnumList.h"
 #include "data/GameTables.h"
 #include "data/Transaction.h"
 #include "data/TreasureDAO.h"
@@ -20,7 +21,7 @@ int UserTreasureDAO::insertInitData() {
     const int n = TreasureDAO::getInstance()->countAllDBData();
     for (int i = 0; i < n; ++i) {
         Transaction row;
-        if (insertData("id, treasure_id, is_get", std::to_string(i + 1) + "," + std::to_string(4001 + i) + ",0") != 0) {
+        if (insertData("id, treasure_id, is_get", std::to_string(i + 1) + "," + std::to_string(EnumList::treasureTag(i + 1)) + ",0") != 0) {
             continue;   // already there
         }
         if (const int rc = row.commit(); rc != 0) return rc;

@@ -1,5 +1,6 @@
 #include "platform/DesktopOverlay.h"
 
+#include "engine/math/DesignSize.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -24,7 +25,7 @@ const Color3B kCoral{238, 112, 84};
 const Color4B kInk{92, 58, 30, 255};
 const Color4B kWhite{255, 255, 255, 255};
 
-constexpr float kW = 640, kH = 1136;
+constexpr float kW = engine::kDesignSize.width, kH = engine::kDesignSize.height;
 
 Layout* panel(const Size& size, const Color3B& colour, uint8_t opacity = 255) {
     Layout* l = Layout::create();

@@ -4,6 +4,7 @@
 #include "app/SaveUnit.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
+#include "base/EnumList.h"
 #include "base/MyUtility.h"
 #include "data/ToyDAO.h"
 #include "engine/base/Log.h"
@@ -158,7 +159,7 @@ std::string PutScene::pointName(const Vec2& at) { return "Point" + std::to_strin
 void PutScene::createPlaces() {
     const int toyTag = DataManager::getInstance()->selectedToyId;
     const auto kind = static_cast<EnumList::point>(6000 + ToyDAO::getInstance()->intOf(toyRow(toyTag), "size"));
-    const bool onTable = ToyDAO::getInstance()->isEnableToPutOnTable(toyTag - 2000);
+    const bool onTable = ToyDAO::getInstance()->isEnableToPutOnTable(EnumList::toyId(toyTag));
     for (int place = 0; place < DataManager::kPlaceCount; ++place) {
         if (!addPointJudge(place, kind)) continue;
         bool table = false;

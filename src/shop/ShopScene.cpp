@@ -19,6 +19,7 @@
 #include "engine/ui/ScrollList.h"
 #include "shop/ListScreen.h"
 #include "simulation/DataManager.h"
+#include "terrace/Palette.h"
 #include "terrace/Popup.h"
 #include "terrace/WidgetUtils.h"
 
@@ -35,8 +36,6 @@ constexpr int kHeaderZ = 3;
 constexpr int kListZ = 2;
 constexpr int kBannerZ = 4;
 constexpr float kLaterPopupDelay = 0.1f;    // the next popup opens after the tap's own effect
-const engine::Color3B kBalanceBrown(137, 70, 20);
-const engine::Color3B kBalanceRed(246, 92, 92);
 
 // The scene file and the frame range of each popupType.
 struct PopupKind {
@@ -147,13 +146,13 @@ void ShopScene::addBackButton() {
 void ShopScene::setNomalShellNum(int num) {
     Node* label = balanceLabel(top(), "number_001");
     WidgetUtils::setText(label, std::to_string(num));
-    if (label) label->setColor(kBalanceBrown);
+    if (label) label->setColor(Palette::kText);
 }
 
 void ShopScene::setGoldShellNum(int num) {
     Node* label = balanceLabel(top(), "number_002");
     WidgetUtils::setText(label, std::to_string(num));
-    if (label) label->setColor(kBalanceBrown);
+    if (label) label->setColor(Palette::kText);
 }
 
 void ShopScene::updateShellNum() {
@@ -170,7 +169,7 @@ void ShopScene::showPreview(int priceKind, int price) {
     if (gold) setGoldShellNum(left);
     else setNomalShellNum(left);
     if (left < 0)
-        if (Node* label = balanceLabel(top(), gold ? "number_002" : "number_001")) label->setColor(kBalanceRed);
+        if (Node* label = balanceLabel(top(), gold ? "number_002" : "number_001")) label->setColor(Palette::kTextWarn);
 }
 
 // --- popups -----------------------------------------------------------------------------------

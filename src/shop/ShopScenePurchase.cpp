@@ -7,6 +7,7 @@
 #include "app/BaseScene.h"
 #include "app/SaveUnit.h"
 #include "app/SoundManager.h"
+#include "base/EnumList.h"
 #include "data/FoodDAO.h"
 #include "data/ToyDAO.h"
 #include "data/UserFoodDAO.h"
@@ -78,12 +79,12 @@ void ShopScene::tapToy(Node* sender, TouchEventType type) {
     if (!tapCounts(sender, type)) return;
     selectedTag = sender->getTag();
     ToyDAO* toys = ToyDAO::getInstance();
-    const Row toy = rowAt(toys, selectedTag - 2001);
+    const Row toy = rowAt(toys, EnumList::toyId(selectedTag) - 1);
     if (SQLiteDAO::isMissing(toy)) return;
     const int priceKind = toys->intOf(toy, "price_kind"), price = toys->intOf(toy, "price");
     const bool big = BaseScene::isBigImageToy(selectedTag);
 
-    if (UserToyDAO::getInstance()->isPurchasableToy(selectedTag - 2000)) {
+    if (UserToyDAO::getInstance()->isPurchasableToy(EnumList::toyId(selectedTag))) {
         Node* panel = popupPanel(kBuyToyTag);
         if (!panel) return;
         showPriceKind(panel, priceKind);
@@ -109,7 +110,7 @@ void ShopScene::tapToy(Node* sender, TouchEventType type) {
 void ShopScene::tapFood(Node* sender, TouchEventType type) {
     if (!tapCounts(sender, type)) return;
     selectedTag = sender->getTag();
-    const int index = selectedTag - 3001;
+    const int index = EnumList::foodId(selectedTag) - 1;
     FoodDAO* foods = FoodDAO::getInstance();
     const Row food = rowAt(foods, index);
     if (SQLiteDAO::isMissing(food)) return;
@@ -123,10 +124,10 @@ void ShopScene::tapFood(Node* sender, TouchEventType type) {
     WidgetUtils::setText(panel->findDescendant("text"), foods->valueOf(food, "description"));
     WidgetUtils::setText(panel->findDescendant("BitmapFontLabel_1"), std::to_string(price));
     UserFoodDAO* held = UserFoodDAO::getInstance();
-    const int have = held->intOf(held->getDataById(selectedTag - 3000), "have_num");
+    const int have = held->intOf(held->getDataById(EnumList::foodId(selectedTag)), "have_num");
     WidgetUtils::setText(panel->findDescendant("number_001"), std::to_string(have));
     WidgetUtils::setText(panel->findDescendant("number_002"),
-                         std::to_string(have + (selectedTag - 3000 == kFoodWithThreeServings ? 3 : 1)));
+                         std::to_string(have + (EnumList::foodId(selectedTag) == kFoodWithThreeServings ? 3 : 1)));
     enableWhenAffordable(panel->findDescendant("button_buy"), balanceOf(priceKind), price);
     displayPopup(kFoodPopup);
     showPreview(priceKind, price);
@@ -164,9 +165,9 @@ void ShopScene::buyItem(Node* sender, TouchEventType type) {
     SoundManager::getInstance()->playSE(SoundManager::kRegister);
     if (tabMode != 0) {
         buyExpansion();
-    } else if (selectedTag >= 2000 && selectedTag <= 2999) {
+    } else if (EnumList::isToyTag(selectedTag)) {
         buyToy(selectedTag);
-    } else if (selectedTag >= 3000 && selectedTag <= 3999) {
+    } else if (EnumList::isFoodTag(selectedTag)) {
         buyFood(selectedTag);
     } else if (selectedTag >= 5000 && selectedTag <= 5999) {
         buyExchange(selectedTag);
@@ -175,7 +176,7 @@ void ShopScene::buyItem(Node* sender, TouchEventType type) {
 
 void ShopScene::buyToy(int tag) {
     UserToyDAO* toys = UserToyDAO::getInstance();
-    const int id = tag - 2000;
+    const int id = EnumList::toyId(tag);
     const bool paid = toys->isPurchasableToy(id) && saved(toys->purchaseToy(id));
     updateShellNum();
     closePopup(kToyPopup);
@@ -187,7 +188,7 @@ void ShopScene::buyToy(int tag) {
 
 void ShopScene::buyFood(int tag) {
     UserFoodDAO* foods = UserFoodDAO::getInstance();
-    const int id = tag - 3000;
+    const int id = EnumList::foodId(tag);
     const bool paid = foods->isPurchasableFood(id) && saved(foods->purchaseFood(id));
     updateShellNum();
     closePopup(kFoodPopup);

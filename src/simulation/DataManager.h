@@ -24,6 +24,10 @@ public:
     static constexpr int kPlaceCount = 14;   // places on the terrace, numbered 0..13
     static constexpr int kSlotCount = 5;     // visitor slots per place
 
+    // A big toy stands on a pair of places, (0, 1), (2, 7), (4, 10) or (8, 13), and is drawn and
+    // visited through the first; the second place of a pair is one for normal (size 1) toys.
+    static constexpr bool isSecondPlaceOfPair(int place) { return place == 1 || place == 7 || place == 10 || place == 13; }
+
     // What stands on one place.
     struct _fieldStruct {
         std::vector<int32_t> blubby_ids = std::vector<int32_t>(kSlotCount, 0);  // creature tags; 0 = empty slot

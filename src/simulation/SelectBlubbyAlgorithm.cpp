@@ -10,6 +10,7 @@
 #include "data/UserFoodDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/device/Clock.h"
+#include "simulation/DataManager.h"
 #include "simulation/UserScheduleDAO.h"
 
 #include <algorithm>
@@ -20,10 +21,9 @@ namespace {
 
 constexpr int kSlots = 5;
 constexpr int kMotherId = EnumList::blubbyId(EnumList::kBlubbyMother);
-constexpr int kCarriedId = 29;
+constexpr int kCarriedId = EnumList::blubbyId(EnumList::kBlubbyCarried);
 constexpr int kFirstFoodTag = EnumList::kFood1;   // the food that never runs out never brings the mother
 constexpr int kMotherFoodRestMax = 30;
-constexpr int kToyTagBase = 2000;
 
 std::vector<int> listColumn(SQLiteDAO* dao, const Row& row, const char* name) {
     return MyUtility::parseString2VecInt(dao->valueOf(row, name), ',');
@@ -177,7 +177,7 @@ int SelectBlubbyAlgorithm::selectBlubby4FavoriteToy(const int& toyTag, const int
     for (const Creature& c : allCreatures()) {
         if (startsWithZero(c.favoriteToys)) continue;
         for (int toyNumber : c.favoriteToys) {
-            if (toyNumber + kToyTagBase == toyTag) candidates.push_back(c.id);
+            if (EnumList::toyTag(toyNumber) == toyTag) candidates.push_back(c.id);
         }
     }
     if (candidates.empty()) return 0;
@@ -187,7 +187,7 @@ int SelectBlubbyAlgorithm::selectBlubby4FavoriteToy(const int& toyTag, const int
         if (isSelectableBlubby(id, toyTag, foodRest, foodTag, place, hour)) kept.push_back(id);
     }
     if (kept.empty()) return 0;
-    return 1000 + kept[static_cast<size_t>(lrand48() % static_cast<long>(kept.size()))];
+    return EnumList::blubbyTag(kept[static_cast<size_t>(lrand48() % static_cast<long>(kept.size()))]);
 }
 
 int SelectBlubbyAlgorithm::selectRareLevel(const int& toyTag, const int& foodRest, const int& foodTag,
@@ -213,7 +213,7 @@ int SelectBlubbyAlgorithm::selectBlubbyByRareLevel(const int& level, const int& 
         }
     }
     if (kept.empty()) return 0;
-    return 1000 + kept[static_cast<size_t>(lrand48() % static_cast<long>(kept.size()))];
+    return EnumList::blubbyTag(kept[static_cast<size_t>(lrand48() % static_cast<long>(kept.size()))]);
 }
 
 // --- conditions -------------------------------------------------------------------------------
@@ -235,7 +235,7 @@ bool SelectBlubbyAlgorithm::isSatisfiedToyCondition(const int& id, const int& to
     if (!c) return false;
     if (startsWithZero(c->conditionToys)) return true;
     return std::any_of(c->conditionToys.begin(), c->conditionToys.end(),
-                       [&](int toyNumber) { return toyNumber + kToyTagBase == toyTag; });
+                       [&](int toyNumber) { return EnumList::toyTag(toyNumber) == toyTag; });
 }
 
 bool SelectBlubbyAlgorithm::isSatisfiedVisitTimeCondition(const int& id, const int& hour) {
@@ -272,9 +272,7 @@ bool SelectBlubbyAlgorithm::isAbleExistCarryBlubby(const int& place) {
     return place == 4 || place == 5 || place == 9 || place == 10 || place == 11;
 }
 
-bool SelectBlubbyAlgorithm::isNotNeedPutToy(const int& place) {
-    return place == 1 || place == 7 || place == 10 || place == 13;
-}
+bool SelectBlubbyAlgorithm::isNotNeedPutToy(const int& place) { return DataManager::isSecondPlaceOfPair(place); }
 
 // --- the visitor list -------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/ui/Layout.h"
+#include "terrace/Palette.h"
 #include "terrace/WidgetUtils.h"
 
 #include <cstring>
@@ -17,7 +18,6 @@ using engine::TouchEventType;
 
 namespace {
 
-const engine::Color3B kDimColour(38, 24, 24);
 constexpr uint8_t kDimOpacity = 153;
 constexpr double kRaise = 1.1;   // popups sit a little above the centre, clear of the banner
 
@@ -46,7 +46,7 @@ engine::Layout* Popup::createPopupLayer() {
     engine::Layout* layer = engine::Layout::create();
     layer->setContentSize(win);
     layer->setBackgroundColorType(engine::Layout::Background::solid);
-    layer->setBackgroundColor(kDimColour);
+    layer->setBackgroundColor(Palette::kDim);
     layer->setBackgroundColorOpacity(kDimOpacity);
     layer->setTouchEnabled(true);
     layer->setVisible(false);

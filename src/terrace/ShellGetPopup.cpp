@@ -121,7 +121,7 @@ void ShellGetPopup::setShellInfo(Node* half, const int& blubbyTag, const int& to
 
     Node* toy = half->findDescendant("toy");
     bool shown = false;
-    if (toyOrFoodTag >= 2000 && toyOrFoodTag <= 2999) {
+    if (EnumList::isToyTag(toyOrFoodTag)) {
         ToyDAO* toys = ToyDAO::getInstance();
         const std::string thumbnail = toys->valueOf(toys->getDataByCondition({"toy_tag"}, {std::to_string(toyOrFoodTag)}), "thumbnail");
         shown = !thumbnail.empty() && WidgetUtils::showUntrustedPicture(toy, thumbnail);

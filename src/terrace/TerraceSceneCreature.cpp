@@ -32,7 +32,7 @@ using engine::Vec2;
 namespace {
 
 constexpr float kPopupDelay = 0.1f;
-constexpr int kTwin = 1026;                    // the twins have a picture of their own
+constexpr int kTwin = EnumList::kBlubbyTwins;   // the twins have a picture of their own
 constexpr int kStrokeSoundEvery = 35;          // counted moves between two stroking sounds
 constexpr int kReviewDue = 2;                  // is_reviewed_after_play: the second play asks for a review
 constexpr int kReviewShown = 3;
@@ -287,7 +287,7 @@ void TerraceScene::giveTreasure(int blubbyTag) {
     Node* layer = popupByTag(kGetTreasurePopup);
     Node* popup = Popup::popupNodeOf(layer);
     if (!popup) return;
-    const bool big = blubbyTag == 1012 || blubbyTag == 1024 || blubbyTag == 1026 || blubbyTag == 1031;
+    const bool big = EnumList::isBigBlubby(blubbyTag);
     WidgetUtils::showUntrustedPicture(popup->findDescendant(big ? "chara_big" : "chara_nomal"), creaturePicture(blubbyTag));
     WidgetUtils::showPicture(popup->findDescendant(big ? "chara_nomal" : "chara_big"), "img/transparent_image.png");
     WidgetUtils::showUntrustedPicture(popup->findDescendant("treasure_thumb"), treasures->valueOf(treasure, "file_path"));

@@ -28,8 +28,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kMother = 1009;               // the mother creature eats at the bowl
-constexpr int kTwins = 1026;                // the twins show both halves of their spot
+constexpr int kMother = EnumList::kBlubbyMother;   // the mother creature eats at the bowl
+constexpr int kTwins = EnumList::kBlubbyTwins;     // the twins show both halves of their spot
 constexpr float kBlinkSeconds = 0.5f;       // the mother's two frames alternate this fast
 const Vec2 kFoodPanelOffset(-150.0f, -70.0f);   // the bowl's tap area, in the bowl's space
 constexpr const char* kTransparent = "img/transparent_image.png";
@@ -249,7 +249,7 @@ void TerraceScene::addFood(int foodTag, Node* parent) {
 
 Node* TerraceScene::makeFoodBowl(int foodTag) {
     FoodDAO* foods = FoodDAO::getInstance();
-    const std::string filePath = foods->valueOf(foods->getDataByCondition({"id"}, {std::to_string(foodTag - 3000)}), "file_path");
+    const std::string filePath = foods->valueOf(foods->getDataByCondition({"id"}, {std::to_string(EnumList::foodId(foodTag))}), "file_path");
     const Vec2 spot = getFoodPosition();
     Node* bowl = getCsbNode("main_food_001.csb", Vec2(backgroundWidth * spot.x, backgroundHeight * spot.y));
     if (!bowl) return nullptr;

@@ -5,12 +5,14 @@
 
 #include "app/SaveUnit.h"
 #include "app/SoundManager.h"
+#include "base/EnumList.h"
 #include "data/FoodDAO.h"
 #include "data/UserFoodDAO.h"
 #include "data/UserStatusDAO.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserFieldDAO.h"
 #include "simulation/UserShellDAO.h"
+#include "terrace/Palette.h"
 #include "terrace/Popup.h"
 #include "terrace/WidgetUtils.h"
 
@@ -20,7 +22,7 @@ using engine::Node;
 
 namespace {
 
-constexpr int kMother = 1009;
+constexpr int kMother = EnumList::kBlubbyMother;
 constexpr const char* kMackerelName = "青花鱼罐";   // food 2 is always called this in the bowl popup
 constexpr const char* kUnlimited = "∞";
 
@@ -100,8 +102,7 @@ void TerraceScene::setFoodChoiceStock(int food, const std::string& count) {
     if (Node* picture = Popup::findBelow(popup, "Panel", choice.soldOut)) picture->setVisible(soldOut);
     Node* label = Popup::findBelow(popup, "Panel", choice.stock);
     WidgetUtils::setText(label, count);
-    if (soldOut) WidgetUtils::setLabelColor(label, 246, 92, 92);
-    else WidgetUtils::setLabelColor(label, 137, 70, 20);
+    WidgetUtils::setLabelColor(label, soldOut ? Palette::kTextWarn : Palette::kText);
 }
 
 void TerraceScene::tapOkButtonOnFeedPopup2(Node* sender, TouchEventType type) {

@@ -3,6 +3,7 @@
 
 #include "terrace/TerraceScene.h"
 
+#include "base/EnumList.h"
 #include "data/SQLiteDAO.h"
 #include "data/ToyDAO.h"
 #include "engine/resources/FileUtils.h"
@@ -81,9 +82,7 @@ int TerraceScene::getTerracePairBigPosition(int place) {
     }
 }
 
-bool TerraceScene::isNotNeedPutToy(const int& place) {
-    return place == 1 || place == 7 || place == 10 || place == 13;
-}
+bool TerraceScene::isNotNeedPutToy(const int& place) { return DataManager::isSecondPlaceOfPair(place); }
 
 Vec2 TerraceScene::getFoodPosition() {
     return Vec2(0.40868345f, 0.24295774f);
@@ -100,20 +99,20 @@ std::string TerraceScene::getToyCsbFilePath(const int& toyTag, const int& place)
 }
 
 bool TerraceScene::isSpecialBlubby(const int& blubbyTag, const int& toyTag) {
-    return blubbyTag == 1009 || findSpecialPair(toyTag, blubbyTag) != nullptr;
+    return blubbyTag == EnumList::kBlubbyMother || findSpecialPair(toyTag, blubbyTag) != nullptr;
 }
 
 std::string TerraceScene::getPlistPath(const int& toyTag, const int& blubbyTag) {
     ToyDAO* toys = ToyDAO::getInstance();
-    const std::string plist = toys->valueOf(toys->getDataById(toyTag - 2000), "plist_path");
+    const std::string plist = toys->valueOf(toys->getDataById(EnumList::toyId(toyTag)), "plist_path");
     return plist.empty() ? std::string() : plist + ".plist";
 }
 
 std::string TerraceScene::getBlubbyImagePath(const int& toyTag, const int& blubbyTag) {
     ToyDAO* toys = ToyDAO::getInstance();
-    const std::string plist = toys->valueOf(toys->getDataById(toyTag - 2000), "plist_path");
+    const std::string plist = toys->valueOf(toys->getDataById(EnumList::toyId(toyTag)), "plist_path");
     if (plist.empty()) return std::string();
-    return plist.substr(0, plist.find('/')) + "/" + std::to_string(blubbyTag - 1001) + ".png";
+    return plist.substr(0, plist.find('/')) + "/" + std::to_string(EnumList::blubbyId(blubbyTag) - 1) + ".png";
 }
 
 std::vector<std::string> TerraceScene::getAnimationImagesPath(const int& toyTag, const int& blubbyTag) {

@@ -70,7 +70,7 @@ void TerraceScene::share() {
         // The treasure just received, as it looks when its popup has finished opening.
         card = engine::SceneFileLoader::load("popup_treasure_get.csb");
         if (!card) return;
-        const bool big = tag == 1012 || tag == 1024 || tag == 1026 || tag == 1031;
+        const bool big = EnumList::isBigBlubby(tag);
         WidgetUtils::showUntrustedPicture(card->findDescendant(big ? "chara_big" : "chara_nomal"), picture);
         WidgetUtils::showPicture(card->findDescendant(big ? "chara_nomal" : "chara_big"), "img/transparent_image.png");
         TreasureDAO* treasures = TreasureDAO::getInstance();

@@ -1,5 +1,7 @@
 #include "terrace/Toy.h"
 
+#include "base/EnumList.h"
+
 Toy* Toy::create(EnumList::tToy tag) {
     Toy* toy = new Toy();
     if (!toy->init()) {
@@ -7,7 +9,7 @@ Toy* Toy::create(EnumList::tToy tag) {
         return nullptr;
     }
     toy->setToyTag(tag);
-    toy->setId(tag - 2000);
+    toy->setId(EnumList::toyId(tag));
     toy->autorelease();
     return toy;
 }

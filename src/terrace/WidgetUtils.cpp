@@ -43,8 +43,8 @@ bool WidgetUtils::showUntrustedPicture(Node* node, const std::string& file) {
     return showPicture(node, file);
 }
 
-void WidgetUtils::setLabelColor(Node* node, int r, int g, int b) {
-    if (node) node->setColor(engine::Color3B(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)));
+void WidgetUtils::setLabelColor(Node* node, const engine::Color3B& colour) {
+    if (node) node->setColor(colour);
 }
 
 void WidgetUtils::setListPanelsTouchable(engine::Node* list, std::initializer_list<const char*> names, bool on) {

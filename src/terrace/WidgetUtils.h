@@ -6,6 +6,7 @@
 // Pictures named by downloaded data (creature, toy and food files of the master rows) go through
 // showUntrustedPicture: the name must stay inside the resource roots, otherwise nothing is shown.
 
+#include "engine/math/Color3B.h"
 #include "engine/ui/TouchEventType.h"
 
 #include <functional>
@@ -27,5 +28,5 @@ public:
     static void bind(engine::Node* node, Handler handler);                 // a widget's handler (replaces the earlier one)
     static bool showPicture(engine::Node* node, const std::string& file);  // an image view or sprite shows a file of ours
     static bool showUntrustedPicture(engine::Node* node, const std::string& file);  // the same for a downloaded name
-    static void setLabelColor(engine::Node* node, int r, int g, int b);   // a label's colour
+    static void setLabelColor(engine::Node* node, const engine::Color3B& colour);   // a label's colour (terrace/Palette.h)
 };

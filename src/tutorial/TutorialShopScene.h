@@ -7,12 +7,13 @@
 
 #include "shop/ShopScene.h"
 
+#include "base/EnumList.h"
 namespace engine { class Scene; }
 
 class TutorialShopScene : public ShopScene {
 public:
     static constexpr int kArrowZ = 100000;
-    static constexpr int kFirstToyTag = 2001;
+    static constexpr int kFirstToyTag = EnumList::kToyFirst;
 
     static engine::Scene* createScene();
     static TutorialShopScene* create();

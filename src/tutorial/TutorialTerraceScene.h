@@ -21,6 +21,7 @@
 
 #include "terrace/TerraceScene.h"
 
+#include "base/EnumList.h"
 #include <string>
 
 namespace engine { class Layout; class Scene; }
@@ -37,9 +38,9 @@ public:
     static constexpr float kBlockSeconds = 0.4f;      // every control is dead this long after a touch ends
     static constexpr int kScenarioPages = 6;
     static constexpr int kTutorialPlace = 3;          // where the first toy and creature go
-    static constexpr int kFirstToy = 2001;
-    static constexpr int kFirstCreature = 1001;
-    static constexpr int kFirstFood = 3001;
+    static constexpr int kFirstToy = EnumList::kToyFirst;
+    static constexpr int kFirstCreature = EnumList::kBlubbyFirst;
+    static constexpr int kFirstFood = EnumList::kFood1;
 
     static engine::Scene* createScene();              // a new scene holding one initialised tutorial
     static TutorialTerraceScene* create();

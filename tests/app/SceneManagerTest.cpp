@@ -4,15 +4,15 @@
 #include "app/SceneManager.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/BitmapFontLabel.h"
-#include "simulation/DataManager.h"
-#include "support/MasterDocument.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scenefile/SceneFileLoader.h"
+#include "engine/ui/BitmapFontLabel.h"
 #include "platform/DesktopHost.h"
 #include "platform/PlatformServices.h"
+#include "simulation/DataManager.h"
 #include "support/GameStore.h"
+#include "support/MasterDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +129,7 @@ TEST_F(Switching, TheCatalogueOpensWithEveryRowAndNothingCollectedYet) {
     UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialAlbumEnd);
     struct Case { bool master; size_t creatureRows, treasureRows; };
     for (const Case& c : {Case{false, 0, 0}, Case{true, 16, 8}}) {
-        if (c.master) ASSERT_TRUE(DataManager::getInstance()->importMasterData(testsupport::MasterDocument::shippedText()));
+        if (c.master) { ASSERT_TRUE(DataManager::getInstance()->importMasterData(testsupport::MasterDocument::shippedText())); }
         SceneManager::switchManager(EnumList::kSceneBlubbyList);
         ASSERT_EQ(shownScreen(), "BlubbyListScene");
         engine::Node* book = engine::SceneRunner::shared().getRunningScene()->getChildren().front()->getChildByTag(1);

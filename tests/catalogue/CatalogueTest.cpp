@@ -3,21 +3,21 @@
 // on the list, the way to the album and back, the treasure card and sharing a card.
 #include "CatalogueFixture.h"
 
+#include "app/SaveUnit.h"
 #include "catalogue/BlubbyListScene.h"
-#include "sharing/ShareUtil.h"
 #include "data/BlubbyDAO.h"
 #include "data/UserBlubbyDAO.h"
-#include "engine/ui/BitmapFontLabel.h"
 #include "engine/core/Sprite.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/ui/BitmapFontLabel.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "sharing/ShareUtil.h"
 #include "simulation/DataManager.h"
 #include "support/FullDisk.h"
 #include "support/MasterDocument.h"
-#include "app/SaveUnit.h"
 #include "terrace/Popup.h"
 
 #include <SDL.h>
@@ -133,7 +133,7 @@ TEST_F(Catalogue, MetCreaturesShowNameAndPictureTheOthersALockAndTheCompletionCo
         EXPECT_EQ(cell(k.tag, "lock")->isVisible(), k.lock) << k.tag;
         EXPECT_EQ(cell(k.tag, "new")->isVisible(), k.mark) << k.tag;
         EXPECT_EQ(cell(k.tag, "frame")->getName(), "useFrame") << k.tag;
-        if (k.picture) EXPECT_NE(picturePath(cell(k.tag, "picture")).find("thumb_blubby"), std::string::npos) << k.tag;
+        if (k.picture) { EXPECT_NE(picturePath(cell(k.tag, "picture")).find("thumb_blubby"), std::string::npos) << k.tag; }
     }
 
     c.tap(c.onScreen("picture_top/tab_branch"));
@@ -190,7 +190,7 @@ TEST_F(Catalogue, TheCardShowsWhatThePlayerKnowsOfTheCreature) {
         BlubbyDAO* blubbies = BlubbyDAO::getInstance();
         const Row master = blubbies->getDataById(k.tag - 1000);
         EXPECT_EQ(textOf(onCard("name_text")), k.name) << k.story;
-        if (*k.item) EXPECT_EQ(textOf(onCard("item_text")), k.item) << k.story;
+        if (*k.item) { EXPECT_EQ(textOf(onCard("item_text")), k.item) << k.story; }
         EXPECT_EQ(textOf(onCard("treasure_text")), k.treasure) << k.story;
         EXPECT_EQ(textOf(onCard("number_002")), std::to_string(k.meetings)) << k.story;
         EXPECT_EQ(textOf(onCard("number_001")), std::to_string(k.points)) << k.story;
@@ -213,8 +213,8 @@ TEST_F(Catalogue, TheCardShowsWhatThePlayerKnowsOfTheCreature) {
             EXPECT_EQ(userShow, "1") << k.story;
             EXPECT_FALSE(cell(k.tag, "new")->isVisible()) << k.story;
         }
-        if (k.photo) EXPECT_EQ(picturePath(onCard("frame_dummy")), c.game.store.dir.file("1767225600.png")) << k.story;
-        else if (k.meetings > 0) EXPECT_NE(picturePath(onCard("chara_dummy")).find("thumb_blubby"), std::string::npos) << k.story;
+        if (k.photo) { EXPECT_EQ(picturePath(onCard("frame_dummy")), c.game.store.dir.file("1767225600.png")) << k.story; }
+        else if (k.meetings > 0) { EXPECT_NE(picturePath(onCard("chara_dummy")).find("thumb_blubby"), std::string::npos) << k.story; }
         EXPECT_EQ(onCard("button_left")->isVisible(), k.tag > 1001) << k.story;
         EXPECT_TRUE(onCard("button_right")->isVisible()) << k.story;
         (void)screen;

@@ -201,7 +201,7 @@ TEST_F(HeadlessPlay, ABoughtToyPutOnAPlaceDrawsVisitors) {
                            "06-markers", "07-placed", "08-back-after-five-hours"};
     for (size_t i = 0; i < sizeof shots / sizeof *shots; ++i) {
         EXPECT_FALSE(picture(shots[i]).empty()) << shots[i];
-        if (i > 0) EXPECT_NE(picture(shots[i]), picture(shots[i - 1])) << shots[i] << " shows the step";
+        if (i > 0) { EXPECT_NE(picture(shots[i]), picture(shots[i - 1])) << shots[i] << " shows the step"; }
     }
 }
 
@@ -253,6 +253,6 @@ TEST_F(HeadlessPlay, APhotographedVisitorsShotsAreFiledThenSortedInItsAlbum) {
                            "12-album", "13-best-shot", "14-swapped", "15-binned"};
     for (size_t i = 0; i < sizeof shots / sizeof *shots; ++i) {
         EXPECT_FALSE(picture(shots[i]).empty()) << shots[i];
-        if (i > 0) EXPECT_NE(picture(shots[i]), picture(shots[i - 1])) << shots[i] << " shows the step";
+        if (i > 0) { EXPECT_NE(picture(shots[i]), picture(shots[i - 1])) << shots[i] << " shows the step"; }
     }
 }

@@ -185,8 +185,9 @@ static void shareReportedAfterATrip(bool duringCatchUp) {
     game.restore();
     game.frame();
     ASSERT_EQ(game.screen(), "BgCalcScene");
-    if (!duringCatchUp)
+    if (!duringCatchUp) {
         ASSERT_TRUE(game.runUntil([&] { return game.screen() == "TerraceScene" && !engine::SceneRunner::shared().isInTransition(); }));
+    }
     NativeEvents::postShareFinished();   // as AppActivity.cbShare() does, from any thread
     game.frame();
     EXPECT_EQ(game.store.value("select is_shared_today from userStatus"), "1");

@@ -111,7 +111,7 @@ TEST_F(Placing, MarkersFollowTheLevelAndTheToysSize) {
         s.put()->scrollView->setContentOffset(Vec2(0, 0), false);   // the left end of the terrace
         std::vector<int> all = markers(false);
         EXPECT_EQ(all, c.all) << c.story;
-        if (c.level == 0) EXPECT_EQ(markers(true), c.onScreen) << c.story;
+        if (c.level == 0) { EXPECT_EQ(markers(true), c.onScreen) << c.story; }
     }
     // A toy that may not stand on a table: closed markers there, which do nothing.
     enterPut(4, 2002);

@@ -319,7 +319,7 @@ TEST_F(Shop, APurchaseOnAFullDiskLandsNothingAndSaysSo) {
         EXPECT_EQ(s.goldShown(), balances[0][1]);
         EXPECT_EQ(s.value("select count(*) from userToy"), "0");
         EXPECT_EQ(s.value("select have_num from userFood where id = 2"), "0");
-        if (c.tag == 2002) EXPECT_FALSE(s.panel(2002)->getParent()->getParent()->getChildByName("mark_zumi")->isVisible());
+        if (c.tag == 2002) { EXPECT_FALSE(s.panel(2002)->getParent()->getParent()->getChildByName("mark_zumi")->isVisible()); }
         EXPECT_FALSE(s.popup(ShopScene::kToPutItemTag)->isVisible());
         EXPECT_FALSE(s.popup(ShopScene::kToPutFoodTag)->isVisible());
         const platform::DesktopHost::Message* message = s.game.host->messageBox();

@@ -71,7 +71,7 @@ struct Case {
     std::vector<int> visitors;                     // on the toy of place 3
     std::function<void(PlayFixture&)> upTo;        // the player's moves up to the one that writes
     std::function<void(PlayFixture&)> act;         // that one, made while the disk is full
-    std::function<void(PlayFixture&)> alsoSeen;    // what else the player sees of it (none: nothing)
+    std::function<void(PlayFixture&)> alsoSeen = nullptr;   // what else the player sees of it (none: nothing)
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.action; }

@@ -3,7 +3,6 @@
 #include "base/EnumList.h"
 #include "base/MyUtility.h"
 #include "base/Settings.h"
-#include "game/GameStartup.h"
 #include "data/BlubbyDAO.h"
 #include "data/Database.h"
 #include "data/FoodDAO.h"
@@ -13,6 +12,7 @@
 #include "data/UserFoodDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/device/Clock.h"
+#include "game/GameStartup.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserScheduleDAO.h"
 #include "simulation/UserShellDAO.h"
@@ -36,15 +36,6 @@ constexpr long long kMinute = 60;
 constexpr long long kDay = 24 * 60 * kMinute;
 
 long long toLong(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
-
-std::string column(SQLiteDAO* dao, const Row& row, const char* name) {
-    const int at = dao->Name2Num(name);
-    return at >= 0 && at < static_cast<int>(row.size()) ? row[static_cast<size_t>(at)] : std::string();
-}
-
-int statusValue(const char* name) {
-    return static_cast<int>(toLong(UserStatusDAO::getInstance()->getOneDataById(1, name)));
-}
 
 int minuteOfDay(long long seconds) {
     const std::time_t t = static_cast<std::time_t>(seconds);
@@ -70,8 +61,7 @@ std::map<int, int> meetings() {
     std::map<int, int> count;
     auto* records = UserBlubbyDAO::getInstance();
     for (const Row& row : records->getAllDBData()) {
-        count[static_cast<int>(toLong(column(records, row, "blubby_id")))] =
-            static_cast<int>(toLong(column(records, row, "meet_num")));
+        count[records->intOf(row, "blubby_id")] = records->intOf(row, "meet_num");
     }
     return count;
 }
@@ -80,19 +70,19 @@ std::map<int, int> meetings() {
 long long naturalEnd(const Serving& serving) {
     auto* foods = FoodDAO::getInstance();
     const Row food = foods->getDataByCondition({"food_tag"}, {std::to_string(serving.foodTag)});
-    return serving.putOutAt + toLong(column(foods, food, "food_empty_time")) * kMinute;
+    return serving.putOutAt + toLong(foods->valueOf(food, "food_empty_time")) * kMinute;
 }
 
 // The mother's windows that have begun by `now`: she came, whatever the player sees of her.
 void noteMotherVisits(long long now, SimulationTally& tally) {
     auto* schedule = UserScheduleDAO::getInstance();
     for (const Row& row : schedule->getAllDBData()) {
-        const auto visitors = MyUtility::parseString2VecInt(column(schedule, row, "blubby_ids"), ',');
+        const auto visitors = MyUtility::parseString2VecInt(schedule->valueOf(row, "blubby_ids"), ',');
         if (std::find(visitors.begin(), visitors.end(), EnumList::kBlubbyMother) == visitors.end()) continue;
-        const int stay = static_cast<int>(toLong(column(schedule, row, "stay_minute_time")));
-        const long long arrived = toLong(column(schedule, row, "end_time")) - stay * kMinute;
+        const int stay = schedule->intOf(row, "stay_minute_time");
+        const long long arrived = toLong(schedule->valueOf(row, "end_time")) - stay * kMinute;
         if (arrived > now) continue;
-        tally.motherVisits.push_back({arrived, stay, static_cast<int>(toLong(column(schedule, row, "position_index")))});
+        tally.motherVisits.push_back({arrived, stay, schedule->intOf(row, "position_index")});
         Serving& serving = tally.servings.back();
         if (arrived + stay * kMinute < naturalEnd(serving)) {
             serving.emptyAt = arrived + stay * kMinute;
@@ -119,10 +109,10 @@ void collectGifts(long long now, SimulationTally& tally) {
         tally.goldPerDay.resize(day + 1, 0);
     }
     for (const Row& gift : ledger->getAllDBData()) {
-        CreatureTally& creature = tally.creatures[static_cast<int>(toLong(column(ledger, gift, "blubby_id")))];
-        const long shells = toLong(column(ledger, gift, "shell_num"));
+        CreatureTally& creature = tally.creatures[ledger->intOf(gift, "blubby_id")];
+        const long shells = toLong(ledger->valueOf(gift, "shell_num"));
         ++creature.gifts;
-        if (toLong(column(ledger, gift, "shell_type")) != UserShellDAO::kNormalShell) {
+        if (ledger->intOf(gift, "shell_type") != UserShellDAO::kNormalShell) {
             creature.goldShells += shells;
             tally.goldPerDay[day] += shells;
         } else {
@@ -189,7 +179,7 @@ bool simulate(const SimulationSetup& setup, const PlayPattern& pattern, Simulati
     tally.days = setup.days;
     auto* blubby = BlubbyDAO::getInstance();
     for (const Row& row : blubby->getAllDBData()) {
-        tally.creatures[1000 + static_cast<int>(toLong(column(blubby, row, "id")))].name = column(blubby, row, "name");
+        tally.creatures[EnumList::blubbyTag(blubby->intOf(row, "id"))].name = blubby->valueOf(row, "name");
     }
     putOutFood(pattern.foodTag, tally);
 
@@ -210,9 +200,9 @@ bool simulate(const SimulationSetup& setup, const PlayPattern& pattern, Simulati
         ++tally.returns;
 
         Serving& serving = tally.servings.back();
-        if (statusValue("food_rest") == 0 && serving.emptyAt == 0) serving.emptyAt = naturalEnd(serving);
+        if (UserStatusDAO::getInstance()->intValue("food_rest") == 0 && serving.emptyAt == 0) serving.emptyAt = naturalEnd(serving);
         const bool due = pattern.refillMinutes > 0 ? back - serving.putOutAt >= pattern.refillMinutes * kMinute
-                                                   : statusValue("food_rest") == 0;
+                                                   : UserStatusDAO::getInstance()->intValue("food_rest") == 0;
         if (back < end && due) putOutFood(pattern.foodTag, tally);
 
         engine::Clock::setOffsetSeconds(std::min(back + pattern.stayMinutes * kMinute, end) - start);

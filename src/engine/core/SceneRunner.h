@@ -34,6 +34,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/core/Node.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/math/DesignSize.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/scheduling/ActionManager.h"
@@ -67,7 +68,7 @@ public:
     uint64_t getFrameCount() const { return frames_; }      // frames stepped so far
     double now() const { return time_; }                    // seconds of frames stepped (monotonic)
 
-    // --- sizes (design units: 640 x 1136 unless set) ---
+    // --- sizes (design units: kDesignSize unless set) ---
     const Size& getDesignSize() const { return designSize_; }  // the world the game is laid out in
     void setDesignSize(const Size& size);                   // tests and tools only
     const Size& getWinSize() const { return designSize_; }  // the window in design units
@@ -123,7 +124,7 @@ private:
     float frameInterval_ = 1.0f / 60.0f;
     uint64_t frames_ = 0;
     double time_ = 0.0;
-    Size designSize_{640.0f, 1136.0f};
+    Size designSize_ = kDesignSize;
     Scheduler scheduler_;
     ActionManager actions_;
     EventDispatcher events_;

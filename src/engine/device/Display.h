@@ -5,6 +5,7 @@
 // drag threshold in inches. Defaults: a 640 x 1136 screen at 160 DPI, until the desktop window
 // or a test says otherwise. An unknown density (0 or less) counts as 160 DPI.
 
+#include "engine/math/DesignSize.h"
 #include "engine/math/Size.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ public:
 
 private:
     Display() = default;
-    Size frame_{640.0f, 1136.0f};
+    Size frame_ = kDesignSize;
     float dpi_ = 160.0f;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/DesignSize.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Viewport.h"
@@ -17,7 +18,7 @@ namespace engine {
 
 struct WindowOptions {
     std::string title = "My Game";          // the name the game's window has always had
-    Size design{640.0f, 1136.0f};            // world units the window shows
+    Size design = kDesignSize;               // world units the window shows
     float screenFraction = 0.9f;             // at most this share of the usable screen height and width
     bool vsync = true;                       // frames paced by the display
 };

@@ -1,16 +1,17 @@
 #pragma once
-// How the design space (640 x 1136 by default, origin lower left, y up) lands on a pixel
+// How the design space (kDesignSize by default, origin lower left, y up) lands on a pixel
 // surface: scaled uniformly to fit, centred, the rest left black. The window and off-screen
 // pictures share it, and the desktop maps mouse positions back through it.
 
+#include "engine/math/DesignSize.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
 
 struct Viewport {
-    Size design{640.0f, 1136.0f};  // world units shown
-    Size pixels{640.0f, 1136.0f};  // surface size in pixels
+    Size design = kDesignSize;     // world units shown
+    Size pixels = kDesignSize;     // surface size in pixels
     float scale = 1.0f;            // pixels per world unit
     float offsetX = 0.0f;          // left margin in pixels
     float offsetY = 0.0f;          // top margin in pixels
