@@ -66,24 +66,23 @@ void ParameterDAO::setParam() {
     const auto& all = cachedRows();
     if (all.empty()) return;
     const Row& row = all.front();
-    auto value = [&](const char* column) { return valueOf(row, column); };
 
     // Days given, seconds held; a value too large for the seconds is held at the largest.
-    const long long days = std::strtol(value("param_push_interval").c_str(), nullptr, 10);
+    const long long days = std::strtol(valueOf(row, "param_push_interval").c_str(), nullptr, 10);
     params.pushInterval = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, days * 86400)));
-    params.friendPointMet = toInt(value("param_friend_point_met"));
-    params.friendPointFriend = toInt(value("param_friend_point_friend"));
-    params.friendPointFavorite = toInt(value("param_friend_point_favorite"));
-    params.favoriteToyProb = toInt(value("param_blubby_favorite_toy_prob"));
+    params.friendPointMet = intOf(row, "param_friend_point_met");
+    params.friendPointFriend = intOf(row, "param_friend_point_friend");
+    params.friendPointFavorite = intOf(row, "param_friend_point_favorite");
+    params.favoriteToyProb = intOf(row, "param_blubby_favorite_toy_prob");
 
-    params.rareBlubbyProb = MyUtility::parseString2VecInt(value("param_rare_blubby_prob"), ',');
-    params.rareShellNum = MyUtility::parseString2VecInt(value("param_rare_shell_num"), ',');
-    params.rareGoldShellProb = MyUtility::parseString2VecInt(value("param_rare_goldshell_prob"), ',');
+    params.rareBlubbyProb = MyUtility::parseString2VecInt(valueOf(row, "param_rare_blubby_prob"), ',');
+    params.rareShellNum = MyUtility::parseString2VecInt(valueOf(row, "param_rare_shell_num"), ',');
+    params.rareGoldShellProb = MyUtility::parseString2VecInt(valueOf(row, "param_rare_goldshell_prob"), ',');
 
-    params.presentShellReview = toInt(value("param_present_shell_review"));
-    params.presentShellShare = toInt(value("param_present_shell_share"));
-    params.presentShellVideoAd = toInt(value("param_present_shell_videoad"));
-    params.intervalVideoAd = toInt(value("param_interval_videoad"));
+    params.presentShellReview = intOf(row, "param_present_shell_review");
+    params.presentShellShare = intOf(row, "param_present_shell_share");
+    params.presentShellVideoAd = intOf(row, "param_present_shell_videoad");
+    params.intervalVideoAd = intOf(row, "param_interval_videoad");
 
     // The texts shown to the player, in the order of their columns (GameTables::parameter).
     static constexpr std::string ParamsStruct::*texts[] = {
@@ -109,17 +108,17 @@ void ParameterDAO::setParam() {
                   "one field of the record per shown text of the table");
     size_t next = 0;
     for (const TableColumn& column : GameTables::parameter) {
-        if (column.kind == TableColumn::ShownText) params.*texts[next++] = value(column.name);
+        if (column.kind == TableColumn::ShownText) params.*texts[next++] = valueOf(row, column.name);
     }
 
-    readThresholds(value("param_shellnum_for_staytime"), params.stayTimeSteps, params.shellNumForStayTime);
+    readThresholds(valueOf(row, "param_shellnum_for_staytime"), params.stayTimeSteps, params.shellNumForStayTime);
 
     // Food 1 starts one below its first upper end, so its position k stands for (first upper) + k;
     // foods 2 and 3 start at -1, so position k stands for occupancy k.
-    const auto food1 = pairsOf(value("param_blubbys_for_food1"));
-    params.blubbysForFood1 = expandCrowding(value("param_blubbys_for_food1"), food1.empty() ? 0 : food1[0].first - 1);
-    params.blubbysForFood2 = expandCrowding(value("param_blubbys_for_food2"), -1);
-    params.blubbysForFood3 = expandCrowding(value("param_blubbys_for_food3"), -1);
+    const auto food1 = pairsOf(valueOf(row, "param_blubbys_for_food1"));
+    params.blubbysForFood1 = expandCrowding(valueOf(row, "param_blubbys_for_food1"), food1.empty() ? 0 : food1[0].first - 1);
+    params.blubbysForFood2 = expandCrowding(valueOf(row, "param_blubbys_for_food2"), -1);
+    params.blubbysForFood3 = expandCrowding(valueOf(row, "param_blubbys_for_food3"), -1);
 
-    readThresholds(value("param_present_shell_friend_point"), params.friendPointSteps, params.presentShellFriendPoint);
+    readThresholds(valueOf(row, "param_present_shell_friend_point"), params.friendPointSteps, params.presentShellFriendPoint);
 }

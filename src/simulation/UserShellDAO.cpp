@@ -104,13 +104,11 @@ int UserShellDAO::getOneShell(const int& id) {
 int UserShellDAO::getAllShell() {
     const std::vector<Row> gifts = cachedRows();
     if (gifts.empty()) return 0;
-    const int numAt = Name2Num("shell_num");
-    const int typeAt = Name2Num("shell_type");
     int normal = UserStatusDAO::getInstance()->intValue("normal_shell");
     int gold = UserStatusDAO::getInstance()->intValue("gold_shell");
     for (const Row& gift : gifts) {
-        const int num = toInt(gift[static_cast<size_t>(numAt)]);
-        if (toInt(gift[static_cast<size_t>(typeAt)]) != kNormalShell) gold += num; else normal += num;
+        const int num = intOf(gift, "shell_num");
+        if (intOf(gift, "shell_type") != kNormalShell) gold += num; else normal += num;
     }
 
     Transaction collect;   // paid and removed together
