@@ -10,11 +10,7 @@
 
 BgCalcScene* BgCalcScene::waiting_ = nullptr;
 
-engine::Scene* BgCalcScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
-}
+engine::Scene* BgCalcScene::createScene() { return engine::Scene::createWith(create()); }
 
 BgCalcScene* BgCalcScene::create() {
     auto* layer = new BgCalcScene();

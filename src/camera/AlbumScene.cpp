@@ -55,21 +55,9 @@ int selectedCreature() { return DataManager::getInstance()->selectedBlubbyId; }
 
 // --- creation -----------------------------------------------------------------------------------
 
-engine::Scene* AlbumScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (AlbumScene* layer = AlbumScene::create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* AlbumScene::createScene() { return engine::Scene::createWith(create()); }
 
-AlbumScene* AlbumScene::create() {
-    AlbumScene* layer = new AlbumScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+AlbumScene* AlbumScene::create() { return engine::initialized(new AlbumScene()); }
 
 AlbumScene::AlbumScene() {
     photoCount = UserPhotoDAO::getInstance()->countDataByCondition({"blubby_id"}, {std::to_string(selectedCreature())});

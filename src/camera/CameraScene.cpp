@@ -46,21 +46,9 @@ float terraceUnitsOf(float distance, float scale) { return std::round(distance /
 
 // --- creation -----------------------------------------------------------------------------------
 
-engine::Scene* CameraScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (CameraScene* layer = CameraScene::create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* CameraScene::createScene() { return engine::Scene::createWith(create()); }
 
-CameraScene* CameraScene::create() {
-    CameraScene* layer = new CameraScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+CameraScene* CameraScene::create() { return engine::initialized(new CameraScene()); }
 
 CameraScene::~CameraScene() = default;
 

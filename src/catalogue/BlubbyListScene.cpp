@@ -75,21 +75,9 @@ engine::Layout* addPanel(Node* frame, int tag, std::function<void(Node*, engine:
 
 // --- creation ---------------------------------------------------------------------------------
 
-engine::Scene* BlubbyListScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (BlubbyListScene* layer = create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* BlubbyListScene::createScene() { return engine::Scene::createWith(create()); }
 
-BlubbyListScene* BlubbyListScene::create() {
-    auto* layer = new BlubbyListScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+BlubbyListScene* BlubbyListScene::create() { return engine::initialized(new BlubbyListScene()); }
 
 BlubbyListScene::BlubbyListScene() {
     blubbyCount = BlubbyDAO::getInstance()->countAllData();

@@ -8,21 +8,9 @@
 
 using engine::Node;
 
-engine::Scene* CreditScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (CreditScene* layer = create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* CreditScene::createScene() { return engine::Scene::createWith(create()); }
 
-CreditScene* CreditScene::create() {
-    auto* layer = new CreditScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+CreditScene* CreditScene::create() { return engine::initialized(new CreditScene()); }
 
 bool CreditScene::init() {
     if (!Layer::init()) return false;

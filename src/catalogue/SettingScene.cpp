@@ -26,21 +26,9 @@ void setChecked(Node* node, bool on) {
 
 } // namespace
 
-engine::Scene* SettingScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (SettingScene* layer = create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* SettingScene::createScene() { return engine::Scene::createWith(create()); }
 
-SettingScene* SettingScene::create() {
-    auto* layer = new SettingScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+SettingScene* SettingScene::create() { return engine::initialized(new SettingScene()); }
 
 bool SettingScene::init() {
     if (!Layer::init()) return false;

@@ -57,21 +57,9 @@ bool samePlace(const DataManager::_fieldStruct& a, const DataManager::_fieldStru
 
 // --- creation ---------------------------------------------------------------------------------
 
-engine::Scene* PutScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (PutScene* layer = PutScene::create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* PutScene::createScene() { return engine::Scene::createWith(create()); }
 
-PutScene* PutScene::create() {
-    auto* layer = new PutScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+PutScene* PutScene::create() { return engine::initialized(new PutScene()); }
 
 PutScene::~PutScene() = default;
 

@@ -45,21 +45,9 @@ int rowsFor(int toys) { return (toys + 2) / 3; }
 
 // --- creation ---------------------------------------------------------------------------------
 
-engine::Scene* PutSelectScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (PutSelectScene* layer = PutSelectScene::create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* PutSelectScene::createScene() { return engine::Scene::createWith(create()); }
 
-PutSelectScene* PutSelectScene::create() {
-    auto* layer = new PutSelectScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+PutSelectScene* PutSelectScene::create() { return engine::initialized(new PutSelectScene()); }
 
 PutSelectScene::PutSelectScene() { ownedToyCount = UserToyDAO::getInstance()->countAllData(); }
 

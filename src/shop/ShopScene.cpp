@@ -60,21 +60,9 @@ Node* balanceLabel(Node* top, const char* name) {
 
 // --- creation ---------------------------------------------------------------------------------
 
-engine::Scene* ShopScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (ShopScene* layer = ShopScene::create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* ShopScene::createScene() { return engine::Scene::createWith(create()); }
 
-ShopScene* ShopScene::create() {
-    ShopScene* layer = new ShopScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+ShopScene* ShopScene::create() { return engine::initialized(new ShopScene()); }
 
 ShopScene::ShopScene() {
     toyCount = ToyDAO::getInstance()->countAllData();

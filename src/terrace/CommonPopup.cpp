@@ -4,15 +4,7 @@
 #include "engine/ui/Widget.h"
 #include "terrace/Popup.h"
 
-CommonPopup* CommonPopup::create() {
-    CommonPopup* popup = new CommonPopup();
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+CommonPopup* CommonPopup::create() { return engine::initialized(new CommonPopup()); }
 
 bool CommonPopup::init() {
     if (!Layer::init()) return false;

@@ -3,15 +3,7 @@
 #include "app/BaseScene.h"
 #include "engine/core/Sprite.h"
 
-GameObject* GameObject::create() {
-    GameObject* object = new GameObject();
-    if (!object->init()) {
-        delete object;
-        return nullptr;
-    }
-    object->autorelease();
-    return object;
-}
+GameObject* GameObject::create() { return engine::initialized(new GameObject()); }
 
 engine::Node* GameObject::addSprite(const char* file, const engine::Vec2& position) {
     engine::Sprite* sprite = engine::Sprite::create(file);

@@ -23,15 +23,7 @@ constexpr double kRaise = 1.1;   // popups sit a little above the centre, clear 
 
 } // namespace
 
-Popup* Popup::create() {
-    Popup* popup = new Popup();
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+Popup* Popup::create() { return engine::initialized(new Popup()); }
 
 bool Popup::init() {
     return Layer::init();

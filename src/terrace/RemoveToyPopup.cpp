@@ -10,15 +10,7 @@
 using engine::Node;
 using engine::TouchEventType;
 
-RemoveToyPopup* RemoveToyPopup::create() {
-    RemoveToyPopup* popup = new RemoveToyPopup();
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+RemoveToyPopup* RemoveToyPopup::create() { return engine::initialized(new RemoveToyPopup()); }
 
 void RemoveToyPopup::setEvent() {
     Node* popup = getChildByName("popup");

@@ -33,15 +33,7 @@ int giftValue(const Row& gift, const char* column) {
 
 } // namespace
 
-ShellGetPopup* ShellGetPopup::create() {
-    ShellGetPopup* popup = new ShellGetPopup();
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+ShellGetPopup* ShellGetPopup::create() { return engine::initialized(new ShellGetPopup()); }
 
 bool ShellGetPopup::init() {
     if (!CommonPopup::init()) return false;

@@ -55,21 +55,9 @@ Row statusRow() {
 
 // --- creation ---------------------------------------------------------------------------------
 
-engine::Scene* TerraceScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (TerraceScene* layer = TerraceScene::create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* TerraceScene::createScene() { return engine::Scene::createWith(create()); }
 
-TerraceScene* TerraceScene::create() {
-    TerraceScene* layer = new TerraceScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+TerraceScene* TerraceScene::create() { return engine::initialized(new TerraceScene()); }
 
 TerraceScene::TerraceScene() {
     UserStatusDAO* status = UserStatusDAO::getInstance();

@@ -56,21 +56,9 @@ void playOn(Node* node, const std::string& file, int from, int to, bool loop, st
 
 } // namespace
 
-engine::Scene* TutorialAlbumScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (TutorialAlbumScene* layer = TutorialAlbumScene::create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* TutorialAlbumScene::createScene() { return engine::Scene::createWith(create()); }
 
-TutorialAlbumScene* TutorialAlbumScene::create() {
-    auto* layer = new TutorialAlbumScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+TutorialAlbumScene* TutorialAlbumScene::create() { return engine::initialized(new TutorialAlbumScene()); }
 
 // Every visit starts the tutorial again.
 TutorialAlbumScene::TutorialAlbumScene() {

@@ -13,21 +13,9 @@
 using engine::Node;
 using engine::Vec2;
 
-engine::Scene* TutorialPutScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (TutorialPutScene* layer = TutorialPutScene::create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* TutorialPutScene::createScene() { return engine::Scene::createWith(create()); }
 
-TutorialPutScene* TutorialPutScene::create() {
-    auto* layer = new TutorialPutScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+TutorialPutScene* TutorialPutScene::create() { return engine::initialized(new TutorialPutScene()); }
 
 bool TutorialPutScene::init() {
     if (!BaseScene::init()) return false;

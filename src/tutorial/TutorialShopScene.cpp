@@ -41,21 +41,9 @@ Row firstToy() { return ToyDAO::getInstance()->getDataById(1); }
 
 } // namespace
 
-engine::Scene* TutorialShopScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (TutorialShopScene* layer = TutorialShopScene::create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* TutorialShopScene::createScene() { return engine::Scene::createWith(create()); }
 
-TutorialShopScene* TutorialShopScene::create() {
-    auto* layer = new TutorialShopScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+TutorialShopScene* TutorialShopScene::create() { return engine::initialized(new TutorialShopScene()); }
 
 bool TutorialShopScene::init() {
     if (!engine::Layer::init()) return false;   // not the shop's: no listener

@@ -63,21 +63,9 @@ Vec2 worldPositionOf(Node* node) {
 
 // --- creation -------------------------------------------------------------------------------
 
-engine::Scene* TutorialTerraceScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (TutorialTerraceScene* layer = TutorialTerraceScene::create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* TutorialTerraceScene::createScene() { return engine::Scene::createWith(create()); }
 
-TutorialTerraceScene* TutorialTerraceScene::create() {
-    auto* layer = new TutorialTerraceScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+TutorialTerraceScene* TutorialTerraceScene::create() { return engine::initialized(new TutorialTerraceScene()); }
 
 // Each stage starts at its first step: a game left half-way resumes there.
 TutorialTerraceScene::TutorialTerraceScene() {

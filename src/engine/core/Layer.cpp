@@ -4,15 +4,7 @@
 
 namespace engine {
 
-Layer* Layer::create() {
-    auto* l = new Layer();
-    if (!l->init()) {
-        delete l;
-        return nullptr;
-    }
-    l->autorelease();
-    return l;
-}
+Layer* Layer::create() { return engine::initialized(new Layer()); }
 
 bool Layer::init() {
     if (!Node::init()) return false;

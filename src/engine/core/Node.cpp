@@ -19,15 +19,7 @@ int drawingDepth = 0;
 Node::DrawLock::DrawLock() { ++drawingDepth; }
 Node::DrawLock::~DrawLock() { --drawingDepth; }
 
-Node* Node::create() {
-    auto* n = new Node();
-    if (!n->init()) {
-        delete n;
-        return nullptr;
-    }
-    n->autorelease();
-    return n;
-}
+Node* Node::create() { return engine::initialized(new Node()); }
 
 Node::Node() : life_(std::make_shared<int>(0)) {}
 

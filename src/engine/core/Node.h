@@ -199,4 +199,18 @@ private:
     std::shared_ptr<int> life_;
 };
 
+// The second step of every create(): init() the node just made. A node whose init() fails is
+// deleted and nullptr returned; any other goes to the frame's release pool.
+//
+//     Sprite* Sprite::create() { return engine::initialized(new Sprite()); }
+template <class T>
+T* initialized(T* node) {
+    if (!static_cast<Node*>(node)->init()) {   // through Node: a class may keep its init() protected
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
 } // namespace engine

@@ -4,14 +4,12 @@
 
 namespace engine {
 
-Scene* Scene::create() {
-    auto* s = new Scene();
-    if (!s->init()) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+Scene* Scene::create() { return engine::initialized(new Scene()); }
+
+Scene* Scene::createWith(Node* layer) {
+    Scene* scene = create();
+    if (scene && layer) scene->addChild(layer);
+    return scene;
 }
 
 bool Scene::init() {

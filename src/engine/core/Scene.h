@@ -9,6 +9,7 @@ namespace engine {
 class Scene : public Node {
 public:
     static Scene* create();  // an empty scene of the design size
+    static Scene* createWith(Node* layer);   // a scene holding the layer (none when it is null)
     bool init() override;
 
 protected:

@@ -5,15 +5,7 @@
 
 namespace engine {
 
-BitmapFontLabel* BitmapFontLabel::create() {
-    auto* l = new BitmapFontLabel();
-    if (!l->init()) {
-        delete l;
-        return nullptr;
-    }
-    l->autorelease();
-    return l;
-}
+BitmapFontLabel* BitmapFontLabel::create() { return engine::initialized(new BitmapFontLabel()); }
 
 BitmapFontLabel* BitmapFontLabel::create(const std::string& text, const std::string& fntFile) {
     BitmapFontLabel* l = create();

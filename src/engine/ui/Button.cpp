@@ -7,15 +7,7 @@ namespace engine {
 
 Button::Button() = default;
 
-Button* Button::create() {
-    auto* b = new Button();
-    if (!b->init()) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
-}
+Button* Button::create() { return engine::initialized(new Button()); }
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled, PictureSource source) {
     Button* b = create();

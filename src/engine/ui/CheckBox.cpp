@@ -2,15 +2,7 @@
 
 namespace engine {
 
-CheckBox* CheckBox::create() {
-    auto* c = new CheckBox();
-    if (!c->init()) {
-        delete c;
-        return nullptr;
-    }
-    c->autorelease();
-    return c;
-}
+CheckBox* CheckBox::create() { return engine::initialized(new CheckBox()); }
 
 CheckBox* CheckBox::create(const std::string& background, const std::string& cross, PictureSource source) {
     CheckBox* c = create();

@@ -2,15 +2,7 @@
 
 namespace engine {
 
-ImageView* ImageView::create() {
-    auto* v = new ImageView();
-    if (!v->init()) {
-        delete v;
-        return nullptr;
-    }
-    v->autorelease();
-    return v;
-}
+ImageView* ImageView::create() { return engine::initialized(new ImageView()); }
 
 ImageView* ImageView::create(const std::string& name, PictureSource source) {
     ImageView* v = create();

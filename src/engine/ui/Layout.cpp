@@ -6,15 +6,7 @@ namespace engine {
 
 Layout::Layout() { setAnchorPoint(Vec2(0, 0)); }
 
-Layout* Layout::create() {
-    auto* l = new Layout();
-    if (!l->init()) {
-        delete l;
-        return nullptr;
-    }
-    l->autorelease();
-    return l;
-}
+Layout* Layout::create() { return engine::initialized(new Layout()); }
 
 void Layout::draw(Canvas& canvas, const DrawState& state) {
     if (background_ != Background::solid) return;

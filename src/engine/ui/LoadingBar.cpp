@@ -7,15 +7,7 @@
 
 namespace engine {
 
-LoadingBar* LoadingBar::create() {
-    auto* b = new LoadingBar();
-    if (!b->init()) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
-}
+LoadingBar* LoadingBar::create() { return engine::initialized(new LoadingBar()); }
 
 LoadingBar* LoadingBar::create(const std::string& name, float percent, PictureSource source) {
     LoadingBar* b = create();

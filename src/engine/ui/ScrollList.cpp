@@ -7,15 +7,7 @@
 
 namespace engine {
 
-ScrollList* ScrollList::create() {
-    auto* l = new ScrollList();
-    if (!l->init()) {
-        delete l;
-        return nullptr;
-    }
-    l->autorelease();
-    return l;
-}
+ScrollList* ScrollList::create() { return engine::initialized(new ScrollList()); }
 
 bool ScrollList::init() {
     if (!Layout::init()) return false;

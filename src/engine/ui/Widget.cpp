@@ -9,15 +9,7 @@ namespace engine {
 
 Widget::Widget() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 
-Widget* Widget::create() {
-    auto* w = new Widget();
-    if (!w->init()) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
+Widget* Widget::create() { return engine::initialized(new Widget()); }
 
 bool Widget::init() {
     if (!Node::init()) return false;
