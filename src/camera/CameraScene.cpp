@@ -37,8 +37,6 @@ constexpr float kStencilShare = 0.98f;          // the clear window is a little 
 const Vec2 kFramePanelAt(11, 7);                 // the frame's touch area in "frame_1"
 const char* const kPopupFiles[3] = {"popup_camera_character.csb", "popup_camera_height.csb", "popup_camera_width.csb"};
 
-bool ended(engine::TouchEventType type) { return type == engine::TouchEventType::ended; }
-
 // A window distance in terrace units, to a thousandth: 10 units read as 10, not 9.99999.
 float terraceUnitsOf(float distance, float scale) { return std::round(distance / scale * 1000.0f) / 1000.0f; }
 
@@ -267,7 +265,7 @@ void CameraScene::hiddenObject() {
 }
 
 void CameraScene::tapBlubby(Node* sender, TouchEventType type) {
-    if (!ended(type) || !isTap() || !sender || !cameraFrame) return;
+    if (!engine::isEnded(type) || !isTap() || !sender || !cameraFrame) return;
     Node* target = sender->getParent();
     if (!target) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
@@ -376,7 +374,7 @@ void CameraScene::dragFrame(Node* sender, TouchEventType type) {
 }
 
 void CameraScene::exitFrame(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     initFrame();
     if (maskClip) maskClip->setVisible(false);
     if (scrollView) scrollView->setTouchEnabled(expansionLevel() > 0);
@@ -413,7 +411,7 @@ void CameraScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
 // --- the bar and the popups ---------------------------------------------------------------------
 
 void CameraScene::onTouchBackButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     setCurrentOffset();
     leaveFor(EnumList::kSceneTerrace);
 }
@@ -442,7 +440,7 @@ void CameraScene::closePopup() {
 }
 
 void CameraScene::onTouchClosePopup(Node* sender, TouchEventType type) {
-    if (!ended(type) || !sender) return;
+    if (!engine::isEnded(type) || !sender) return;
     for (int kind = 0; kind < 3; ++kind)
         if (popups_[kind] && popups_[kind]->isAncestorOf(sender)) Popup::playClosingFrames(sender, kPopupFiles[kind]);
     SoundManager::getInstance()->playSE(SoundManager::kTap);

@@ -48,8 +48,6 @@ constexpr int kPhotoZ = 1005, kPhotoFrameZ = 1006;
 constexpr float kWideShrink = 0.98f;
 constexpr float kWideShift = 0.01999998f * 0.5f;
 
-bool ended(engine::TouchEventType type) { return type == engine::TouchEventType::ended; }
-
 std::string writable() { return engine::FileUtils::shared().getWritablePath(); }
 
 bool exists(const std::string& path) {
@@ -155,7 +153,7 @@ void CameraScene::renderPhoto(const std::function<void(bool, const std::string&)
 }
 
 void CameraScene::tapSaveForChara(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     setButton(sender, false);
     renderPhoto([this, sender](bool saved, const std::string& path) {
         if (saved) CommonNativeBridge::saveImage(path);
@@ -165,7 +163,7 @@ void CameraScene::tapSaveForChara(Node* sender, TouchEventType type) {
 
 // Disabled at the tap, so a second tap files nothing more; enabled again only if the filing failed.
 void CameraScene::saveFrame(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
     setButton(sender, false);
     scheduleOnce([this, sender](float) {
@@ -194,7 +192,7 @@ void CameraScene::fileInAlbum(const std::string& fullPath) {
 void CameraScene::onTouchScreenShotButton(Node* sender, TouchEventType type) {
     if (type == TouchEventType::began) CommonNativeBridge::showIndicator(kShooting);
     else if (type == TouchEventType::cancelled) CommonNativeBridge::removeIndicator();   // let go off the button
-    else if (ended(type)) TakeScreenShot();
+    else if (engine::isEnded(type)) TakeScreenShot();
 }
 
 void CameraScene::TakeScreenShot() {
@@ -228,7 +226,7 @@ void CameraScene::AfterCaptured(bool succeeded, const std::string& path) {
 void CameraScene::onTouchAllAreaButton(Node* sender, TouchEventType type) {
     if (type == TouchEventType::began) CommonNativeBridge::showIndicator(kShooting);
     else if (type == TouchEventType::cancelled) CommonNativeBridge::removeIndicator();
-    else if (ended(type)) TakeAllAreaScreenShot();
+    else if (engine::isEnded(type)) TakeAllAreaScreenShot();
 }
 
 // Drawn off-screen as the terrace's own drawing, into a picture of its own: nothing on the
@@ -291,7 +289,7 @@ void CameraScene::AfterAllAreaCaptured(std::string name) {
 // --- keeping and sharing ------------------------------------------------------------------------
 
 void CameraScene::tapSave(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     setButton(sender, false);
     CommonNativeBridge::saveImage(savePath);
 }
@@ -310,14 +308,14 @@ void CameraScene::showMessage(const std::string& title, const std::string& messa
 }
 
 void CameraScene::onTouchTweetButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
     photoShareTarget = 0;
     saveImageForShare(lastCapturePath);
 }
 
 void CameraScene::onTouchFacebookButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
     photoShareTarget = 1;
     saveImageForShare(lastCapturePath);

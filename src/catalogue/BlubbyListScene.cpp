@@ -33,12 +33,7 @@ constexpr int kHeaderZ = 11;              // "picture_top", above its panel
 constexpr const char* kBlubbyRow = "picture_character_frame.csb";
 constexpr const char* kTreasureRow = "picture_treasure_frame.csb";
 
-bool ended(engine::TouchEventType type) { return type == engine::TouchEventType::ended; }
 void tap() { SoundManager::getInstance()->playSE(SoundManager::kTap); }
-
-void show(Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
 
 // A row's height in the list: its content height times its vertical scale.
 float rowHeight(const char* file) {
@@ -165,7 +160,7 @@ void BlubbyListScene::addBackButton() {
 }
 
 void BlubbyListScene::onTouchBackButton(Node* sender, TouchEventType type) {
-    if (ended(type)) leaveFor(EnumList::kSceneTerrace);
+    if (engine::isEnded(type)) leaveFor(EnumList::kSceneTerrace);
 }
 
 void BlubbyListScene::leaveFor(int sceneId) {
@@ -229,24 +224,24 @@ void BlubbyListScene::addBlubby() {
             Node* picture = row->getChildByName(pictureName);
             Node* lock = row->getChildByName(lockName);
             if (k >= blubbyCount) {
-                for (Node* n : {frame, label, picture, lock, mark}) show(n, false);
+                for (Node* n : {frame, label, picture, lock, mark}) WidgetUtils::setVisible(n, false);
                 continue;
             }
             const Row& master = masters[k];
             const int tag = EnumList::blubbyTag(blubbies->intOf(master, "id"));
-            show(mark, false);
+            WidgetUtils::setVisible(mark, false);
             const int meetings = users->intOf(users->getDataByCondition({"blubby_id"}, {std::to_string(tag)}), "meet_num");
             std::string name = "？？？";
             if (meetings != 0) {
                 ++metCount;
                 name = blubbies->valueOf(master, "name");
-                show(lock, false);
+                WidgetUtils::setVisible(lock, false);
                 WidgetUtils::showUntrustedPicture(picture, "thumb_blubby" + blubbies->valueOf(master, "file_path") + ".png");
-                show(picture, true);
-                show(mark, !users->isUserShow(tag));
+                WidgetUtils::setVisible(picture, true);
+                WidgetUtils::setVisible(mark, !users->isUserShow(tag));
             } else {
-                show(lock, true);
-                show(picture, false);
+                WidgetUtils::setVisible(lock, true);
+                WidgetUtils::setVisible(picture, false);
             }
             if (!frame) continue;
             frame->setName("useFrame");
@@ -289,8 +284,8 @@ void BlubbyListScene::addTreasure() {
             Node* background = row->getChildByName(backgroundName);
             Node* image = row->getChildByName(imageName);
             if (k >= treasureCount) {
-                show(background, false);
-                show(image, false);
+                WidgetUtils::setVisible(background, false);
+                WidgetUtils::setVisible(image, false);
                 continue;
             }
             if (background) background->setName("useFrame");
@@ -331,7 +326,7 @@ void BlubbyListScene::changeTabImage(Node* button) {
 }
 
 void BlubbyListScene::tapTabBlubby(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     if (Node* list = scrollView())
         for (Node* row : list->getChildren()) {
@@ -345,7 +340,7 @@ void BlubbyListScene::tapTabBlubby(Node* sender, TouchEventType type) {
 }
 
 void BlubbyListScene::tapTabPresent(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     if (Node* list = scrollView())
         for (Node* row : list->getChildren()) {

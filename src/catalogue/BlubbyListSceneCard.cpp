@@ -36,12 +36,7 @@ constexpr const char* kSilhouette = "res/img/silhouette.png";
 constexpr const char* kUnknown = "？？？";
 constexpr const char* kOpenCardKey = "openCard";
 
-bool ended(engine::TouchEventType type) { return type == engine::TouchEventType::ended; }
 void tap() { SoundManager::getInstance()->playSE(SoundManager::kTap); }
-
-void show(Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
 
 // The name of the master row with that id, or "？？？" when the master has none.
 std::string nameById(SQLiteDAO* table, const std::string& id) {
@@ -106,7 +101,7 @@ void BlubbyListScene::displayPopup(int isTreasure) {
 
 void BlubbyListScene::tapBlubby(Node* sender, TouchEventType type) {
     // Drags are the list's own (its cells hand them over); only a tap opens a card.
-    if (!ended(type) || !sender || !isTap()) return;
+    if (!engine::isEnded(type) || !sender || !isTap()) return;
     const int tag = sender->getTag();
     Node* panel = cardPanel(kBlubbyCardTag);
     if (!panel || tag < EnumList::kBlubbyFirst || tag > EnumList::blubbyTag(blubbyCount)) return;
@@ -130,9 +125,9 @@ void BlubbyListScene::fillCard(Node* panel, int tag, Node* listPanel) {
 
     if (meetings == 0) {
         text = blubbies->valueOf(master, "hint");
-        show(picture, true);
-        show(photo, false);
-        show(photoBorder, false);
+        WidgetUtils::setVisible(picture, true);
+        WidgetUtils::setVisible(photo, false);
+        WidgetUtils::setVisible(photoBorder, false);
         if (album) {
             album->setEnabled(false);
             album->setBright(false);
@@ -153,21 +148,21 @@ void BlubbyListScene::fillCard(Node* panel, int tag, Node* listPanel) {
         const std::string photoPath = SQLiteDAO::isMissing(best) ? "" : PhotoPath::resolve(photos->valueOf(best, "file_path"));
         if (!photoPath.empty()) engine::TextureCache::shared().removeTextureForKey(photoPath);   // the album may have replaced it
         if (!photoPath.empty() && WidgetUtils::showPicture(photo, photoPath)) {
-            show(picture, false);
+            WidgetUtils::setVisible(picture, false);
             photo->setScale(0.9f);
-            show(photo, true);
-            show(photoBorder, true);
+            WidgetUtils::setVisible(photo, true);
+            WidgetUtils::setVisible(photoBorder, true);
         } else {
-            show(picture, true);
+            WidgetUtils::setVisible(picture, true);
             WidgetUtils::showUntrustedPicture(picture, "thumb_blubby" + blubbies->valueOf(master, "file_path") + ".png");
-            show(photo, false);
-            show(photoBorder, false);
+            WidgetUtils::setVisible(photo, false);
+            WidgetUtils::setVisible(photoBorder, false);
         }
         if (listPanel) {
             // Opening the card is the catalogue's one write; the mark goes only once it is stored.
             if (users->updateData("is_user_show = 1", "blubby_id = " + std::to_string(tag)) == 0) {
                 Node* row = listPanel->getParent() ? listPanel->getParent()->getParent() : nullptr;
-                show(row ? row->getChildByName(tag % 2 == 1 ? "new_1" : "new_2") : nullptr, false);
+                WidgetUtils::setVisible(row ? row->getChildByName(tag % 2 == 1 ? "new_1" : "new_2") : nullptr, false);
             } else {
                 SaveUnit::tellNotSaved();   // the card still opens; its "new" mark stays until it is stored
             }
@@ -187,13 +182,13 @@ void BlubbyListScene::fillCard(Node* panel, int tag, Node* listPanel) {
     WidgetUtils::setText(panel->findDescendant("text"), text);
     const char* hearts[] = {"heart_001", "heart_001_002", "heart_001_003"};
     const int grade = TerraceScene::heartGrade(friendPoints);
-    for (int g = 0; g < 3; ++g) show(panel->findDescendant(hearts[g]), g == grade);
-    show(panel->findDescendant("button_left"), tag > EnumList::kBlubbyFirst);
-    show(panel->findDescendant("button_right"), tag < EnumList::blubbyTag(blubbyCount));
+    for (int g = 0; g < 3; ++g) WidgetUtils::setVisible(panel->findDescendant(hearts[g]), g == grade);
+    WidgetUtils::setVisible(panel->findDescendant("button_left"), tag > EnumList::kBlubbyFirst);
+    WidgetUtils::setVisible(panel->findDescendant("button_right"), tag < EnumList::blubbyTag(blubbyCount));
 }
 
 void BlubbyListScene::tapTreasure(Node* sender, TouchEventType type) {
-    if (!ended(type) || !sender || !isTap()) return;
+    if (!engine::isEnded(type) || !sender || !isTap()) return;
     const int index = EnumList::treasureId(sender->getTag()) - 1;
     Node* panel = cardPanel(kTreasureCardTag);
     TreasureDAO* treasures = TreasureDAO::getInstance();
@@ -226,13 +221,13 @@ Node* BlubbyListScene::findBlubbyPanel(const int& tag) {
 // --- paging -----------------------------------------------------------------------------------
 
 void BlubbyListScene::onTouchNextButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     if (DataManager::getInstance()->selectedBlubbyId < EnumList::blubbyTag(blubbyCount)) turnPage(1);
 }
 
 void BlubbyListScene::onTouchPrevButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     if (DataManager::getInstance()->selectedBlubbyId >= 1002) turnPage(-1);
 }
@@ -256,20 +251,20 @@ void BlubbyListScene::turnPage(int step) {
 // --- the album and sharing --------------------------------------------------------------------
 
 void BlubbyListScene::onTouchAlbumButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     DataManager::getInstance()->albumReturnScene = "BlubbyListScene";
     leaveFor(EnumList::kSceneAlbum);
 }
 
 void BlubbyListScene::onTouchTweetButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     shareTarget = 0;
     share();
 }
 
 void BlubbyListScene::onTouchFacebookButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     shareTarget = 1;
     share();
@@ -284,8 +279,8 @@ void BlubbyListScene::share() {
     // and the game's logo shows (after the filling, which would show the paging buttons again).
     fillCard(panel, DataManager::getInstance()->selectedBlubbyId, nullptr);
     for (const char* name : {"button_album", "button_facebook", "button_twitter", "button_close", "button_right", "button_left"})
-        show(panel->getChildByName(name), false);
-    show(panel->getChildByName("logo"), true);
+        WidgetUtils::setVisible(panel->getChildByName(name), false);
+    WidgetUtils::setVisible(panel->getChildByName("logo"), true);
 
     const engine::Size size = panel->getParent()->getContentSize();
     engine::RefPtr<engine::RenderTarget> target(

@@ -17,7 +17,6 @@ using engine::Node;
 
 namespace {
 
-bool ended(engine::TouchEventType type) { return type == engine::TouchEventType::ended; }
 void tap() { SoundManager::getInstance()->playSE(SoundManager::kTap); }
 
 void setChecked(Node* node, bool on) {
@@ -89,22 +88,22 @@ void SettingScene::createBanner() {
 // --- buttons ----------------------------------------------------------------------------------
 
 void SettingScene::onTouchBackButton(Node* sender, TouchEventType type) {
-    if (ended(type)) catalogue::leaveScreenFor(EnumList::kSceneTerrace);
+    if (engine::isEnded(type)) catalogue::leaveScreenFor(EnumList::kSceneTerrace);
 }
 
 void SettingScene::onTouchCreditButton(Node* sender, TouchEventType type) {
-    if (ended(type)) catalogue::leaveScreenFor(EnumList::kSceneCredit);
+    if (engine::isEnded(type)) catalogue::leaveScreenFor(EnumList::kSceneCredit);
 }
 
 // The pages' addresses are settings only: nothing the player or the master data can change.
 void SettingScene::onTouchRuleButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     NativeLauncher::launchBrowser(Settings::getInstance().get(kRulesAddressSetting, kRulesAddressDefault).c_str());
 }
 
 void SettingScene::onTouchLicenseButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     NativeLauncher::launchBrowser(Settings::getInstance().get(kLicenseAddressSetting, kLicenseAddressDefault).c_str());
 }
@@ -118,7 +117,7 @@ bool SettingScene::wasOn(Node* sender) {
 }
 
 void SettingScene::onTouchBGMButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     UserSettingDAO* settings = UserSettingDAO::getInstance();
     if (wasOn(sender)) {
@@ -131,13 +130,13 @@ void SettingScene::onTouchBGMButton(Node* sender, TouchEventType type) {
 }
 
 void SettingScene::onTouchSEButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     UserSettingDAO::getInstance()->setSEMode(wasOn(sender) ? 0 : 1);
 }
 
 void SettingScene::onTouchNotificationButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     if (wasOn(sender)) {
         UserSettingDAO::getInstance()->setNotificationMode(0);

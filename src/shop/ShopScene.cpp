@@ -49,8 +49,6 @@ constexpr PopupKind kPopupKinds[] = {
     {ShopScene::kDescriptionToyTag, "popup_item_description.csb"},
 };
 
-bool ended(engine::TouchEventType type) { return type == engine::TouchEventType::ended; }
-
 Node* balanceLabel(Node* top, const char* name) {
     Node* header = top ? top->getChildByName("shop_heder") : nullptr;
     return header ? header->getChildByName(name) : nullptr;
@@ -181,7 +179,7 @@ void ShopScene::createPopup() {
         WidgetUtils::bind(panel->findDescendant("button_buy"), [this](Node* s, TouchEventType t) { buyItem(s, t); });
         const int type = p.type;
         WidgetUtils::bind(panel->findDescendant("button_cancell"), [this, type](Node*, TouchEventType t) {
-            if (!ended(t)) return;
+            if (!engine::isEnded(t)) return;
             updateShellNum();
             closePopup(type);
         });
@@ -263,25 +261,25 @@ void ShopScene::leaveFor(int sceneId) {
 }
 
 void ShopScene::onTouchBackButton(Node*, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
     leaveFor(EnumList::kSceneTerrace);
 }
 
 void ShopScene::toPutScene(Node*, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
     leaveFor(EnumList::kScenePut);
 }
 
 void ShopScene::toTerraceScene(Node*, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
     leaveFor(EnumList::kSceneTerrace);
 }
 
 void ShopScene::toTerraceSceneFeeding(Node*, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     DataManager::getInstance()->selectedFoodId = -1;   // the terrace opens its food choice on entry
     leaveFor(EnumList::kSceneTerrace);
 }

@@ -19,8 +19,6 @@ using engine::TouchEventType;
 
 namespace {
 
-bool ended(TouchEventType type) { return type == TouchEventType::ended; }
-
 void tap() { SoundManager::getInstance()->playSE(SoundManager::kTap); }
 
 // The screen that owns the popup of the pressed button makes its own nodes touchable again.
@@ -40,7 +38,7 @@ void Popup::closePopupForShopScene() {
 }
 
 void Popup::closeCommonPopup(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     playClosingFrames(sender, "popup_common.csb");
     tap();
 }
@@ -50,13 +48,13 @@ void Popup::closePopupForShopToPutFood(Node* sender, TouchEventType type) { clos
 void Popup::closePopupForExpandionShopToTerrace(Node* sender, TouchEventType type) { closeCommonPopup(sender, type); }
 
 void Popup::closeCommonTvPopup(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     playClosingFrames(sender, "popup_common_tv.csb");
     tap();
 }
 
 void Popup::closePopupForGetTreasure(Node* sender, TouchEventType type) {
-    if (!ended(type) || !sender || !sender->getParent()) return;
+    if (!engine::isEnded(type) || !sender || !sender->getParent()) return;
     // The treasure's close button sits directly in the popup node.
     Node* popup = sender->getParent();
     popup->stopAllActions();
@@ -67,7 +65,7 @@ void Popup::closePopupForGetTreasure(Node* sender, TouchEventType type) {
 }
 
 void Popup::closePopupForPlayWithBlubby(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     DataManager* manager = DataManager::getInstance();
     if (manager->isPlayingWithBlubby) {
         ExternalAdManager::getInstance()->showInerstitial();
@@ -79,21 +77,21 @@ void Popup::closePopupForPlayWithBlubby(Node* sender, TouchEventType type) {
 }
 
 void Popup::closePopupForFeed1(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     unlockOwner(sender);
     playClosingFrames(sender, "popup_food_001.csb");
     tap();
 }
 
 void Popup::closePopupForFeed2(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     unlockOwner(sender);
     playClosingFrames(sender, "popup_food_002.csb");
     tap();
 }
 
 void Popup::closePopupForFeed3(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     unlockOwner(sender);
     playClosingFrames(sender, "popup_common.csb");
     tap();
@@ -102,63 +100,63 @@ void Popup::closePopupForFeed3(Node* sender, TouchEventType type) {
 void Popup::closePopupForReview(Node* sender, TouchEventType type) { closePopupForFeed3(sender, type); }
 
 void Popup::closePopupForMovie(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     unlockOwner(sender);
     playClosingFrames(sender, "popup_common_tv.csb");
     tap();
 }
 
 void Popup::closePopupForDidReview(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     closePopupForFeed3(sender, type);
     UserShellDAO* shells = UserShellDAO::getInstance();
     if (shells->isGotReviewPresentShell() == 1) shells->getReviewPresentShell();
 }
 
 void Popup::closePopupForDidShare(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     closePopupForFeed3(sender, type);
     UserShellDAO* shells = UserShellDAO::getInstance();
     if (shells->isGotSharePresentShell() == 1) shells->getSharePresentShell();
 }
 
 void Popup::closePopupForDidMovie(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     closePopupForFeed3(sender, type);
     UserShellDAO* shells = UserShellDAO::getInstance();
     if (shells->isGotShowMoviePresentShell() == 1) shells->getShowMoviePresentShell();
 }
 
 void Popup::closePopupForShopBuyFood(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     unlockOwner(sender);
     playClosingFrames(sender, "popup_food_003.csb");
     tap();
 }
 
 void Popup::closePopupForShopBuyShell(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     unlockOwner(sender);
     playClosingFrames(sender, "popup_shop_exchange.csb");
     tap();
 }
 
 void Popup::closePopupForShopBuyToy(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     unlockOwner(sender);
     playClosingFrames(sender, "popup_item.csb");
     tap();
 }
 
 void Popup::closePopupForShopDescriptionToy(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     unlockOwner(sender);
     playClosingFrames(sender, "popup_item_description.csb");
     tap();
 }
 
 void Popup::closePopupForBlubbyList(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     if (Node* panel = sender ? sender->getParent() : nullptr)
         if (Node* frame = panel->findDescendant("frame_character")) frame->removeAllChildren();
     unlockOwner(sender);
@@ -167,7 +165,7 @@ void Popup::closePopupForBlubbyList(Node* sender, TouchEventType type) {
 }
 
 void Popup::closePopupForTreasure(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     unlockOwner(sender);
     playClosingFrames(sender, "popup_treasure.csb");
     tap();

@@ -31,7 +31,6 @@ constexpr const char* kCountdownKey = "movieCountdown";
 constexpr const char* kReviewAddressSetting = "review_address";
 constexpr const char* kReviewAddressDefault = "https://play.google.com/store/apps/details?id=com.zururiva.game";
 
-bool ended(engine::TouchEventType type) { return type == engine::TouchEventType::ended; }
 void tap() { SoundManager::getInstance()->playSE(SoundManager::kTap); }
 std::string setting(const char* name) { return platform::PlatformSettings::get(name); }
 
@@ -97,7 +96,7 @@ void TerraceScene::updataMovieTime() {
 // --- watching a video ------------------------------------------------------------------------
 
 void TerraceScene::tappedMovieButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     scheduleOnce([this](float) {
         Node* layer = popupByTag(kMoviePopup);
@@ -108,7 +107,7 @@ void TerraceScene::tappedMovieButton(Node* sender, TouchEventType type) {
 }
 
 void TerraceScene::showMovie(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     Node* layer = popupByTag(kMoviePopup);
     if (layer) playCsbAnimation("popup_common_tv.csb", Popup::popupNodeOf(layer), 30, 45, false, [layer] { layer->setVisible(false); });
@@ -164,7 +163,7 @@ void TerraceScene::failVideoLP() {
 }
 
 void TerraceScene::didMovie(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     if (Node* layer = popupByTag(kDidMoviePopup))
         playCsbAnimation("popup_common.csb", Popup::popupNodeOf(layer), 30, 45, false, [this, layer] {
@@ -182,7 +181,7 @@ void TerraceScene::didMovie(Node* sender, TouchEventType type) {
 // --- the review ------------------------------------------------------------------------------
 
 void TerraceScene::onTouchReviewButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     scheduleOnce([this](float) {
         tap();
         Node* layer = optionalChild(kReviewPopup);
@@ -193,7 +192,7 @@ void TerraceScene::onTouchReviewButton(Node* sender, TouchEventType type) {
 }
 
 void TerraceScene::launchReviewPage(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     if (Node* layer = optionalChild(kReviewPopup))
         playCsbAnimation("popup_common.csb", Popup::popupNodeOf(layer), 30, 45, false, [this, layer] {
@@ -225,14 +224,14 @@ void collectPresent(TerraceScene* terrace, int tag, bool waiting, void (UserShel
 } // namespace
 
 void TerraceScene::didReview(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     collectPresent(this, kDidReviewPopup, UserShellDAO::getInstance()->isGotReviewPresentShell() == 1,
                    &UserShellDAO::getReviewPresentShell);
 }
 
 void TerraceScene::didShare(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     collectPresent(this, kDidSharePopup, UserShellDAO::getInstance()->isGotSharePresentShell() == 1,
                    &UserShellDAO::getSharePresentShell);

@@ -28,8 +28,6 @@ namespace {
 
 constexpr const char* kShareFile = "screenshotForShare.png";
 
-bool ended(engine::TouchEventType type) { return type == engine::TouchEventType::ended; }
-
 void hide(Node* root, std::initializer_list<const char*> names) {
     for (const char* name : names)
         if (Node* n = root ? root->findDescendant(name) : nullptr) n->setVisible(false);
@@ -38,7 +36,7 @@ void hide(Node* root, std::initializer_list<const char*> names) {
 } // namespace
 
 void TerraceScene::onTouchTweetButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     Node* arrow = optionalChild(kAlbumArrowTag);
     if (arrow && arrow->isVisible()) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
@@ -47,7 +45,7 @@ void TerraceScene::onTouchTweetButton(Node* sender, TouchEventType type) {
 }
 
 void TerraceScene::onTouchFacebookButton(Node* sender, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     Node* arrow = optionalChild(kAlbumArrowTag);
     if (arrow && arrow->isVisible()) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);

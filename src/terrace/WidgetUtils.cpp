@@ -43,6 +43,10 @@ bool WidgetUtils::showUntrustedPicture(Node* node, const std::string& file) {
     return showPicture(node, file);
 }
 
+void WidgetUtils::setVisible(Node* node, bool on) {
+    if (node) node->setVisible(on);
+}
+
 void WidgetUtils::setLabelColor(Node* node, const engine::Color3B& colour) {
     if (node) node->setColor(colour);
 }

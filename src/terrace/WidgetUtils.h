@@ -22,6 +22,7 @@ public:
     static void setText(engine::Node* node, const std::string& text);      // a text or bitmap-font label
     static void setPercent(engine::Node* node, float percent);             // a loading bar
     static void setTouchable(engine::Node* node, bool on);                 // a widget's touch
+    static void setVisible(engine::Node* node, bool on);                   // shown or hidden
     // The cells of a list: every child "panel" of every child "useFrame" of the list's children
     // of the given names (the shop's and the catalogue's unlock after a popup).
     static void setListPanelsTouchable(engine::Node* list, std::initializer_list<const char*> names, bool on);

@@ -28,7 +28,6 @@ constexpr const char* kToyRowFile = "shop_item_toy_frame.csb";
 constexpr const char* kToyHeaderFile = "shop_header_item.csb";
 constexpr const char* kToyPopupFile = "popup_item.csb";
 
-bool ended(engine::TouchEventType type) { return type == engine::TouchEventType::ended; }
 int& step() { return DataManager::getInstance()->tutorialStep; }
 
 // A node's own position in world coordinates, through its parent.
@@ -118,7 +117,7 @@ void TutorialShopScene::setTutorialTapPointPosition() {
 // --- the first toy ----------------------------------------------------------------------------
 
 void TutorialShopScene::tapToy(Node* sender, TouchEventType type) {
-    if (!ended(type) || !sender || sender->getTag() != kFirstToyTag) return;
+    if (!engine::isEnded(type) || !sender || sender->getTag() != kFirstToyTag) return;
     step() = 9;
     selectedTag = kFirstToyTag;
     Node* layer = popupLayer(kBuyToyTag);
@@ -151,7 +150,7 @@ void TutorialShopScene::tapToy(Node* sender, TouchEventType type) {
 
 // Back to the first toy; the header shows the balance the file holds again.
 void TutorialShopScene::cancelPurchase(Node*, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     step() = 8;
     setTutorialTapPointPosition();
     updateShellNum();
@@ -167,7 +166,7 @@ void TutorialShopScene::cancelPurchase(Node*, TouchEventType type) {
 // Toy 1 is bought when it can be; owned already or too dear, the story still goes on to
 // placing it. A purchase that could not be saved (the player is told) goes back to the toy.
 void TutorialShopScene::buyItem(Node*, TouchEventType type) {
-    if (!ended(type) || step() != 9) return;
+    if (!engine::isEnded(type) || step() != 9) return;
     SoundManager::getInstance()->playSE(SoundManager::kRegister);
     UserToyDAO* toys = UserToyDAO::getInstance();
     if (toys->isPurchasableToy(1) && toys->purchaseToy(1) != 0) {
@@ -191,7 +190,7 @@ void TutorialShopScene::buyItem(Node*, TouchEventType type) {
 }
 
 void TutorialShopScene::toPutScene(Node*, TouchEventType type) {
-    if (!ended(type) || step() != 10) return;
+    if (!engine::isEnded(type) || step() != 10) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
     UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialShop);
     step() = 11;
@@ -199,7 +198,7 @@ void TutorialShopScene::toPutScene(Node*, TouchEventType type) {
 }
 
 void TutorialShopScene::onTouchBackButton(Node*, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
     leaveFor(EnumList::kSceneTutorialTerrace);
 }

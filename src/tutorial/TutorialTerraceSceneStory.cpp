@@ -40,7 +40,6 @@ constexpr const char* kLtvPointSetting = "fox_ltv_point_id";
 constexpr const char* kUnlimited = "∞";
 constexpr int kReactionFrom = 140, kReactionTo = 185;   // the creature's happy reaction, whatever the grade
 
-bool ended(TouchEventType type) { return type == TouchEventType::ended; }
 void tap() { SoundManager::getInstance()->playSE(SoundManager::kTap); }
 int& step() { return DataManager::getInstance()->tutorialStep; }
 
@@ -66,7 +65,7 @@ void TutorialTerraceScene::createPopup() {
         WidgetUtils::bind(Popup::findBelow(consent, "Panel", "button_Consent"),
                           [this](Node* s, TouchEventType t) { consentRule(s, t); });
         WidgetUtils::bind(Popup::findBelow(consent, "Panel", "button_Consent_link"), [](Node*, TouchEventType t) {
-            if (!ended(t)) return;
+            if (!engine::isEnded(t)) return;
             tap();
             NativeLauncher::launchBrowser(Settings::getInstance().get(kPrivacyAddressSetting, kPrivacyAddressDefault).c_str());
         });
@@ -85,7 +84,7 @@ void TutorialTerraceScene::createPopup() {
 // --- consent and the scenario ---------------------------------------------------------------
 
 void TutorialTerraceScene::consentRule(Node*, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     step() = 1;
     tap();
     Node* consent = getChildByTag(kConsentTag);
@@ -125,14 +124,14 @@ void TutorialTerraceScene::setAnimation() {
 }
 
 void TutorialTerraceScene::prevScenario(Node*, TouchEventType type) {
-    if (!ended(type) || scenarioPage < 2) return;
+    if (!engine::isEnded(type) || scenarioPage < 2) return;
     tap();
     --scenarioPage;
     setPageNum();
 }
 
 void TutorialTerraceScene::nextScenario(Node*, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     if (scenarioPage < kScenarioPages) {
         ++scenarioPage;
@@ -160,7 +159,7 @@ void TutorialTerraceScene::startTutorial() {
 // --- feeding --------------------------------------------------------------------------------
 
 void TutorialTerraceScene::tapFood(Node*, TouchEventType type) {
-    if (!ended(type) || step() != 3) return;
+    if (!engine::isEnded(type) || step() != 3) return;
     step() = 4;
     setTutorialPopupPosition();
     Node* layer = popupByTag(kFeed1Popup);
@@ -173,7 +172,7 @@ void TutorialTerraceScene::tapFood(Node*, TouchEventType type) {
     WidgetUtils::showUntrustedPicture(Popup::findBelow(layer, "Panel", "food_imege"),
                                       "img/empty_" + foods->valueOf(first, "file_path") + ".png");
     WidgetUtils::bind(Popup::findBelow(layer, "Panel", "button_cancell"),
-                      [this](Node*, TouchEventType t) { if (ended(t)) cancelFeeding(kFeed1Popup, "popup_food_001.csb"); });
+                      [this](Node*, TouchEventType t) { if (engine::isEnded(t)) cancelFeeding(kFeed1Popup, "popup_food_001.csb"); });
     if (tutorialArrow) tutorialArrow->setVisible(false);
     layer->setVisible(true);
     playOn(Popup::popupNodeOf(layer), "popup_food_001.csb", 0, 20, false, [this] { setTutorialTapPointPosition(); });
@@ -182,7 +181,7 @@ void TutorialTerraceScene::tapFood(Node*, TouchEventType type) {
 }
 
 void TutorialTerraceScene::tapOkButtonOnFeedPopup1(Node*, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     tap();
     step() = 5;
     setTutorialPopupPosition();
@@ -194,7 +193,7 @@ void TutorialTerraceScene::tapOkButtonOnFeedPopup1(Node*, TouchEventType type) {
     setFoodChoiceStock(2, "0");
     setFoodChoiceStock(3, "0");
     WidgetUtils::bind(Popup::findBelow(layer, "Panel", "button_cancell"),
-                      [this](Node*, TouchEventType t) { if (ended(t)) cancelFeeding(kFeed2Popup, "popup_food_002.csb"); });
+                      [this](Node*, TouchEventType t) { if (engine::isEnded(t)) cancelFeeding(kFeed2Popup, "popup_food_002.csb"); });
     if (auto* shop = dynamic_cast<engine::Widget*>(Popup::findBelow(layer, "Panel", "button_shop"))) {
         shop->setBright(false);
         shop->setTouchEnabled(false);
@@ -207,7 +206,7 @@ void TutorialTerraceScene::tapOkButtonOnFeedPopup1(Node*, TouchEventType type) {
 
 // Any of the three foods completes the step; nothing is served in the file yet.
 void TutorialTerraceScene::tapOkButtonOnFeedPopup2(Node*, TouchEventType type) {
-    if (!ended(type) || step() != 5) return;
+    if (!engine::isEnded(type) || step() != 5) return;
     tap();
     UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerrace2);
     step() = 6;
@@ -236,7 +235,7 @@ void TutorialTerraceScene::cancelFeeding(int popupTag, const char* file) {
 // --- the shop -------------------------------------------------------------------------------
 
 void TutorialTerraceScene::onTouchShopButton(Node*, TouchEventType type) {
-    if (!ended(type) || step() != 7) return;
+    if (!engine::isEnded(type) || step() != 7) return;
     step() = 8;
     leaveFor(EnumList::kSceneTutorialShop);
 }
@@ -246,7 +245,7 @@ void TutorialTerraceScene::onTouchShopButton(Node*, TouchEventType type) {
 // The card opens at once for any tap, with the creature as the story has it: one visit, the
 // meter empty.
 void TutorialTerraceScene::tapBlubby(Node* sender, TouchEventType type) {
-    if (!ended(type) || !sender) return;
+    if (!engine::isEnded(type) || !sender) return;
     Node* layer = popupByTag(kPlayWithBlubbyPopup);
     if (!layer) return;
     const int tag = sender->getTag();
@@ -283,7 +282,7 @@ void TutorialTerraceScene::tapBlubby(Node* sender, TouchEventType type) {
 }
 
 void TutorialTerraceScene::closeCard(Node*, TouchEventType type) {
-    if (!ended(type)) return;
+    if (!engine::isEnded(type)) return;
     step() = 14;
     setTutorialPopupPosition();
     setTutorialTapPointPosition();

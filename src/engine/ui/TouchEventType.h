@@ -7,4 +7,7 @@ namespace engine {
 
 enum class TouchEventType { began, moved, ended, cancelled };
 
+// What a button's handler asks first: was the finger lifted over the widget?
+constexpr bool isEnded(TouchEventType type) { return type == TouchEventType::ended; }
+
 } // namespace engine
