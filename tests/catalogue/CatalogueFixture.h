@@ -9,7 +9,7 @@
 //     c.tap(c.onScreen("Button_rule"));
 //     EXPECT_TRUE(c.called("onLaunchBrowser", "\"https://..."));
 
-#include "../terrace/RealTerrace.h"
+#include "../terrace/RealScreens.h"
 
 #include "app/SceneManager.h"
 #include "base/Settings.h"
@@ -29,31 +29,8 @@
 
 namespace cataloguetest {
 
-class CatalogueFixture {
+class CatalogueFixture : public terracetest::RealScreens {
 public:
-    CatalogueFixture() {
-        setenv("ZURURIVA_DESKTOP_BROWSER", "off", 1);
-        Settings::getInstance().reload();
-        auto silent = std::make_unique<engine::SilentAudioPlayer>();
-        audio = silent.get();
-        engine::AudioPlayer::install(std::move(silent));
-    }
-    ~CatalogueFixture() { unsetenv("ZURURIVA_DESKTOP_BROWSER"); }
-
-    static engine::SceneRunner& runner() { return engine::SceneRunner::shared(); }
-
-    // --- running screens ---
-    void enter(engine::Scene* scene) {
-        runner().runWithScene(scene);
-        frames(2);
-    }
-    void frames(int n) { game.frames(n); }
-    void wait(float seconds) { frames(static_cast<int>(seconds * 60.0f) + 2); }
-    engine::Node* screen() const {   // the running scene's screen layer
-        engine::Scene* s = runner().getRunningScene();
-        return s && !s->getChildren().empty() ? s->getChildren().front() : nullptr;
-    }
-    std::string screenName() const { return screen() ? screen()->getName() : ""; }
     // A node of the screen's own file ("sceneBackground"), by path.
     engine::Node* onScreen(const std::string& path) const {
         engine::Node* background = screen() ? screen()->getChildByTag(1) : nullptr;
@@ -80,18 +57,6 @@ public:
 
     // --- what happened ---
     int taps() const { return played("se_01_tap"); }
-    int played(const std::string& name) const {
-        int n = 0;
-        for (const std::string& path : audio->playedEffects()) n += path.find(name) != std::string::npos;
-        return n;
-    }
-    // Whether the platform call log holds the call with arguments starting so.
-    bool called(const std::string& call, const std::string& argsStart = "") const {
-        const std::string want = "\"call\":\"" + call + "\",\"args\":[" + argsStart;
-        for (const auto& line : game.host->log().lines())
-            if (line.find(want) != std::string::npos) return true;
-        return false;
-    }
     std::string reportedScreen() const {
         std::string name;
         const std::string prefix = "\"call\":\"sendScreen\",\"args\":[\"";
@@ -101,8 +66,6 @@ public:
         }
         return name;
     }
-    std::string value(const std::string& sql) const { return game.store.value(sql); }
-
     // --- the player's book before entering ---
     void meet(int tag, int meetings = 3, int friendPoints = 0, bool opened = false) {
         UserBlubbyDAO::getInstance()->updateData("meet_num = " + std::to_string(meetings) + ", friend_point = " +
@@ -120,9 +83,6 @@ public:
         const int sequence = photos->countDataByCondition({"blubby_id"}, {std::to_string(tag)}) - 1;
         ASSERT_EQ(photos->setBestShot(tag, sequence), 0);
     }
-
-    terracetest::RealTerrace game;
-    engine::SilentAudioPlayer* audio = nullptr;
 };
 
 } // namespace cataloguetest

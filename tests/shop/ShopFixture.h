@@ -9,7 +9,7 @@
 //     s.tap(s.panel(2002));                           // the toy's panel in the list
 //     s.tap(s.inPopup(ShopScene::kBuyToyTag, "button_buy"));
 
-#include "../terrace/RealTerrace.h"
+#include "../terrace/RealScreens.h"
 
 #include "base/Settings.h"
 #include "data/UserStatusDAO.h"
@@ -37,18 +37,8 @@ namespace shoptest {
 using engine::Node;
 using engine::Vec2;
 
-class ShopFixture {
+class ShopFixture : public terracetest::RealScreens {
 public:
-    ShopFixture() {
-        setenv("ZURURIVA_DESKTOP_BROWSER", "off", 1);
-        Settings::getInstance().reload();
-        auto silent = std::make_unique<engine::SilentAudioPlayer>();
-        audio = silent.get();
-        engine::AudioPlayer::install(std::move(silent));
-    }
-    ~ShopFixture() { unsetenv("ZURURIVA_DESKTOP_BROWSER"); }
-
-    static engine::SceneRunner& runner() { return engine::SceneRunner::shared(); }
 
     // --- the player ---
     void setStatus(const std::string& assignment) { UserStatusDAO::getInstance()->updateData(assignment, "id = 1"); }
@@ -66,10 +56,6 @@ public:
     }
 
     // --- screens ---
-    void enter(engine::Scene* scene) {
-        runner().runWithScene(scene);
-        frames(2);
-    }
     // The terrace, then its shop button, as a player gets there.
     ShopScene* enterShop() {
         game.enter();
@@ -80,15 +66,6 @@ public:
     ShopScene* shop() const { return dynamic_cast<ShopScene*>(screen()); }
     PutSelectScene* putSelect() const { return dynamic_cast<PutSelectScene*>(screen()); }
     PutScene* put() const { return dynamic_cast<PutScene*>(screen()); }
-    Node* screen() const {   // the running scene's screen layer
-        engine::Scene* s = runner().getRunningScene();
-        return s && !s->getChildren().empty() ? s->getChildren().front() : nullptr;
-    }
-    std::string screenName() const { return screen() ? screen()->getName() : ""; }
-
-    void frames(int n) { game.frames(n); }
-    void wait(float seconds) { frames(static_cast<int>(seconds * 60.0f) + 2); }
-
     // --- what is on the screen ---
     Node* list() const {
         Node* background = screen() ? screen()->getChildByTag(1) : nullptr;
@@ -169,23 +146,6 @@ public:
         runner().touchEnded(2, from + by);
         frames(1);
     }
-
-    // --- what happened ---
-    int played(const std::string& name) const {
-        int n = 0;
-        for (const std::string& path : audio->playedEffects()) n += path.find(name) != std::string::npos;
-        return n;
-    }
-    bool called(const std::string& call, const std::string& argsStart = "") const {
-        const std::string want = "\"call\":\"" + call + "\",\"args\":[" + argsStart;
-        for (const auto& line : game.host->log().lines())
-            if (line.find(want) != std::string::npos) return true;
-        return false;
-    }
-    std::string value(const std::string& sql) const { return game.store.value(sql); }
-
-    terracetest::RealTerrace game;
-    engine::SilentAudioPlayer* audio = nullptr;
 
 private:
     template <class F>
