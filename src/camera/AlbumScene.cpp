@@ -278,7 +278,7 @@ void AlbumScene::setPageNum(int page) {
 void AlbumScene::setAlbumName() {
     Node* root = albumRoot();
     const int n = selectedCreature();
-    const std::vector<Row> creatures = BlubbyDAO::getInstance()->getAllDBData();
+    const std::vector<Row>& creatures = BlubbyDAO::getInstance()->cachedRows();   // the file's rows, read once
     std::string name = "vav";
     if (n > 1000 && EnumList::blubbyId(n) <= static_cast<int>(creatures.size()))
         name = BlubbyDAO::getInstance()->valueOf(creatures[EnumList::blubbyId(n) - 1], "name");

@@ -224,7 +224,6 @@ void CameraScene::addFood(int foodTag, Node* parent) {
 }
 
 void CameraScene::tapToy(Node* sender, TouchEventType type) {}
-void CameraScene::onTouchCanceled(engine::Touch* touch, engine::Event* event) {}
 
 // --- targets ------------------------------------------------------------------------------------
 
@@ -383,17 +382,12 @@ void CameraScene::exitFrame(Node* sender, TouchEventType type) {
 // --- the screen's own touches -------------------------------------------------------------------
 
 bool CameraScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    touchDeltaX = touchDeltaY = 0;
-    lastTouchLocation = touch->getLocation();
-    lastTouchStartLocation = touch->getStartLocation();
+    TerraceScene::onTouchBegan(touch, event);   // the finger's tracking; the camera claims every touch
     return true;
 }
 
 void CameraScene::onTouchMoved(engine::Touch* touch, engine::Event* event) {
-    touchDeltaX = touch->getStartLocation().x - touch->getLocation().x;
-    touchDeltaY = touch->getStartLocation().y - touch->getLocation().y;
-    lastTouchLocation = touch->getLocation();
-    lastTouchStartLocation = touch->getStartLocation();
+    TerraceScene::onTouchMoved(touch, event);
     if (maskClip && cameraFrame) placeFrame(cameraFrame->getPosition());
 }
 

@@ -88,7 +88,6 @@ public:
     void onTouchFacebookButton(Node* sender, TouchEventType type) override;  // and on Facebook
     void tapBlubby(Node* sender, TouchEventType type) override;              // a target: the frame on that creature
     void tapToy(Node* sender, TouchEventType type) override;                 // nothing
-    void onTouchCanceled(engine::Touch* touch, engine::Event* event) override;  // nothing
 
     // --- drawing: what the camera draws differently from the terrace ---
     void addFood(int foodTag, Node* parent) override;   // no bar or number; given a parent, drawn into it
@@ -118,8 +117,6 @@ public:
     bool frameDragged = false;                  // the frame has moved in this touch
     float resizeBase = 0, resizeStartX = 0;     // resize reference values
     std::vector<Node*> hideOnCapture;           // back, the shot buttons (as shown), the frame, the banner backing
-    engine::Vec2 lastTouchLocation;             // the finger (values: the touch itself is freed after delivery)
-    engine::Vec2 lastTouchStartLocation;
 
 protected:
     CameraScene() = default;

@@ -158,8 +158,8 @@ void BlubbyListScene::fillCard(Node* panel, int tag, Node* listPanel) {
             WidgetUtils::setVisible(photo, false);
             WidgetUtils::setVisible(photoBorder, false);
         }
-        if (listPanel) {
-            // Opening the card is the catalogue's one write; the mark goes only once it is stored.
+        if (listPanel && !users->isUserShow(tag)) {
+            // Opening a card for the first time is the catalogue's one write; the mark goes only once it is stored.
             if (users->updateData("is_user_show = 1", "blubby_id = " + std::to_string(tag)) == 0) {
                 Node* row = listPanel->getParent() ? listPanel->getParent()->getParent() : nullptr;
                 WidgetUtils::setVisible(row ? row->getChildByName(tag % 2 == 1 ? "new_1" : "new_2") : nullptr, false);
