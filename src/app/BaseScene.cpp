@@ -50,6 +50,15 @@ Node* BaseScene::addSceneBackground(Node* screen, const std::string& file) {
     return root;
 }
 
+Node* BaseScene::addBanner(Node* screen, int z, int tag) {
+    Node* banner = screen ? getCsbNode("banner_back.csb", engine::Vec2()) : nullptr;
+    if (!banner) return nullptr;
+    const float width = banner->getContentSize().width;
+    if (width > 0) banner->setScale(engine::SceneRunner::shared().getWinSize().width / width);
+    screen->addChild(banner, z, tag);
+    return banner;
+}
+
 Node* BaseScene::getCsbNodeByChildName(Node* root, const std::string& name) {
     if (!root) return nullptr;
     Node* n = root->getChildByName(name);

@@ -30,6 +30,8 @@ public:
     // A screen's own file as its "sceneBackground": scaled to the window width, anchored at its top
     // centre at the window's top edge, added to the screen with z-order 1 and tag 1; null when missing.
     static engine::Node* addSceneBackground(engine::Node* screen, const std::string& file);
+    // "banner_back.csb" at the origin, scaled to the window's width, added to screen at z (and tag).
+    static engine::Node* addBanner(engine::Node* screen, int z, int tag = engine::Node::kNoTag);
 
     // --- timelines ---
     void playCsbAnimation(const std::string& file, engine::Node* node, bool loop, int startFrame);  // startFrame to the end; kept in animationMap under file

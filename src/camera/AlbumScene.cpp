@@ -93,9 +93,9 @@ void AlbumScene::onEnter() {
     Layer::onEnter();
     if (built_) return;   // entered again (after a fade): built already
     built_ = true;
-    const engine::Size win = engine::SceneRunner::shared().getWinSize();
 
-    Node* root = BaseScene::getCsbNode("album.csb", Vec2());
+    static_assert(kRootTag == 1, "the album's file is its sceneBackground, tag 1");
+    Node* root = BaseScene::addSceneBackground(this, "album.csb");
     if (!root) return;
     // Only the nodes the album tags itself are found by tag.
     for (Node* child : root->getChildren()) child->setTag(-1);
@@ -103,13 +103,6 @@ void AlbumScene::onEnter() {
         for (Node* child : list->getChildren()) child->setTag(-1);
     if (Node* control = root->getChildByName("album_control"))
         for (Node* child : control->getChildren()) child->setTag(-1);
-    root->setName("sceneBackground");
-    root->setPosition(0, 0);
-    const float width = root->getContentSize().width;
-    root->setScale(width > 0 ? win.width / width : 1.0f);
-    root->setAnchorPoint(Vec2(0.5f, 1.0f));
-    root->setPosition(win.width * 0.5f, win.height);
-    addChild(root, 1, kRootTag);
 
     addBackButton();
     addPrevPageButton();
@@ -161,13 +154,7 @@ void AlbumScene::addNextPageButton() {
                       [this](Node* s, TouchEventType t) { onTouchNextPageButton(s, t); });
 }
 
-void AlbumScene::createBanner() {
-    Node* banner = BaseScene::getCsbNode("banner_back.csb", Vec2());
-    if (!banner) return;
-    const float width = banner->getContentSize().width;
-    if (width > 0) banner->setScale(engine::SceneRunner::shared().getWinSize().width / width);
-    addChild(banner, kBannerZ, kBannerTag);
-}
+void AlbumScene::createBanner() { BaseScene::addBanner(this, kBannerZ, kBannerTag); }
 
 Node* AlbumScene::albumRoot() const {
     engine::OptionalLookup beforeEntry;   // null until the screen is built

@@ -178,11 +178,8 @@ void CameraScene::createFrame() {
 }
 
 void CameraScene::createBanner() {
-    Node* banner = getCsbNode("banner_back.csb", Vec2());
+    Node* banner = addBanner(this, kCameraBannerZ);
     if (!banner) return;
-    const float width = banner->getContentSize().width;
-    if (width > 0) banner->setScale(engine::SceneRunner::shared().getWinSize().width / width);
-    addChild(banner, kCameraBannerZ);
     hideOnCapture.push_back(banner);
     ExternalAdManager::getInstance()->showNendBanner();
 }

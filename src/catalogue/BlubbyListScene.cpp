@@ -145,13 +145,7 @@ void BlubbyListScene::onEnter() {
     if (Node* header = pictureTop()) ads->addKabeAdEvent(header->getChildByName("picture_header"), "wall");
 }
 
-void BlubbyListScene::createBanner() {
-    Node* banner = BaseScene::getCsbNode("banner_back.csb", Vec2());
-    if (!banner) return;
-    const float width = banner->getContentSize().width;
-    if (width > 0) banner->setScale(engine::SceneRunner::shared().getWinSize().width / width);
-    addChild(banner, 2);
-}
+void BlubbyListScene::createBanner() { BaseScene::addBanner(this, 2); }
 
 void BlubbyListScene::addBackButton() {
     Node* header = pictureTop();

@@ -77,13 +77,7 @@ void SettingScene::addNotificationButton() {
     setChecked(sceneNode()->getChildByName("CheckBox_PUSH"), UserSettingDAO::getInstance()->getNotificationMode() != 0);
 }
 
-void SettingScene::createBanner() {
-    Node* banner = BaseScene::getCsbNode("banner_back.csb", engine::Vec2());
-    if (!banner) return;
-    const float width = banner->getContentSize().width;
-    if (width > 0) banner->setScale(engine::SceneRunner::shared().getWinSize().width / width);
-    addChild(banner, 2);
-}
+void SettingScene::createBanner() { BaseScene::addBanner(this, 2); }
 
 // --- buttons ----------------------------------------------------------------------------------
 

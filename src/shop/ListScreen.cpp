@@ -18,19 +18,6 @@ constexpr int kSceneZ = 1;
 
 } // namespace
 
-Node* ListScreen::addSceneFile(Node* screen, const char* file) {
-    Node* scene = BaseScene::getCsbNode(file, Vec2());
-    if (!scene || !screen) return nullptr;
-    const Size win = engine::SceneRunner::shared().getWinSize();
-    scene->setName("sceneBackground");
-    const float width = scene->getContentSize().width;
-    scene->setScale(width > 0 ? win.width / width : 1.0f);
-    scene->setAnchorPoint(Vec2(0.5f, 1.0f));
-    scene->setPosition(win.width * 0.5f, win.height);
-    screen->addChild(scene, kSceneZ, kSceneTag);
-    return scene;
-}
-
 void ListScreen::fitList(Node* scene, engine::ScrollList* list, float topEdge, int listZ) {
     if (!scene || !list) return;
     const Size win = engine::SceneRunner::shared().getWinSize();
@@ -59,14 +46,6 @@ void ListScreen::keepHeaderOverList(Node* scene, Node* header, int headerZ) {
     guard->setTouchEnabled(true);
     guard->setSwallowTouches(true);
     scene->addChild(guard, headerZ - 1);
-}
-
-void ListScreen::addBanner(Node* screen, int z) {
-    Node* banner = BaseScene::getCsbNode("banner_back.csb", Vec2());
-    if (!banner || !screen) return;
-    const float width = banner->getContentSize().width;
-    if (width > 0) banner->setScale(engine::SceneRunner::shared().getWinSize().width / width);
-    screen->addChild(banner, z);
 }
 
 void ListScreen::showAds(Node* header) {

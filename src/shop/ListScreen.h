@@ -9,17 +9,12 @@ namespace engine { class Node; class ScrollList; class Touch; }
 
 class ListScreen {
 public:
-    // The file as "sceneBackground": scaled to the window's width, anchored at its top centre at
-    // the window's top centre, added to `screen` with z 1 and tag 1. Null when it does not load.
-    static engine::Node* addSceneFile(engine::Node* screen, const char* file);
     // The list loses what of the scene lies below the window and hangs, anchored at its top
     // centre, from topEdge (in the scene's units), at z listZ.
     static void fitList(engine::Node* scene, engine::ScrollList* list, float topEdge, int listZ);
     // The header straight under the scene node at z headerZ, over a panel of its size that keeps
     // its touches from the list below.
     static void keepHeaderOverList(engine::Node* scene, engine::Node* header, int headerZ);
-    // "banner_back.csb" at the origin, scaled to the window's width, at z.
-    static void addBanner(engine::Node* screen, int z);
     // The banner and the interstitial, and the offer wall on the header's "wall" button.
     static void showAds(engine::Node* header);
 

@@ -92,7 +92,7 @@ void PutScene::createPutButton() {
         if (Node* button = bar->getChildByName(name)) button->setVisible(false);
 }
 
-void PutScene::createBanner() { ListScreen::addBanner(this, kBannerZ); }
+void PutScene::createBanner() { BaseScene::addBanner(this, kBannerZ); }
 
 // --- toys as still pictures -------------------------------------------------------------------
 

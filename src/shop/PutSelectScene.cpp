@@ -62,7 +62,7 @@ bool PutSelectScene::init() {
 
 void PutSelectScene::onEnter() {
     BaseScene::onEnter();   // the plain entry: none of the terrace's drawing
-    Node* scene = ListScreen::addSceneFile(this, "put.csb");
+    Node* scene = BaseScene::addSceneBackground(this, "put.csb");
     if (!scene) return;
     Node* head = top();
     ListScreen::fitList(scene, list(), (head ? head->getPositionY() : scene->getContentSize().height) - kListGapBelowHeader,
@@ -78,7 +78,7 @@ void PutSelectScene::onEnter() {
     ListScreen::showAds(head ? head->getChildByName("shop_heder") : nullptr);
 }
 
-void PutSelectScene::createBanner() { ListScreen::addBanner(this, kBannerZ); }
+void PutSelectScene::createBanner() { BaseScene::addBanner(this, kBannerZ); }
 
 void PutSelectScene::addBackButton() {
     Node* header = top() ? top()->getChildByName("shop_heder") : nullptr;

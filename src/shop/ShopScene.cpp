@@ -85,7 +85,7 @@ bool ShopScene::init() {
 void ShopScene::onEnter() {
     Layer::onEnter();
     // 1. The scene file, fitted to the window's width and hung from its top edge.
-    Node* scene = ListScreen::addSceneFile(this, "shop.csb");
+    Node* scene = BaseScene::addSceneBackground(this, "shop.csb");
     if (!scene) return;
     // 2. The list keeps its top edge and loses what of the scene lies below the window.
     engine::ScrollList* list = scrollView();
@@ -119,7 +119,7 @@ void ShopScene::onEnter() {
     ListScreen::showAds(head ? head->getChildByName("shop_heder") : nullptr);
 }
 
-void ShopScene::createBanner() { ListScreen::addBanner(this, kBannerZ); }
+void ShopScene::createBanner() { BaseScene::addBanner(this, kBannerZ); }
 
 void ShopScene::addBackButton() {
     Node* header = top() ? top()->getChildByName("shop_heder") : nullptr;

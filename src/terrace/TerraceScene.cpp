@@ -214,13 +214,7 @@ void TerraceScene::createNavigation() {
     }
 }
 
-void TerraceScene::createBanner() {
-    Node* banner = getCsbNode("banner_back.csb", Vec2());
-    if (!banner) return;
-    const float width = banner->getContentSize().width;
-    if (width > 0) banner->setScale(engine::SceneRunner::shared().getWinSize().width / width);
-    addChild(banner, kBannerZ);
-}
+void TerraceScene::createBanner() { addBanner(this, kBannerZ); }
 
 // --- locking under popups ---------------------------------------------------------------------
 
