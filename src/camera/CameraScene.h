@@ -24,6 +24,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/events/CustomListener.h"
 #include "engine/math/Vec2.h"
+#include "sharing/ShareUtil.h"
 #include "terrace/TerraceScene.h"
 
 #include <string>
@@ -105,7 +106,7 @@ public:
     engine::Vec2 changeButtonOffset, cancelButtonOffset;  // the buttons from the frame's corners
     engine::Sprite* photoSprite = nullptr;      // the last framed shot's crop, in its popup
     std::string lastCapturePath;                // the last shot's file
-    std::string shareFileName = "screenshotForShare.png";
+    std::string shareFileName = ShareUtil::kShareFile;
     std::string savePath;                       // full path of the last screen or whole-area shot
     int photoShareTarget = 0;                   // 0 Twitter, 1 Facebook
     int captureKind = kFramedShot;

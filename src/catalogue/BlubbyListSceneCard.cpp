@@ -10,14 +10,12 @@
 #include "base/EnumList.h"
 #include "data/BlubbyDAO.h"
 #include "data/FoodDAO.h"
-#include "data/ParameterDAO.h"
 #include "data/ToyDAO.h"
 #include "data/TreasureDAO.h"
 #include "data/UserBlubbyDAO.h"
 #include "data/UserPhotoDAO.h"
 #include "data/UserTreasureDAO.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/resources/FileUtils.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
@@ -31,7 +29,6 @@ using engine::Node;
 
 namespace {
 
-constexpr const char* kShareFile = "screenshotForShare.png";
 constexpr const char* kSilhouette = "res/img/silhouette.png";
 constexpr const char* kUnknown = "？？？";
 constexpr const char* kOpenCardKey = "openCard";
@@ -271,7 +268,6 @@ void BlubbyListScene::onTouchFacebookButton(Node* sender, TouchEventType type) {
 }
 
 void BlubbyListScene::share() {
-    engine::TextureCache::shared().removeTextureForKey(engine::FileUtils::shared().getWritablePath() + kShareFile);
     engine::RefPtr<Node> shareCard(BaseScene::getCsbNode("popup_picture.csb", engine::Vec2()));
     Node* panel = shareCard ? shareCard->getChildByName("Panel") : nullptr;
     if (!panel) return;
@@ -287,13 +283,5 @@ void BlubbyListScene::share() {
         engine::RenderTarget::create(static_cast<int>(size.width), static_cast<int>(size.height)));
     if (!target) return;
     target->setOrigin(panel->convertToWorldSpace(engine::Vec2()));
-    target->clear();
-    target->draw(shareCard.get());
-    // The picture belongs to this screen: a catalogue that is gone shares nothing.
-    const int service = shareTarget;
-    target->saveToFile(kShareFile, [this, service](bool saved, const std::string& fullPath) {
-        if (!saved) return;
-        const std::string text = ParameterDAO::getInstance()->params.twitter_text;
-        shareAlert = service == 0 ? ShareUtil::twitter(text, fullPath, this) : ShareUtil::facebook(text, fullPath, this);
-    }, this);
+    ShareUtil::shareCard(target.get(), shareCard.get(), shareTarget, this, shareAlert);
 }

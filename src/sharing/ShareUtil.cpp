@@ -1,6 +1,10 @@
 #include "sharing/ShareUtil.h"
 
+#include "data/ParameterDAO.h"
 #include "engine/core/Node.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/TextureCache.h"
 #include "sharing/PopupShareAlert.h"
 
 namespace {
@@ -27,4 +31,17 @@ engine::RefPtr<PopupShareAlert> ShareUtil::twitter(std::string text, std::string
 // Facebook does not take a prepared message: the player writes their own.
 engine::RefPtr<PopupShareAlert> ShareUtil::facebook(std::string, std::string imagePath, engine::Node* parent) {
     return open(kFacebookDialogFile, "", imagePath, parent, PopupShareAlert::kFacebook);
+}
+
+void ShareUtil::shareCard(engine::RenderTarget* target, engine::Node* card, int service, engine::Node* owner,
+                          engine::RefPtr<PopupShareAlert>& alert) {
+    if (!target || !card) return;
+    engine::TextureCache::shared().removeTextureForKey(engine::FileUtils::shared().getWritablePath() + kShareFile);
+    target->clear();
+    target->draw(card);
+    target->saveToFile(kShareFile, [service, owner, &alert](bool saved, const std::string& fullPath) {
+        if (!saved) return;
+        const std::string text = ParameterDAO::getInstance()->params.twitter_text;
+        alert = service == 0 ? twitter(text, fullPath, owner) : facebook(text, fullPath, owner);
+    }, owner);
 }

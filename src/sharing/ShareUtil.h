@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace engine { class Node; }
+namespace engine { class Node; class RenderTarget; }
 
 class ShareUtil {
 public:
@@ -19,6 +19,13 @@ public:
     [[nodiscard]] static engine::RefPtr<PopupShareAlert> facebook(std::string text, std::string imagePath,
                                                                   engine::Node* parent);  // the field starts empty
 
+    // The card drawn into target and written as kShareFile (its old texture dropped first), then
+    // the dialog for service (0 Twitter, 1 Facebook) with the game's share text, kept in `alert`.
+    // The picture belongs to owner, the screen holding `alert`: a screen that is gone shares nothing.
+    static void shareCard(engine::RenderTarget* target, engine::Node* card, int service, engine::Node* owner,
+                          engine::RefPtr<PopupShareAlert>& alert);
+
+    static constexpr const char* kShareFile = "screenshotForShare.png";   // in the writable folder
     static constexpr const char* kDialogFile = "common_share_alert.csb";
     static constexpr const char* kFacebookDialogFile = "res/common_share_alert.csb";   // the same dialog, named from the resource root
     static constexpr int kDialogZ = 100000;   // above every popup of the screen

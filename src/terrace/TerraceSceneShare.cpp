@@ -7,13 +7,10 @@
 #include "app/SoundManager.h"
 #include "base/EnumList.h"
 #include "data/BlubbyDAO.h"
-#include "data/ParameterDAO.h"
 #include "data/TreasureDAO.h"
 #include "data/UserBlubbyDAO.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/resources/FileUtils.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scenefile/SceneFileLoader.h"
 #include "engine/ui/Layout.h"
 #include "sharing/ShareUtil.h"
@@ -26,7 +23,6 @@ using engine::Node;
 
 namespace {
 
-constexpr const char* kShareFile = "screenshotForShare.png";
 
 void hide(Node* root, std::initializer_list<const char*> names) {
     for (const char* name : names)
@@ -54,8 +50,6 @@ void TerraceScene::onTouchFacebookButton(Node* sender, TouchEventType type) {
 }
 
 void TerraceScene::share() {
-    const std::string path = engine::FileUtils::shared().getWritablePath() + kShareFile;
-    engine::TextureCache::shared().removeTextureForKey(path);
     const int tag = DataManager::getInstance()->selectedBlubbyId;
     BlubbyDAO* blubby = BlubbyDAO::getInstance();
     const Row master = blubby->getDataById(EnumList::blubbyId(tag));
@@ -115,13 +109,6 @@ void TerraceScene::share() {
     shareCard(target.get(), card.get(), shareTarget);
 }
 
-// The picture belongs to this screen: a screen that is gone shares nothing.
 void TerraceScene::shareCard(engine::RenderTarget* target, Node* card, int service) {
-    target->clear();
-    target->draw(card);
-    target->saveToFile(kShareFile, [this, service](bool saved, const std::string& fullPath) {
-        if (!saved) return;
-        const std::string text = ParameterDAO::getInstance()->params.twitter_text;
-        shareAlert = service == 0 ? ShareUtil::twitter(text, fullPath, this) : ShareUtil::facebook(text, fullPath, this);
-    }, this);
+    ShareUtil::shareCard(target, card, service, this, shareAlert);
 }
