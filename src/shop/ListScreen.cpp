@@ -76,10 +76,9 @@ void ListScreen::showAds(Node* header) {
     if (header) ads->addKabeAdEvent(header, "wall");
 }
 
-void ListScreen::trackFinger(const engine::Touch* touch, bool cameDown, Vec2& location, Vec2& start, float& deltaX,
-                             float& deltaY) {
-    location = touch->getLocation();
-    start = touch->getStartLocation();
+void ListScreen::trackFinger(const engine::Touch* touch, bool cameDown, float& deltaX, float& deltaY) {
+    const Vec2 location = touch->getLocation();
+    const Vec2 start = touch->getStartLocation();
     deltaX = cameDown ? 0.0f : start.x - location.x;
     deltaY = cameDown ? 0.0f : start.y - location.y;
 }

@@ -11,8 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/Touch.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollList.h"
 #include "shop/ListScreen.h"
@@ -33,7 +31,6 @@ constexpr int kHeaderZ = 3;
 constexpr int kListZ = 2;
 constexpr float kListGap = 10.0f;           // above the first row and below the last
 constexpr float kListGapBelowHeader = 11.0f;
-constexpr float kTapSlop = 10.0f;           // a finger that moved further is dragging
 constexpr float kBigToyScale = 0.6f;        // big toys have bigger pictures
 constexpr float kPopupDelay = 0.1f;
 constexpr const char* kRowFile = "put_item_frame.csb";
@@ -165,6 +162,7 @@ void PutSelectScene::settingScrollView(int rowsFor) {
 void PutSelectScene::tapToy(Node* sender, TouchEventType type) {
     // Drags are the list's own: it takes a finger that moves more than 10 points from a toy.
     if (type != TouchEventType::ended || !sender) return;
+    // The terrace's slop, but a finger that moved exactly that far still taps here.
     if (std::fabs(touchDeltaX) > kTapSlop || std::fabs(touchDeltaY) > kTapSlop) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
     tappedToyTag = sender->getTag();
@@ -224,21 +222,6 @@ void PutSelectScene::onTouchBackButton(Node*, TouchEventType type) {
     SoundManager::getInstance()->playSE(SoundManager::kTap);
     SceneManager::switchManager(EnumList::kSceneTerrace);
 }
-
-void PutSelectScene::onTouchCanceled(engine::Touch*, engine::Event*) {}
-
-// --- touches ----------------------------------------------------------------------------------
-
-bool PutSelectScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    ListScreen::trackFinger(touch, true, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
-    return true;
-}
-
-void PutSelectScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    ListScreen::trackFinger(touch, false, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
-}
-
-void PutSelectScene::onTouchEnded(engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); }
 
 // --- lookups ----------------------------------------------------------------------------------
 

@@ -40,20 +40,14 @@ public:
 
     // --- taps (replacing the terrace's) ---
     void tapToy(Node* sender, TouchEventType type) override;         // a toy: take-back offer or the placing screen
-    void onTouchCanceled(engine::Touch* touch, engine::Event* event) override;  // does nothing
     void onTouchBackButton(Node* sender, TouchEventType type);       // "Button_1": the terrace
 
     // --- members ---
     int ownedToyCount = 0;                                 // owned toy rows, counted at construction
     int tappedToyTag = 0;                                  // the toy tapped last
-    engine::Vec2 lastTouchLocation;                        // where the finger in progress is
-    engine::Vec2 lastTouchStartLocation;                   // and where it came down
 
 protected:
     PutSelectScene();
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;   // deltas zeroed, the finger claimed
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;   // the distance it has moved
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;   // the same, as it lifts
     engine::ScrollList* list() const;                      // "sceneBackground"/"scroll"
     Node* top() const;                                     // its header
     static bool isPlaced(int toyTag);                      // some place of the field data holds it

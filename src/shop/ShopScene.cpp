@@ -240,12 +240,12 @@ void ShopScene::showPopupLater(int tag, bool popSound) {
 // --- touches ----------------------------------------------------------------------------------
 
 bool ShopScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    ListScreen::trackFinger(touch, true, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
+    ListScreen::trackFinger(touch, true, touchDeltaX, touchDeltaY);
     return true;
 }
 
 void ShopScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    ListScreen::trackFinger(touch, false, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
+    ListScreen::trackFinger(touch, false, touchDeltaX, touchDeltaY);
 }
 
 void ShopScene::onTouchEnded(engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); }

@@ -103,8 +103,6 @@ public:
     int tabMode = 0;                                   // 0 item tab, 1 expansion tab
     int selectedTag = 0;                               // the panel tapped last; on the expansion tab the next level's id
     float touchDeltaX = 0, touchDeltaY = 0;            // start minus current position of the finger in progress
-    engine::Vec2 lastTouchLocation;                    // where the finger in progress is
-    engine::Vec2 lastTouchStartLocation;               // and where it came down
 
 protected:
     ShopScene();
