@@ -82,3 +82,13 @@ void ListScreen::trackFinger(const engine::Touch* touch, bool cameDown, float& d
     deltaX = cameDown ? 0.0f : start.x - location.x;
     deltaY = cameDown ? 0.0f : start.y - location.y;
 }
+
+float RowHeights::of(const std::string& file) {
+    const auto known = known_.find(file);
+    return known != known_.end() ? known->second : of(file, BaseScene::getCsbNode(file, Vec2()));
+}
+
+float RowHeights::of(const std::string& file, const Node* fresh) {
+    if (!fresh) return 0.0f;
+    return known_[file] = fresh->getContentSize().height * fresh->getScaleY();
+}

@@ -5,6 +5,9 @@
 
 #include "engine/math/Vec2.h"
 
+#include <map>
+#include <string>
+
 namespace engine { class Node; class ScrollList; class Touch; }
 
 class ListScreen {
@@ -25,4 +28,15 @@ public:
 
     // The finger in progress: start minus current on each axis (zero as it comes down).
     static void trackFinger(const engine::Touch* touch, bool cameDown, float& deltaX, float& deltaY);
+};
+
+// The height of a row file (content height x scale of a fresh copy), measured once per screen.
+// A file that does not load is measured (and reported) again, and counts as 0.
+class RowHeights {
+public:
+    float of(const std::string& file);                              // a probe copy the first time
+    float of(const std::string& file, const engine::Node* fresh);   // or a fresh copy the caller has built
+
+private:
+    std::map<std::string, float> known_;
 };

@@ -106,7 +106,7 @@ void PutSelectScene::addToys() {
         Node* line = getCsbNode(kRowFile, Vec2());
         if (!line) return;
         line->setName("putToy");
-        const float h = line->getContentSize().height * line->getScaleY();
+        const float h = rowHeights_.of(kRowFile, line);
         if (r * line->getContentSize().height > viewHeight) {
             line->setAnchorPoint(Vec2(0, 0));
             line->setPosition(0, h * (r - 1 - i) + kListGap);
@@ -151,8 +151,7 @@ void PutSelectScene::addToys() {
 void PutSelectScene::settingScrollView(int rowsFor) {
     engine::ScrollList* view = list();
     if (!view) return;
-    Node* probe = getCsbNode(kRowFile, Vec2());
-    const float h = probe ? probe->getContentSize().height * probe->getScaleY() : 0.0f;
+    const float h = rowHeights_.of(kRowFile);   // measured by addToys when it built a row
     view->setInnerContainerSize(Size(engine::SceneRunner::shared().getWinSize().width, h * ::rowsFor(rowsFor) + kListGap));
     view->jumpToTop();
 }

@@ -7,6 +7,7 @@
 // Built on the terrace for its data and helpers, but none of the terrace's own entry runs:
 // the screen is "put.csb" ("sceneBackground", z 1, tag 1) with its header and list.
 
+#include "shop/ListScreen.h"
 #include "terrace/TerraceScene.h"
 
 
@@ -55,4 +56,5 @@ protected:
 
 private:
     CommonPopup* takeBack_ = nullptr;                      // child tagged 2
+    RowHeights rowHeights_;                                // of the "putToy" rows
 };

@@ -21,6 +21,7 @@
 #include "engine/events/TouchListener.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/TouchEventType.h"
+#include "shop/ListScreen.h"
 #include "terrace/PopupOwner.h"
 
 #include <string>
@@ -120,7 +121,7 @@ protected:
     void showPreview(int priceKind, int price);        // the paying balance after the price (red below 0)
     void showPopupLater(int tag, bool popSound);       // after 0.1 s: a "popup_common.csb" popup opens
     void leaveFor(int sceneId);                        // the scene switch (the screen's listeners go with it)
-    float rowHeight(const std::string& file);          // a fresh row's height (content height x scale)
+    float rowHeight(const std::string& file);          // a row file's height (content height x scale), measured once
 
     // The purchase branches of buyItem, each after the re-check.
     void buyToy(int tag);
@@ -130,4 +131,5 @@ protected:
 
 private:
     engine::RefPtr<engine::TouchListener> touchListener_;   // fixed priority -1, owned by the layer, claims every finger
+    RowHeights rowHeights_;
 };

@@ -79,10 +79,7 @@ void showNamedPicture(Node* node, const std::string& file) {
 
 } // namespace
 
-float ShopScene::rowHeight(const std::string& file) {
-    Node* row = BaseScene::getCsbNode(file, Vec2());
-    return row ? row->getContentSize().height * row->getScaleY() : 0.0f;
-}
+float ShopScene::rowHeight(const std::string& file) { return rowHeights_.of(file); }
 
 void ShopScene::getFrameFilePath(bool isTwoColumn, int row, int column, int priceKind, std::string& visibleFrame,
                                  std::string& hiddenFrame, std::string& contentsName) {
