@@ -46,7 +46,7 @@ engine::Scene* PutSelectScene::createScene() { return engine::Scene::createWith(
 
 PutSelectScene* PutSelectScene::create() { return engine::initialized(new PutSelectScene()); }
 
-PutSelectScene::PutSelectScene() { ownedToyCount = UserToyDAO::getInstance()->countAllData(); }
+PutSelectScene::PutSelectScene() = default;
 
 PutSelectScene::~PutSelectScene() = default;
 
@@ -69,7 +69,7 @@ void PutSelectScene::onEnter() {
     addToys();
     createBanner();
     ListScreen::keepHeaderOverList(scene, head, kHeaderZ);
-    settingScrollView(ownedToyCount);
+    settingScrollView(UserToyDAO::getInstance()->countAllData());
     addBackButton();
     createPopup();
     ListScreen::showAds(head ? head->getChildByName("shop_heder") : nullptr);
@@ -201,10 +201,6 @@ void PutSelectScene::closeTakeBack() {
     CommonPopup* popup = takeBack_;
     playCsbAnimation(kPopupFile, popup->getChildByName("popup"), 30, 45, false, [popup] { popup->hidden(); });
     SoundManager::getInstance()->playSE(SoundManager::kTap);
-}
-
-void PutSelectScene::closePopup() {
-    if (Node* popup = getChildByTag(kTakeBackPopupTag)) popup->setVisible(false);
 }
 
 // The terrace's removal: the visitors' gifts and the emptied places land in the file together,

@@ -36,7 +36,6 @@ public:
 
     // --- the take-back popup ---
     void createPopup();                                    // the CommonPopup "popup" (z 12, tag 2)
-    void closePopup();                                     // hides it
     void removeToy(int toyTag);                            // the toy leaves the terrace, its visitors leave gifts; the mark goes
 
     // --- taps (replacing the terrace's) ---
@@ -44,7 +43,6 @@ public:
     void onTouchBackButton(Node* sender, TouchEventType type);       // "Button_1": the terrace
 
     // --- members ---
-    int ownedToyCount = 0;                                 // owned toy rows, counted at construction
     int tappedToyTag = 0;                                  // the toy tapped last
 
 protected:

@@ -65,7 +65,6 @@ ShopScene* ShopScene::create() { return engine::initialized(new ShopScene()); }
 ShopScene::ShopScene() {
     toyCount = ToyDAO::getInstance()->countAllData();
     foodCount = FoodDAO::getInstance()->countAllData() - 1;   // the first food is never on sale
-    exchangeCount = 2;
 }
 
 ShopScene::~ShopScene() = default;

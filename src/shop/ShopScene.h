@@ -70,8 +70,8 @@ public:
     void addExpansion();                               // "shopExpansion", hidden until its tab shows
     void updateExpansion();                            // fills the frame from the next level's row
     void markingBuyItem();                             // the owned mark on the toy panel tagged selectedTag
-    static void getFrameFilePath(bool isTwoColumn, int row, int column, int priceKind, std::string& visibleFrame,
-                                 std::string& hiddenFrame, std::string& contentsName);  // the names of a cell's parts
+    static void getFrameFilePath(int column, int priceKind, std::string& visibleFrame, std::string& hiddenFrame,
+                                 std::string& contentsName);  // the names of a cell's parts
 
     // --- taps without slots of their own ---
     void tapExpansion(Node* sender, TouchEventType type);   // "expansion_button": buyItem
@@ -100,7 +100,6 @@ public:
     // --- members ---
     int toyCount = 0;                                  // rows of the toy table
     int foodCount = 0;                                 // rows of the food table minus one: the foods on sale
-    int exchangeCount = 2;                             // the two exchange offers
     int tabMode = 0;                                   // 0 item tab, 1 expansion tab
     int selectedTag = 0;                               // the panel tapped last; on the expansion tab the next level's id
     float touchDeltaX = 0, touchDeltaY = 0;            // start minus current position of the finger in progress

@@ -75,9 +75,7 @@ void ShopScene::updateExpansion() {
     WidgetUtils::setText(frame->getChildByName("name"), known ? expansions->valueOf(row, "name") : "");
     WidgetUtils::setText(frame->getChildByName("text"), known ? expansions->valueOf(row, "description") : "");
 
-    UserStatusDAO* status = UserStatusDAO::getInstance();
-    const int gold = status->intOf(status->getDataById(1), "gold_shell");
-    const bool buyable = known && gold >= expansions->intOf(row, "price") && status->isExpansionPurchable();
+    const bool buyable = UserStatusDAO::getInstance()->isExpansionPurchable();   // below level 4, gold enough
     if (auto* button = dynamic_cast<engine::Widget*>(frame->getChildByName("expansion_button"))) {
         button->setTouchEnabled(buyable);
         button->setBright(buyable);
