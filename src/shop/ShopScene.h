@@ -16,6 +16,7 @@
 //
 // The shop tutorial derives from this class: the operations marked virtual are its hooks.
 
+#include "data/Row.h"
 #include "engine/core/Layer.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/TouchListener.h"
@@ -118,6 +119,7 @@ protected:
     Node* popupLayer(int tag) const;                   // a popup added by createPopup
     Node* popupPanel(int tag) const;                   // its "popup"/"Panel"
     void showPreview(int priceKind, int price);        // the paying balance after the price (red below 0)
+    void fillToyPurchasePopup(Node* panel, const Row& toy);  // the buy popup's shell kind, name, description, price
     void showPopupLater(int tag, bool popSound);       // after 0.1 s: a "popup_common.csb" popup opens
     void leaveFor(int sceneId);                        // the scene switch (the screen's listeners go with it)
     float rowHeight(const std::string& file);          // a row file's height (content height x scale), measured once
