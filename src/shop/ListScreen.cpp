@@ -55,10 +55,19 @@ void ListScreen::showAds(Node* header) {
     if (header) ads->addKabeAdEvent(header, "wall");
 }
 
-void ListScreen::trackFinger(const engine::Touch* touch, bool cameDown, Vec2& location, Vec2& start, float& deltaX,
-                             float& deltaY) {
-    location = touch->getLocation();
-    start = touch->getStartLocation();
+void ListScreen::trackFinger(const engine::Touch* touch, bool cameDown, float& deltaX, float& deltaY) {
+    const Vec2 location = touch->getLocation();
+    const Vec2 start = touch->getStartLocation();
     deltaX = cameDown ? 0.0f : start.x - location.x;
     deltaY = cameDown ? 0.0f : start.y - location.y;
+}
+
+float RowHeights::of(const std::string& file) {
+    const auto known = known_.find(file);
+    return known != known_.end() ? known->second : of(file, BaseScene::getCsbNode(file, Vec2()));
+}
+
+float RowHeights::of(const std::string& file, const Node* fresh) {
+    if (!fresh) return 0.0f;
+    return known_[file] = fresh->getContentSize().height * fresh->getScaleY();
 }

@@ -1,9 +1,12 @@
 #pragma once
 // What the shop, the toy list and the placing screen build alike: the scene file fitted to the
 // window, the list shortened to the window, the header kept over the list, the banner backing,
-// the ads, and the finger in progress kept as values.
+// the ads, and how far the finger in progress has moved.
 
 #include "engine/math/Vec2.h"
+
+#include <map>
+#include <string>
 
 namespace engine { class Node; class ScrollList; class Touch; }
 
@@ -18,8 +21,17 @@ public:
     // The banner and the interstitial, and the offer wall on the header's "wall" button.
     static void showAds(engine::Node* header);
 
-    // The finger in progress, kept as values: where it is, where it came down, and start minus
-    // current on each axis (zero as it comes down).
-    static void trackFinger(const engine::Touch* touch, bool cameDown, engine::Vec2& location, engine::Vec2& start,
-                            float& deltaX, float& deltaY);
+    // The finger in progress: start minus current on each axis (zero as it comes down).
+    static void trackFinger(const engine::Touch* touch, bool cameDown, float& deltaX, float& deltaY);
+};
+
+// The height of a row file (content height x scale of a fresh copy), measured once per screen.
+// A file that does not load is measured (and reported) again, and counts as 0.
+class RowHeights {
+public:
+    float of(const std::string& file);                              // a probe copy the first time
+    float of(const std::string& file, const engine::Node* fresh);   // or a fresh copy the caller has built
+
+private:
+    std::map<std::string, float> known_;
 };

@@ -5,13 +5,10 @@
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
 #include "base/EnumList.h"
-#include "base/MyUtility.h"
 #include "data/ToyDAO.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/Touch.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/ui/Layout.h"
 #include "shop/ListScreen.h"
@@ -29,7 +26,6 @@ using engine::Vec2;
 namespace {
 
 constexpr int kListenerPriority = -1;
-constexpr float kTapSlop = 10.0f;                 // a finger that moved further is dragging the terrace
 constexpr float kHeaderWidth = 960.0f;            // the bar is laid out 960 wide
 constexpr int kTablePlaces[] = {9, 12};
 
@@ -43,10 +39,6 @@ const char* markerFile(EnumList::point kind) {
     case EnumList::kPointBig: return "point_big.csb";
     default: return "point_off.csb";
     }
-}
-
-std::string idsText(const std::vector<int32_t>& values) {
-    return MyUtility::parseVecInt2Str(std::vector<int>(values.begin(), values.end()));
 }
 
 bool samePlace(const DataManager::_fieldStruct& a, const DataManager::_fieldStruct& b) {
@@ -186,6 +178,7 @@ void PutScene::addPoint(int place, EnumList::point kind) {
 
 void PutScene::tapPlace(Node* sender, TouchEventType type) {
     if (type != TouchEventType::ended || !sender) return;
+    // The terrace's slop, but a finger that moved exactly that far still taps here.
     if (std::fabs(touchDeltaX) > kTapSlop || std::fabs(touchDeltaY) > kTapSlop) return;
     const int place = sender->getTag();
     SoundManager::getInstance()->playSE(SoundManager::kSet);
@@ -252,9 +245,7 @@ bool PutScene::placeToy(int place) {
     for (int p = 0; p < DataManager::kPlaceCount; ++p) {
         const DataManager::_fieldStruct& spot = copy[static_cast<size_t>(p)];
         if (samePlace(spot, manager->fieldData[static_cast<size_t>(p)])) continue;
-        fields->updateData("toy_tag = " + std::to_string(spot.toy_tag) + ", blubby_ids = '" + idsText(spot.blubby_ids) +
-                               "', is_played = '" + idsText(spot.is_played) + "'",
-                           "position_index = " + std::to_string(p));
+        fields->writePlace(p, spot);
     }
     if (!save.commit()) return false;   // the player has been told; memory and screen stay
     manager->initializeBlubbyFieldData(place);
@@ -281,17 +272,3 @@ void PutScene::onTouchReturnButton(Node*, TouchEventType type) {
     SceneManager::switchManager(EnumList::kScenePutSelect);
 }
 
-void PutScene::onTouchCanceled(engine::Touch*, engine::Event*) {}
-
-// --- touches ----------------------------------------------------------------------------------
-
-bool PutScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    ListScreen::trackFinger(touch, true, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
-    return true;
-}
-
-void PutScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    ListScreen::trackFinger(touch, false, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
-}
-
-void PutScene::onTouchEnded(engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); }

@@ -47,7 +47,6 @@ public:
     static std::string pointName(const engine::Vec2& at);  // "Point" + x + y, six decimals each
 
     // --- taps ---
-    void onTouchCanceled(engine::Touch* touch, engine::Event* event) override;  // does nothing
     virtual void tapPlace(Node* sender, TouchEventType type);   // a marker: the toy goes there
     void onTouchReturnButton(Node* sender, TouchEventType type);  // "Button_back": the toy list
 
@@ -55,15 +54,8 @@ public:
     void createPutButton();                                // "camera_header.csb" across the top
     void createBanner();                                   // "banner_back.csb" at the bottom, z 11
 
-    // --- members ---
-    engine::Vec2 lastTouchLocation;                        // where the finger in progress is
-    engine::Vec2 lastTouchStartLocation;                   // and where it came down
-
 protected:
     PutScene() = default;
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;   // deltas zeroed, the finger claimed
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;   // the distance it has moved
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;   // the same, as it lifts
     bool placeToy(int place);                              // the field change and its write; false when not written
     std::vector<Node*> toyNodesAt(const std::vector<int>& places) const;  // the nodes drawn for the toys there now
 };

@@ -11,8 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/Touch.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollList.h"
 #include "shop/ListScreen.h"
@@ -33,7 +31,6 @@ constexpr int kHeaderZ = 3;
 constexpr int kListZ = 2;
 constexpr float kListGap = 10.0f;           // above the first row and below the last
 constexpr float kListGapBelowHeader = 11.0f;
-constexpr float kTapSlop = 10.0f;           // a finger that moved further is dragging
 constexpr float kBigToyScale = 0.6f;        // big toys have bigger pictures
 constexpr float kPopupDelay = 0.1f;
 constexpr const char* kRowFile = "put_item_frame.csb";
@@ -49,7 +46,7 @@ engine::Scene* PutSelectScene::createScene() { return engine::Scene::createWith(
 
 PutSelectScene* PutSelectScene::create() { return engine::initialized(new PutSelectScene()); }
 
-PutSelectScene::PutSelectScene() { ownedToyCount = UserToyDAO::getInstance()->countAllData(); }
+PutSelectScene::PutSelectScene() = default;
 
 PutSelectScene::~PutSelectScene() = default;
 
@@ -72,7 +69,7 @@ void PutSelectScene::onEnter() {
     addToys();
     createBanner();
     ListScreen::keepHeaderOverList(scene, head, kHeaderZ);
-    settingScrollView(ownedToyCount);
+    settingScrollView(UserToyDAO::getInstance()->countAllData());
     addBackButton();
     createPopup();
     ListScreen::showAds(head ? head->getChildByName("shop_heder") : nullptr);
@@ -109,7 +106,7 @@ void PutSelectScene::addToys() {
         Node* line = getCsbNode(kRowFile, Vec2());
         if (!line) return;
         line->setName("putToy");
-        const float h = line->getContentSize().height * line->getScaleY();
+        const float h = rowHeights_.of(kRowFile, line);
         if (r * line->getContentSize().height > viewHeight) {
             line->setAnchorPoint(Vec2(0, 0));
             line->setPosition(0, h * (r - 1 - i) + kListGap);
@@ -154,8 +151,7 @@ void PutSelectScene::addToys() {
 void PutSelectScene::settingScrollView(int rowsFor) {
     engine::ScrollList* view = list();
     if (!view) return;
-    Node* probe = getCsbNode(kRowFile, Vec2());
-    const float h = probe ? probe->getContentSize().height * probe->getScaleY() : 0.0f;
+    const float h = rowHeights_.of(kRowFile);   // measured by addToys when it built a row
     view->setInnerContainerSize(Size(engine::SceneRunner::shared().getWinSize().width, h * ::rowsFor(rowsFor) + kListGap));
     view->jumpToTop();
 }
@@ -165,6 +161,7 @@ void PutSelectScene::settingScrollView(int rowsFor) {
 void PutSelectScene::tapToy(Node* sender, TouchEventType type) {
     // Drags are the list's own: it takes a finger that moves more than 10 points from a toy.
     if (type != TouchEventType::ended || !sender) return;
+    // The terrace's slop, but a finger that moved exactly that far still taps here.
     if (std::fabs(touchDeltaX) > kTapSlop || std::fabs(touchDeltaY) > kTapSlop) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
     tappedToyTag = sender->getTag();
@@ -206,10 +203,6 @@ void PutSelectScene::closeTakeBack() {
     SoundManager::getInstance()->playSE(SoundManager::kTap);
 }
 
-void PutSelectScene::closePopup() {
-    if (Node* popup = getChildByTag(kTakeBackPopupTag)) popup->setVisible(false);
-}
-
 // The terrace's removal: the visitors' gifts and the emptied places land in the file together,
 // and memory follows only then. The mark goes once the toy is off the terrace.
 void PutSelectScene::removeToy(int toyTag) {
@@ -224,21 +217,6 @@ void PutSelectScene::onTouchBackButton(Node*, TouchEventType type) {
     SoundManager::getInstance()->playSE(SoundManager::kTap);
     SceneManager::switchManager(EnumList::kSceneTerrace);
 }
-
-void PutSelectScene::onTouchCanceled(engine::Touch*, engine::Event*) {}
-
-// --- touches ----------------------------------------------------------------------------------
-
-bool PutSelectScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    ListScreen::trackFinger(touch, true, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
-    return true;
-}
-
-void PutSelectScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    ListScreen::trackFinger(touch, false, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
-}
-
-void PutSelectScene::onTouchEnded(engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); }
 
 // --- lookups ----------------------------------------------------------------------------------
 

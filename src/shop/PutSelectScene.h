@@ -7,6 +7,7 @@
 // Built on the terrace for its data and helpers, but none of the terrace's own entry runs:
 // the screen is "put.csb" ("sceneBackground", z 1, tag 1) with its header and list.
 
+#include "shop/ListScreen.h"
 #include "terrace/TerraceScene.h"
 
 
@@ -35,25 +36,17 @@ public:
 
     // --- the take-back popup ---
     void createPopup();                                    // the CommonPopup "popup" (z 12, tag 2)
-    void closePopup();                                     // hides it
     void removeToy(int toyTag);                            // the toy leaves the terrace, its visitors leave gifts; the mark goes
 
     // --- taps (replacing the terrace's) ---
     void tapToy(Node* sender, TouchEventType type) override;         // a toy: take-back offer or the placing screen
-    void onTouchCanceled(engine::Touch* touch, engine::Event* event) override;  // does nothing
     void onTouchBackButton(Node* sender, TouchEventType type);       // "Button_1": the terrace
 
     // --- members ---
-    int ownedToyCount = 0;                                 // owned toy rows, counted at construction
     int tappedToyTag = 0;                                  // the toy tapped last
-    engine::Vec2 lastTouchLocation;                        // where the finger in progress is
-    engine::Vec2 lastTouchStartLocation;                   // and where it came down
 
 protected:
     PutSelectScene();
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;   // deltas zeroed, the finger claimed
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;   // the distance it has moved
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;   // the same, as it lifts
     engine::ScrollList* list() const;                      // "sceneBackground"/"scroll"
     Node* top() const;                                     // its header
     static bool isPlaced(int toyTag);                      // some place of the field data holds it
@@ -61,4 +54,5 @@ protected:
 
 private:
     CommonPopup* takeBack_ = nullptr;                      // child tagged 2
+    RowHeights rowHeights_;                                // of the "putToy" rows
 };

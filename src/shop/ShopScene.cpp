@@ -65,7 +65,6 @@ ShopScene* ShopScene::create() { return engine::initialized(new ShopScene()); }
 ShopScene::ShopScene() {
     toyCount = ToyDAO::getInstance()->countAllData();
     foodCount = FoodDAO::getInstance()->countAllData() - 1;   // the first food is never on sale
-    exchangeCount = 2;
 }
 
 ShopScene::~ShopScene() = default;
@@ -240,12 +239,12 @@ void ShopScene::showPopupLater(int tag, bool popSound) {
 // --- touches ----------------------------------------------------------------------------------
 
 bool ShopScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    ListScreen::trackFinger(touch, true, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
+    ListScreen::trackFinger(touch, true, touchDeltaX, touchDeltaY);
     return true;
 }
 
 void ShopScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    ListScreen::trackFinger(touch, false, lastTouchLocation, lastTouchStartLocation, touchDeltaX, touchDeltaY);
+    ListScreen::trackFinger(touch, false, touchDeltaX, touchDeltaY);
 }
 
 void ShopScene::onTouchEnded(engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); }

@@ -16,11 +16,13 @@
 //
 // The shop tutorial derives from this class: the operations marked virtual are its hooks.
 
+#include "data/Row.h"
 #include "engine/core/Layer.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/TouchListener.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/TouchEventType.h"
+#include "shop/ListScreen.h"
 #include "terrace/PopupOwner.h"
 
 #include <string>
@@ -69,8 +71,8 @@ public:
     void addExpansion();                               // "shopExpansion", hidden until its tab shows
     void updateExpansion();                            // fills the frame from the next level's row
     void markingBuyItem();                             // the owned mark on the toy panel tagged selectedTag
-    static void getFrameFilePath(bool isTwoColumn, int row, int column, int priceKind, std::string& visibleFrame,
-                                 std::string& hiddenFrame, std::string& contentsName);  // the names of a cell's parts
+    static void getFrameFilePath(int column, int priceKind, std::string& visibleFrame, std::string& hiddenFrame,
+                                 std::string& contentsName);  // the names of a cell's parts
 
     // --- taps without slots of their own ---
     void tapExpansion(Node* sender, TouchEventType type);   // "expansion_button": buyItem
@@ -99,12 +101,9 @@ public:
     // --- members ---
     int toyCount = 0;                                  // rows of the toy table
     int foodCount = 0;                                 // rows of the food table minus one: the foods on sale
-    int exchangeCount = 2;                             // the two exchange offers
     int tabMode = 0;                                   // 0 item tab, 1 expansion tab
     int selectedTag = 0;                               // the panel tapped last; on the expansion tab the next level's id
     float touchDeltaX = 0, touchDeltaY = 0;            // start minus current position of the finger in progress
-    engine::Vec2 lastTouchLocation;                    // where the finger in progress is
-    engine::Vec2 lastTouchStartLocation;               // and where it came down
 
 protected:
     ShopScene();
@@ -120,9 +119,10 @@ protected:
     Node* popupLayer(int tag) const;                   // a popup added by createPopup
     Node* popupPanel(int tag) const;                   // its "popup"/"Panel"
     void showPreview(int priceKind, int price);        // the paying balance after the price (red below 0)
+    void fillToyPurchasePopup(Node* panel, const Row& toy);  // the buy popup's shell kind, name, description, price
     void showPopupLater(int tag, bool popSound);       // after 0.1 s: a "popup_common.csb" popup opens
     void leaveFor(int sceneId);                        // the scene switch (the screen's listeners go with it)
-    float rowHeight(const std::string& file);          // a fresh row's height (content height x scale)
+    float rowHeight(const std::string& file);          // a row file's height (content height x scale), measured once
 
     // The purchase branches of buyItem, each after the re-check.
     void buyToy(int tag);
@@ -132,4 +132,5 @@ protected:
 
 private:
     engine::RefPtr<engine::TouchListener> touchListener_;   // fixed priority -1, owned by the layer, claims every finger
+    RowHeights rowHeights_;
 };

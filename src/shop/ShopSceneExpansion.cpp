@@ -9,7 +9,6 @@
 #include "base/Settings.h"
 #include "data/ExpandionDAO.h"
 #include "data/UserStatusDAO.h"
-#include "engine/core/SceneRunner.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -52,9 +51,7 @@ void ShopScene::addExpansion() {
     WidgetUtils::bind(frame->getChildByName("Android_button"), [this](Node* s, TouchEventType t) { tapRule(s, t); });
     if (Node* ios = frame->getChildByName("iOS_button"))
         WidgetUtils::bind(ios->getChildByName("rure_button"), [this](Node* s, TouchEventType t) { tapRule(s, t); });
-    updateExpansion();
-    list->setInnerContainerSize(Size(engine::SceneRunner::shared().getWinSize().width, frame->getContentSize().height));
-    list->jumpToTop();
+    updateExpansion();   // the list's size is the item tab's, set once the list is full
 }
 
 // The frame offers the level after the player's; at the highest level it shows that level,
@@ -78,9 +75,7 @@ void ShopScene::updateExpansion() {
     WidgetUtils::setText(frame->getChildByName("name"), known ? expansions->valueOf(row, "name") : "");
     WidgetUtils::setText(frame->getChildByName("text"), known ? expansions->valueOf(row, "description") : "");
 
-    UserStatusDAO* status = UserStatusDAO::getInstance();
-    const int gold = status->intOf(status->getDataById(1), "gold_shell");
-    const bool buyable = known && gold >= expansions->intOf(row, "price") && status->isExpansionPurchable();
+    const bool buyable = UserStatusDAO::getInstance()->isExpansionPurchable();   // below level 4, gold enough
     if (auto* button = dynamic_cast<engine::Widget*>(frame->getChildByName("expansion_button"))) {
         button->setTouchEnabled(buyable);
         button->setBright(buyable);

@@ -79,15 +79,10 @@ void showNamedPicture(Node* node, const std::string& file) {
 
 } // namespace
 
-float ShopScene::rowHeight(const std::string& file) {
-    Node* row = BaseScene::getCsbNode(file, Vec2());
-    return row ? row->getContentSize().height * row->getScaleY() : 0.0f;
-}
+float ShopScene::rowHeight(const std::string& file) { return rowHeights_.of(file); }
 
-void ShopScene::getFrameFilePath(bool isTwoColumn, int row, int column, int priceKind, std::string& visibleFrame,
-                                 std::string& hiddenFrame, std::string& contentsName) {
-    (void)isTwoColumn;
-    (void)row;
+void ShopScene::getFrameFilePath(int column, int priceKind, std::string& visibleFrame, std::string& hiddenFrame,
+                                 std::string& contentsName) {
     contentsName = "contents_" + std::to_string(column);
     visibleFrame = priceKind == 0 ? "item_nomal_frame" : "item_gold_frame";
     hiddenFrame = priceKind == 0 ? "item_gold_frame" : "item_nomal_frame";
@@ -120,7 +115,7 @@ void ShopScene::addToy() {
             const bool filled = k < toyCount && k < static_cast<int>(rows.size());
             const Row toy = filled ? rows[static_cast<size_t>(k)] : Row();
             std::string visible, hidden, contents;
-            getFrameFilePath(false, r, c, filled ? toys->intOf(toy, "price_kind") : 0, visible, hidden, contents);
+            getFrameFilePath(c, filled ? toys->intOf(toy, "price_kind") : 0, visible, hidden, contents);
             Node* cell = line->getChildByName(contents);
             if (!cell) continue;
             if (!filled) {
@@ -166,7 +161,7 @@ void ShopScene::addFood() {
             const bool filled = k + 1 <= foodCount && k + 1 < static_cast<int>(rows.size());
             const Row food = filled ? rows[static_cast<size_t>(k + 1)] : Row();
             std::string visible, hidden, contents;
-            getFrameFilePath(true, i, c, filled ? foods->intOf(food, "price_kind") : 0, visible, hidden, contents);
+            getFrameFilePath(c, filled ? foods->intOf(food, "price_kind") : 0, visible, hidden, contents);
             Node* cell = line->getChildByName(contents);
             if (!cell) continue;
             if (!filled) {
@@ -195,8 +190,8 @@ void ShopScene::addShell() {
     const float ht = rowHeight(kToyRowFile), hf = rowHeight(kWideRowFile), hi = rowHeight(kToyHeaderFile),
                 hd = rowHeight(kFoodHeaderFile);
     const float base = ht * rowsFor(toyCount, 3) + hi + hf * rowsFor(foodCount, 2) + hd;
-    const int re = rowsFor(exchangeCount, 2);
     const auto& offers = ShellExchange::offers();
+    const int re = rowsFor(static_cast<int>(offers.size()), 2);
 
     for (int i = 0; i < re; ++i) {
         Node* line = BaseScene::getCsbNode(kWideRowFile, Vec2(0, base + hf * i));
@@ -206,9 +201,9 @@ void ShopScene::addShell() {
         list->addChild(line);
         for (int c = 0; c < 2; ++c) {
             const int k = 2 * i + c;
-            const bool filled = k < exchangeCount && k < static_cast<int>(offers.size());
+            const bool filled = k < static_cast<int>(offers.size());
             std::string visible, hidden, contents;
-            getFrameFilePath(true, i, c, filled ? offers[static_cast<size_t>(k)].priceKind : 0, visible, hidden, contents);
+            getFrameFilePath(c, filled ? offers[static_cast<size_t>(k)].priceKind : 0, visible, hidden, contents);
             Node* cell = line->getChildByName(contents);
             if (!cell) continue;
             if (!filled) {
@@ -235,7 +230,8 @@ void ShopScene::settingScrollView() {
     engine::ScrollList* list = scrollView();
     if (!list) return;
     const float ht = rowHeight(kToyRowFile), hf = rowHeight(kWideRowFile);
-    const float height = ht * rowsFor(toyCount, 3) + hf * rowsFor(foodCount, 2) + hf * rowsFor(exchangeCount, 2) +
+    const int exchanges = static_cast<int>(ShellExchange::offers().size());
+    const float height = ht * rowsFor(toyCount, 3) + hf * rowsFor(foodCount, 2) + hf * rowsFor(exchanges, 2) +
                          rowHeight(kFoodHeaderFile) + rowHeight(kToyHeaderFile) + rowHeight(kExchangeHeaderFile);
     list->setInnerContainerSize(Size(engine::SceneRunner::shared().getWinSize().width, height));
     list->jumpToTop();

@@ -87,11 +87,8 @@ void ShopScene::tapToy(Node* sender, TouchEventType type) {
     if (UserToyDAO::getInstance()->isPurchasableToy(EnumList::toyId(selectedTag))) {
         Node* panel = popupPanel(kBuyToyTag);
         if (!panel) return;
-        showPriceKind(panel, priceKind);
+        fillToyPurchasePopup(panel, toy);
         showPicture(panel->findDescendant("sample_img"), toys->valueOf(toy, "thumbnail"), big ? kBigToyBuyScale : kToyBuyScale);
-        WidgetUtils::setText(panel->findDescendant("name_text"), toys->valueOf(toy, "name"));
-        WidgetUtils::setText(panel->findDescendant("text"), toys->valueOf(toy, "description"));
-        WidgetUtils::setText(panel->findDescendant("BitmapFontLabel_1"), std::to_string(price));
         enableWhenAffordable(panel->findDescendant("button_buy"), balanceOf(priceKind), price);
         displayPopup(kToyPopup);
         showPreview(priceKind, price);
@@ -105,6 +102,14 @@ void ShopScene::tapToy(Node* sender, TouchEventType type) {
     WidgetUtils::setText(panel->findDescendant("name_text"), toys->valueOf(toy, "name"));
     WidgetUtils::setText(panel->findDescendant("text"), toys->valueOf(toy, "description"));
     displayPopup(kToyDescriptionPopup);
+}
+
+void ShopScene::fillToyPurchasePopup(Node* panel, const Row& toy) {
+    ToyDAO* toys = ToyDAO::getInstance();
+    showPriceKind(panel, toys->intOf(toy, "price_kind"));
+    WidgetUtils::setText(panel->findDescendant("name_text"), toys->valueOf(toy, "name"));
+    WidgetUtils::setText(panel->findDescendant("text"), toys->valueOf(toy, "description"));
+    WidgetUtils::setText(panel->findDescendant("BitmapFontLabel_1"), std::to_string(toys->intOf(toy, "price")));
 }
 
 void ShopScene::tapFood(Node* sender, TouchEventType type) {

@@ -125,13 +125,9 @@ void TutorialShopScene::tapToy(Node* sender, TouchEventType type) {
     if (!layer || !panel) return;
     ToyDAO* toys = ToyDAO::getInstance();
     const Row toy = firstToy();
-    const int priceKind = toys->intOf(toy, "price_kind"), price = toys->intOf(toy, "price");
-    if (Node* gold = panel->findDescendant("gold_shell")) gold->setVisible(priceKind != 0);
-    if (Node* normal = panel->findDescendant("nomal_shell")) normal->setVisible(priceKind == 0);
+    const int price = toys->intOf(toy, "price");
+    fillToyPurchasePopup(panel, toy);
     WidgetUtils::showUntrustedPicture(panel->findDescendant("sample_img"), toys->valueOf(toy, "thumbnail"));
-    WidgetUtils::setText(panel->findDescendant("name_text"), toys->valueOf(toy, "name"));
-    WidgetUtils::setText(panel->findDescendant("text"), toys->valueOf(toy, "description"));
-    WidgetUtils::setText(panel->findDescendant("BitmapFontLabel_1"), std::to_string(price));
     if (auto* buy = dynamic_cast<engine::Widget*>(panel->findDescendant("button_buy"))) {
         buy->setTouchEnabled(price >= 0);
         buy->setBright(price >= 0);
