@@ -1,7 +1,7 @@
 #pragma once
-// What the shop, the toy list and the placing screen build alike: the scene file fitted to the
-// window, the list shortened to the window, the header kept over the list, the banner backing,
-// the ads, and how far the finger in progress has moved.
+// What the shop, the toy list and the placing screen build alike beyond BaseScene's scene file
+// and banner: the list shortened to the window, the header kept over the list, the ads, and how
+// far the finger in progress has moved.
 
 #include "engine/math/Vec2.h"
 
