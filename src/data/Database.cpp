@@ -262,7 +262,6 @@ void Database::finalizeKeptFrom(size_t index) {
 // finishLevel). The innermost level takes the mark, so rolling back to its savepoint on purpose
 // (a row that may already be there) leaves the enclosing levels clean.
 void Database::noteFailedWrite(sqlite3* db, int code) {
-    ++failedWrites_;
     if (db != kept_ || levels_.empty()) return;
     Level& innermost = levels_.back();
     if (innermost.failure == 0) innermost.failure = code;
@@ -316,7 +315,6 @@ int Database::finishLevel(size_t index, bool commit) {
                     : execRaw(("ROLLBACK TO " + name + "; RELEASE " + name + ";").c_str());
     }
     if (commit && rc != SQLITE_OK) {
-        ++failedWrites_;
         noteFailure(kept_, rc);   // a failed COMMIT keeps the level for the rollback that follows
         return rc;
     }
@@ -414,4 +412,3 @@ int Database::status() const { return status_; }
 const std::string& Database::statusText() const { return statusText_; }
 long Database::rollbackCount() const { return rollbacks_; }
 bool Database::reopensEachOperation() const { return literal_; }
-long Database::failedWrites() const { return failedWrites_; }
