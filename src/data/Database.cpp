@@ -1,5 +1,6 @@
 #include "data/Database.h"
 
+#include "data/CipherRounds.h"
 #include "data/CrashHook.h"
 #include "data/KeyCache.h"
 #include "engine/base/Log.h"
@@ -86,16 +87,6 @@ bool notWrittenYet(const std::string& path) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     return ec || size == 0;
-}
-
-int derivationRounds(sqlite3* db) {
-    sqlite3_stmt* stmt = nullptr;
-    int rounds = 0;
-    if (sqlite3_prepare_v2(db, "PRAGMA kdf_iter;", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
-        rounds = sqlite3_column_int(stmt, 0);
-    }
-    sqlite3_finalize(stmt);
-    return rounds;
 }
 
 } // namespace
