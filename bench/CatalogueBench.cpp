@@ -103,20 +103,14 @@ double dragFrameMillis(benchmark::State& state) {
     runner.step(1.0f / 60.0f);
     const engine::Vec2 start(320, 400);
     runner.touchBegan(1, start);
-    double total = 0;
-    long frames = 0;
     float y = start.y, step = 12;
-    for (auto _ : state) {
+    const double millis = bench::meanFrameMillis(state, [&](long) {
         y += step;
         if (y > 900 || y < 300) step = -step;   // back and forth over the list
         runner.touchMoved(1, engine::Vec2(start.x, y));
-        const auto begin = std::chrono::steady_clock::now();
-        runner.step(1.0f / 60.0f);
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-        ++frames;
-    }
+    });
     runner.touchEnded(1, engine::Vec2(start.x, y));
-    return frames ? total / frames : 0;
+    return millis;
 }
 
 void BM_CatalogueEmptyFrame(benchmark::State& state) {

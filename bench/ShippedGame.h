@@ -6,6 +6,7 @@
 //     if (!bench::prepareShippedGame(kKey)) state.SkipWithError("...");
 //     bench::SoftwareScreen screen;   // the runner draws here until it goes
 
+#include "app/AppDelegate.h"
 #include "data/ParameterDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/audio/SilentAudioPlayer.h"
@@ -17,7 +18,10 @@
 #include "engine/resources/FileUtils.h"
 #include "simulation/DataManager.h"
 
+#include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -60,8 +64,25 @@ inline bool prepareShippedGame(const char* key) {
     auto& files = engine::FileUtils::shared();
     files.setResourceRoot(ZURURIVA_BINARY_DIR);
     files.setWritablePath(folder);
-    files.setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
+    files.setSearchPaths(std::vector<std::string>(std::begin(AppDelegate::kSearchPaths), std::end(AppDelegate::kSearchPaths)));
     return true;
+}
+
+// Mean milliseconds of one frame over the benchmark's iterations. Before each frame, outside the
+// timing, beforeFrame(frames drawn so far) moves the finger (or does nothing).
+template <typename BeforeFrame>
+double meanFrameMillis(benchmark::State& state, BeforeFrame beforeFrame) {
+    engine::SceneRunner& runner = engine::SceneRunner::shared();
+    double total = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        beforeFrame(frames);
+        const auto begin = std::chrono::steady_clock::now();
+        runner.step(1.0f / 60.0f);
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        ++frames;
+    }
+    return frames ? total / frames : 0;
 }
 
 struct SoftwareScreen {

@@ -37,17 +37,11 @@ double dragFrameMillis(benchmark::State& state, bool drag) {
         runner.touchMoved(1, start + engine::Vec2(0, 40));   // past the list's threshold
     }
     runner.step(1.0f / 60.0f);
-    double total = 0;
-    long frames = 0;
-    for (auto _ : state) {
+    const double millis = bench::meanFrameMillis(state, [&](long frames) {
         if (drag) runner.touchMoved(1, start + engine::Vec2(0, 40 + 300 * ((frames / 30) % 2 ? 30 - frames % 30 : frames % 30) / 30.0f));
-        const auto begin = Clock::now();
-        runner.step(1.0f / 60.0f);
-        total += std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-        ++frames;
-    }
+    });
     if (drag) runner.touchEnded(1, start);
-    return frames ? total / frames : 0;
+    return millis;
 }
 
 void BM_ShopEmptyFrame(benchmark::State& state) {

@@ -23,7 +23,7 @@ DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed)
     host_->setLifecycle([&loop] { loop.enterBackground(); }, [&loop] { loop.enterForeground(); });
     loop.setEveryPass([this](double seconds) { pass(seconds); });
     loop.setEventFilter([this](const SDL_Event& e) { return handleEvent(e); });
-    loop.setFrameDrawn([] { LaunchReport::frameDrawn(); });
+    if (LaunchReport::requested()) loop.setFrameDrawn([] { LaunchReport::frameDrawn(); });
 
     engine::SceneRunner& runner = engine::SceneRunner::shared();
     runner.setOverlay(overlay_.get());

@@ -16,9 +16,14 @@ long long monotonicNanoseconds() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-void note(const char* what) {
+const char* reportPath() {
     const char* path = std::getenv("ZURURIVA_LAUNCH_REPORT");
-    if (!path || !*path) return;
+    return path && *path ? path : nullptr;
+}
+
+void note(const char* what) {
+    const char* path = reportPath();
+    if (!path) return;
     if (std::FILE* out = std::fopen(path, "a")) {
         std::fprintf(out, "%s %lld\n", what, monotonicNanoseconds());
         std::fclose(out);
@@ -26,6 +31,8 @@ void note(const char* what) {
 }
 
 } // namespace
+
+bool LaunchReport::requested() { return reportPath() != nullptr; }
 
 void LaunchReport::frameDrawn() {
     static bool firstSeen = false;

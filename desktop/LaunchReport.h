@@ -9,6 +9,7 @@ namespace platform {
 
 class LaunchReport {
 public:
+    static bool requested();    // ZURURIVA_LAUNCH_REPORT names a file
     static void frameDrawn();   // after every drawn frame: writes the lines not written yet
 };
 

@@ -34,11 +34,6 @@ const std::vector<const Table*>& masterTables() {
     return tables;
 }
 
-bool isPlayerTable(const std::string& name) {
-    const Table* table = GameTables::find(name.c_str());
-    return table && table->owner == Table::Player;
-}
-
 using GameTables::kAppVersion;
 
 // Content the game's code names by number: the special creatures and pairs, the shop's toys, the
@@ -48,9 +43,10 @@ const int kNamedToys = 28;
 const int kFoods = 3;
 const int kExpansions = 4;
 const int kSlotsPerPlace = 5;
-// The first-run tutorial buys toy 1 out of a new player's 600 normal shells, puts it on a
-// normal place with creature 1 on it and serves food 1.
-const long kNewPlayerNormalShells = 600;
+// The first-run tutorial buys toy 1 out of a new player's normal shells
+// (GameTables::kNewPlayerNormalShells), puts it on a normal place with creature 1 on it and
+// serves food 1.
+using GameTables::kNewPlayerNormalShells;
 // A food table expands to one entry per occupancy; far more than the terrace can hold is a typo.
 const long kMaxFoodTableEntries = 4096;
 
@@ -118,9 +114,9 @@ public:
         if (!document.is<picojson::object>()) return error("the document is not a JSON object");
         const auto& object = document.get<picojson::object>();
         for (const auto& [key, value] : object) {
-            if (isPlayerTable(key)) {
+            if (GameTables::find(key.c_str(), Table::Player)) {
                 error("\"" + key + "\" is a player table; the game refuses a document that names it");
-            } else if (!findTable(key)) {
+            } else if (!GameTables::find(key.c_str(), Table::Master)) {
                 warning("\"" + key + "\" names no master table; the game passes over it");
             }
         }
@@ -144,13 +140,6 @@ public:
     }
 
 private:
-    static const Table* findTable(const std::string& name) {
-        for (const Table* table : masterTables()) {
-            if (table->is(name.c_str())) return table;
-        }
-        return nullptr;
-    }
-
     void error(const std::string& text) { result_.errors.push_back(text); }
     void warning(const std::string& text) { result_.warnings.push_back(text); }
 

@@ -24,9 +24,6 @@
 
 using platform::PlatformSettings;
 
-const char* const AppDelegate::kSearchPaths[] = {"res",       "res/Toy",           "res/UI",
-                                                 "res/Object", "res/Object/Blubby", "res/Object/Camera"};
-
 namespace {
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::shared(); }

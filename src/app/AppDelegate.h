@@ -27,6 +27,7 @@ public:
     // --- video plug-in set-up results ---
     void initSuccess() override;                 // asks for the prepare results, to this object
 
-    static const char* const kSearchPaths[];     // resource search paths, in order
+    static constexpr const char* kSearchPaths[] = {"res",        "res/Toy",           "res/UI",
+                                                   "res/Object", "res/Object/Blubby", "res/Object/Camera"};   // resource search paths, in order
     static constexpr const char* kFoxFlag = "foxFlag";
 };

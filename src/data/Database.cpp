@@ -1,5 +1,6 @@
 #include "data/Database.h"
 
+#include "data/CipherRounds.h"
 #include "data/CrashHook.h"
 #include "data/KeyCache.h"
 #include "engine/base/Log.h"
@@ -86,16 +87,6 @@ bool notWrittenYet(const std::string& path) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     return ec || size == 0;
-}
-
-int derivationRounds(sqlite3* db) {
-    sqlite3_stmt* stmt = nullptr;
-    int rounds = 0;
-    if (sqlite3_prepare_v2(db, "PRAGMA kdf_iter;", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
-        rounds = sqlite3_column_int(stmt, 0);
-    }
-    sqlite3_finalize(stmt);
-    return rounds;
 }
 
 } // namespace
@@ -262,7 +253,6 @@ void Database::finalizeKeptFrom(size_t index) {
 // finishLevel). The innermost level takes the mark, so rolling back to its savepoint on purpose
 // (a row that may already be there) leaves the enclosing levels clean.
 void Database::noteFailedWrite(sqlite3* db, int code) {
-    ++failedWrites_;
     if (db != kept_ || levels_.empty()) return;
     Level& innermost = levels_.back();
     if (innermost.failure == 0) innermost.failure = code;
@@ -316,7 +306,6 @@ int Database::finishLevel(size_t index, bool commit) {
                     : execRaw(("ROLLBACK TO " + name + "; RELEASE " + name + ";").c_str());
     }
     if (commit && rc != SQLITE_OK) {
-        ++failedWrites_;
         noteFailure(kept_, rc);   // a failed COMMIT keeps the level for the rollback that follows
         return rc;
     }
@@ -414,4 +403,3 @@ int Database::status() const { return status_; }
 const std::string& Database::statusText() const { return statusText_; }
 long Database::rollbackCount() const { return rollbacks_; }
 bool Database::reopensEachOperation() const { return literal_; }
-long Database::failedWrites() const { return failedWrites_; }

@@ -62,7 +62,6 @@ public:
     int status() const;                  // 0, or the code of why the file cannot be used
     const std::string& statusText() const;  // a sentence for the start-up screen; empty when fine
     long rollbackCount() const;          // grows at every rollback; caches reload when it changed
-    long failedWrites() const;           // grows at every write statement that failed
     bool reopensEachOperation() const;   // the literal form is in use (benchmark baseline)
 
     // --- tests and benchmarks ---
@@ -94,6 +93,5 @@ private:
     int status_ = 0;
     std::string statusText_;
     long rollbacks_ = 0;
-    long failedWrites_ = 0;
     bool literal_ = false;
 };

@@ -12,6 +12,9 @@ namespace GameTables {
 // The version text of this build, looked up in the version document.
 inline constexpr const char* kAppVersion = "1.0.0";
 
+// The normal shells of a new player's first status row (userStatus).
+inline constexpr int kNewPlayerNormalShells = 600;
+
 inline constexpr TableColumn masterColumns[] = {
     {"id", TableColumn::Id}, {"version", TableColumn::Text}, {"request_mode", TableColumn::Integer},
     {"force_update_flag", TableColumn::Integer}, {"master_data_version", TableColumn::Text}
@@ -185,6 +188,12 @@ inline const TableDefinition* find(const char* name) {
         if (table->is(name)) return table;
     }
     return nullptr;
+}
+
+// The table of that name when it has that owner, or null.
+inline const TableDefinition* find(const char* name, TableDefinition::Owner owner) {
+    const TableDefinition* table = find(name);
+    return table && table->owner == owner ? table : nullptr;
 }
 
 } // namespace GameTables

@@ -1,6 +1,7 @@
 #include "data/KeyCache.h"
 
 #include "base/Settings.h"
+#include "data/CipherRounds.h"
 
 #include <fstream>
 #include <openssl/evp.h>
@@ -65,15 +66,21 @@ int sqlcipher3Rounds() {
             version = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         }
         sqlite3_finalize(stmt);
-        stmt = nullptr;
-        if (version.rfind("3.", 0) == 0 && sqlite3_prepare_v2(db, "PRAGMA kdf_iter;", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW) {
-            rounds = sqlite3_column_int(stmt, 0);
-        }
-        sqlite3_finalize(stmt);
+        if (version.rfind("3.", 0) == 0) rounds = derivationRounds(db);
     }
     sqlite3_close_v2(db);
     return rounds;
+}
+
+// The key SQLCipher derives from the passphrase with this salt and rounds, in hex; "" when the
+// derivation fails.
+std::string derivedKeyHex(const std::string& passphrase, const std::vector<unsigned char>& salt, int rounds) {
+    unsigned char key[kKeyBytes];
+    if (PKCS5_PBKDF2_HMAC_SHA1(passphrase.data(), static_cast<int>(passphrase.size()), salt.data(),
+                               static_cast<int>(salt.size()), rounds, static_cast<int>(kKeyBytes), key) != 1) {
+        return std::string();
+    }
+    return hex(key, kKeyBytes);
 }
 
 void keep(const std::vector<unsigned char>& salt, const std::string& passphrase, const std::string& keyHex) {
@@ -85,13 +92,9 @@ void keep(const std::vector<unsigned char>& salt, const std::string& passphrase,
 std::string KeyCache::keyForNewFile(const std::string& passphrase) {
     const int rounds = sqlcipher3Rounds();
     std::vector<unsigned char> salt(kSaltBytes);
-    unsigned char key[kKeyBytes];
-    if (rounds <= 0 || RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1 ||
-        PKCS5_PBKDF2_HMAC_SHA1(passphrase.data(), static_cast<int>(passphrase.size()), salt.data(),
-                               static_cast<int>(salt.size()), rounds, static_cast<int>(kKeyBytes), key) != 1) {
-        return std::string();
-    }
-    const std::string keyHex = hex(key, kKeyBytes);
+    if (rounds <= 0 || RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) return std::string();
+    const std::string keyHex = derivedKeyHex(passphrase, salt, rounds);
+    if (keyHex.empty()) return std::string();
     keep(salt, passphrase, keyHex);   // matches the file once its first page (with this salt) is written
     return "x'" + keyHex + hex(salt.data(), salt.size()) + "'";
 }
@@ -112,12 +115,8 @@ std::string KeyCache::rawKeyFor(const std::string& path, const std::string& pass
 void KeyCache::remember(const std::string& path, const std::string& passphrase, int iterations) {
     const std::vector<unsigned char> salt = saltOf(path);
     if (salt.empty() || iterations <= 0) return;
-    unsigned char key[kKeyBytes];
-    if (PKCS5_PBKDF2_HMAC_SHA1(passphrase.data(), static_cast<int>(passphrase.size()), salt.data(),
-                               static_cast<int>(salt.size()), iterations, static_cast<int>(kKeyBytes), key) != 1) {
-        return;
-    }
-    const std::string keyHex = hex(key, kKeyBytes);
+    const std::string keyHex = derivedKeyHex(passphrase, salt, iterations);
+    if (keyHex.empty()) return;
     if (!opens(path, "x'" + keyHex + "'")) return;   // another cipher: keep deriving from the passphrase
     keep(salt, passphrase, keyHex);
 }

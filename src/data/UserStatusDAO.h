@@ -2,6 +2,7 @@
 // Accessor of `userStatus`: the player's status (one row, id 1): shells, food level, expansion, tutorial, daily flags.
 
 #include "base/EnumList.h"
+#include "data/GameTables.h"
 #include "data/SQLiteDAO.h"
 #include "data/Singleton.h"
 
@@ -11,7 +12,7 @@ public:
     static constexpr int kPresentNone = 0;        // not earned
     static constexpr int kPresentEarned = 1;      // earned, not yet collected
     static constexpr int kPresentCollected = 2;   // collected
-    static constexpr int kNewPlayerNormalShell = 600;   // the first row's shells
+    static constexpr int kNewPlayerNormalShell = GameTables::kNewPlayerNormalShells;   // the first row's shells
     static constexpr int kNewPlayerGoldShell = 60;
 
     // getInstance(): created on first use, kept for the process (Singleton.h)

@@ -1,7 +1,8 @@
 #pragma once
 // What the game hands the layers below before anything runs. Every way of running the game
-// calls configure() first (the desktop game, a phone's composition, the designer's tool, the
-// test fixtures); calling it again applies the settings as they are now.
+// calls configure() first (the desktop game, a phone's composition, the test fixtures); the
+// designer's tool, which shows no screen, calls configureEngine(). Calling either again applies
+// the settings as they are now.
 //
 //   - the engine's folders, both decided by the settings (base/Settings.h): the writable folder
 //     is Settings::dataDir() (database, key-value store, photos, share pictures all in one
@@ -20,7 +21,7 @@
 class GameStartup {
 public:
     static void configure();                      // all of the above
-    static void configureEngine();                // the folders and the program name only (engine-level tests)
+    static void configureEngine();                // the folders and the program name only (engine-level tests, the designer's tool)
 
     static std::string resourceRoot();            // the root configure() chooses
     static constexpr const char* kProgramName = "zururiva";

@@ -22,12 +22,6 @@ namespace {
 
 using GameTables::kAppVersion;
 
-// The tables a master data document may rebuild. Any other table of the map is the player's.
-bool isMasterTable(const std::string& name) {
-    const TableDefinition* table = GameTables::find(name.c_str());
-    return table && table->owner == TableDefinition::Master;
-}
-
 // The body, exactly the bytes received, as one JSON value with nothing but blanks after it.
 // A syntax error is written to the error stream and the document counts as not received.
 bool parseDocument(const std::string& body, const char* what, picojson::value& document) {
@@ -111,7 +105,8 @@ bool readMasterDocument(const picojson::value& document, const std::map<std::str
     for (const auto& [key, value] : document.get<picojson::object>()) {   // a std::map: ascending keys
         auto found = accessors.find(key);
         if (found == accessors.end()) continue;   // a newer server may add tables
-        if (!isMasterTable(key)) return refuse("\"" + key + "\" is a player table");
+        // Only the master tables may be rebuilt; any other table of the map is the player's.
+        if (!GameTables::find(key.c_str(), TableDefinition::Master)) return refuse("\"" + key + "\" is a player table");
         if (!value.is<picojson::array>()) return refuse("\"" + key + "\" is not an array");
         TableImport import{found->second, {}};
         const auto& columns = import.accessor->columnNames;

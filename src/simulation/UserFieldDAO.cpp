@@ -62,16 +62,6 @@ bool UserFieldDAO::isPlayedWithOneBlubby(const std::string& key) {
 }
 
 // The played flag and the creature's play count of the day change together.
-int UserFieldDAO::setPlayedWithOneBlubby(const std::string& key) {
-    DataManager* manager = DataManager::getInstance();
-    std::vector<DataManager::_fieldStruct> copy = manager->fieldData;
-    Transaction play;
-    if (const int rc = setPlayedWithOneBlubby(key, copy); rc != 0) return rc;
-    if (const int rc = play.commit(); rc != 0) return rc;
-    manager->fieldData = copy;
-    return 0;
-}
-
 int UserFieldDAO::setPlayedWithOneBlubby(const std::string& key, std::vector<DataManager::_fieldStruct>& field) {
     const PlayKey k = parseKey(key);
     if (!k.valid() || static_cast<size_t>(k.place) >= field.size()) return 0;

@@ -23,11 +23,9 @@ public:
     // --- played flags (key: creature tag, place and slot joined by ",") ---
     void resetIsPlayed(const int& place);                 // the place's `is_played` = "0,0,0,0,0", in the table only
     bool isPlayedWithOneBlubby(const std::string& key);   // the in-memory flag of that place and slot is set
-    // Marks the slot played and counts the creature's play of the day: the table first, the field
-    // data in memory once that has landed. 0, or why nothing changed (memory as before).
-    int setPlayedWithOneBlubby(const std::string& key);
-    // The same inside a unit the caller commits: the table, and `field` (the unit's copy of the
-    // field data, published by the caller after its commit).
+    // Marks the slot played and counts the creature's play of the day, inside a unit the caller
+    // commits: the table, and `field` (the unit's copy of the field data, published by the caller
+    // after its commit). 0, or the code of the write that failed.
     int setPlayedWithOneBlubby(const std::string& key, std::vector<DataManager::_fieldStruct>& field);
 
 private:

@@ -76,11 +76,11 @@ TEST_F(DataManagerTest, MarkingAPlayCountsEveryPlay) {
     manager->fieldData[5].blubby_ids = {0, 0, 1003, 0, 0};
     UserFieldDAO* field = UserFieldDAO::getInstance();
     EXPECT_FALSE(field->isPlayedWithOneBlubby("1003,5,2"));
-    field->setPlayedWithOneBlubby("1003,5,2");
+    field->setPlayedWithOneBlubby("1003,5,2", manager->fieldData);
     EXPECT_TRUE(field->isPlayedWithOneBlubby("1003,5,2"));
     EXPECT_EQ(store.value("select is_played from userField where id = 6"), "0,0,1,0,0");
     EXPECT_EQ(store.value("select day_play_num from userBlubby where blubby_id = 1003"), "1");
-    field->setPlayedWithOneBlubby("1003,5,2");
+    field->setPlayedWithOneBlubby("1003,5,2", manager->fieldData);
     EXPECT_EQ(store.value("select is_played from userField where id = 6"), "0,0,1,0,0");
     EXPECT_EQ(store.value("select day_play_num from userBlubby where blubby_id = 1003"), "2");
 
@@ -90,7 +90,7 @@ TEST_F(DataManagerTest, MarkingAPlayCountsEveryPlay) {
 
     for (const char* outside : {"1003,14,0", "1003,0,5", "1003,-1,0", "garbage", ""}) {
         EXPECT_FALSE(field->isPlayedWithOneBlubby(outside)) << outside;
-        field->setPlayedWithOneBlubby(outside);
+        field->setPlayedWithOneBlubby(outside, manager->fieldData);
     }
     EXPECT_EQ(store.value("select day_play_num from userBlubby where blubby_id = 1003"), "2");
 }

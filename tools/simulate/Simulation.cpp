@@ -128,7 +128,7 @@ bool openStore(const SimulationSetup& setup, std::string& error) {
     setenv("ZURURIVA_DATA_DIR", setup.dataDir.c_str(), 1);
     unsetenv("ZURURIVA_CONFIG");
     Settings::getInstance().reload();
-    GameStartup::configure();
+    GameStartup::configureEngine();   // no screens run here
     Database::getInstance().close();
     auto* manager = DataManager::getInstance();
     const StoreStatus status = manager->initialize();

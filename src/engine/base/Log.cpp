@@ -80,7 +80,6 @@ void Log::setQuiet(bool on) { state().quiet = on; }
 int Log::failureCount() { return state().failures; }
 const std::string& Log::lastLine() { return state().last; }
 bool Log::optionalNow() { return state().optionalDepth > 0; }
-bool Log::expectingErrorNow() { return state().expectedDepth > 0; }
 void Log::setAbortOnBrokenRule(bool on) { state().abortOnBrokenRule = on; }
 bool Log::abortsOnBrokenRule() { return state().abortOnBrokenRule; }
 

@@ -43,7 +43,6 @@ public:
     static int failureCount();                         // failures reported since start
     static const std::string& lastLine();              // the last line reported (for tests)
     static bool optionalNow();                         // inside an OptionalLookup scope
-    static bool expectingErrorNow();                   // inside an ExpectedError scope
 };
 
 // Marks the lookups in its scope as optional: a miss is reported as info, never a failure.

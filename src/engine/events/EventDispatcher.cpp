@@ -131,17 +131,7 @@ void EventDispatcher::removeCustomListeners(const std::string& name) {
     for (EventListener* l : doomed) removeListener(l);
 }
 
-void EventDispatcher::removeAllListeners() {
-    Scene* running = SceneRunner::shared().getRunningScene();
-    if (!running) return;
-    std::vector<EventListener*> doomed;
-    for (auto* list : {&listeners_, &pending_}) {
-        for (const auto& l : *list) {
-            if (l->node_ && l->registered_ && (l->node_ == running || running->isAncestorOf(l->node_))) doomed.push_back(l.get());
-        }
-    }
-    for (EventListener* l : doomed) removeListener(l);
-}
+void EventDispatcher::removeAllListeners() { removeListenersForNode(SceneRunner::shared().getRunningScene(), true); }
 
 void EventDispatcher::removeEveryListener() {
     std::vector<EventListener*> doomed;

@@ -20,11 +20,14 @@ Text* Text::create(const std::string& text, const std::string& font, float size)
     Text* t = create();
     t->font_ = font;
     t->size_ = size;
-    t->setString(text);
+    t->text_ = text;
+    t->relayout();
     return t;
 }
 
+// The same text keeps its layout: screens set their labels every frame.
 void Text::setString(const std::string& text) {
+    if (text == text_) return;
     text_ = text;
     relayout();
 }
