@@ -150,7 +150,7 @@ TEST_F(MasterImport, ABadDocumentLeavesEveryTableAsItWas) {
 TEST_F(MasterImport, SyntaxErrorsAreReportedAndTheGameGoesOn) {
     ASSERT_TRUE(import(testsupport::MasterDocument().text()));
     const std::string before = snapshot();
-    for (const std::string text : {std::string("{\"toy\": ["), std::string(""), std::string("[1,2]"),
+    for (const std::string& text : {std::string("{\"toy\": ["), std::string(""), std::string("[1,2]"),
                                    std::string("{} trailing"), std::string("\xff\xfe{}"),
                                    std::string(200, '[')}) {
         testing::internal::CaptureStderr();
