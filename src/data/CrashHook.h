@@ -6,17 +6,22 @@
 // Counted writes: every statement that changes the file (insert, update, delete, replace,
 // create, drop, each row of a bulk load) and every commit of a whole transaction.
 // N comes from the environment variable ZURURIVA_CRASH_AT (read at the first write) or from
-// armAt(). Only builds with ZURURIVA_TEST_HOOKS have the hook; release builds count nothing.
+// armAt(). Only builds configured with -DZURURIVA_TEST_HOOKS=ON (scripts/build does) have the
+// hook; the player's build counts nothing and ignores ZURURIVA_CRASH_AT.
 
 class CrashHook {
 public:
     static constexpr int kExitStatus = 77;   // what the dying process exits with
 
 #ifdef ZURURIVA_TEST_HOOKS
+    static constexpr bool kCompiledIn = true;
     static void beforeWrite();      // counts one write; ends the process at the armed one
     static void armAt(long n);      // die right before the nth write from now; 0 disarms
     static long writesCounted();    // writes counted since start or the last armAt()
 #else
+    static constexpr bool kCompiledIn = false;   // the kill tests skip
     static void beforeWrite() {}
+    static void armAt(long) {}
+    static long writesCounted() { return 0; }
 #endif
 };

@@ -7,6 +7,7 @@
 #include "data/UserFoodDAO.h"
 #include "data/UserToyDAO.h"
 #include "support/ChildProcess.h"
+#include "support/CrashHookRequired.h"
 #include "support/GameStore.h"
 
 #include <cstdlib>
@@ -27,6 +28,8 @@ std::string joined(const std::vector<std::vector<std::string>>& rows) {
 
 class KillTest : public ::testing::Test {
 protected:
+    void SetUp() override { SKIP_WITHOUT_CRASH_HOOK(); }
+
     // A started store with the small master data, made by a child so this process stays fresh.
     void makeBaseline() {
         ASSERT_EQ(testsupport::runInChild([this] {
@@ -131,4 +134,17 @@ TEST(KilledChild, LeavesNoTemporaryFolderBehind) {
     if (before) setenv("TMPDIR", kept.c_str(), 1); else unsetenv("TMPDIR");
     EXPECT_EQ(status, CrashHook::kExitStatus);
     EXPECT_TRUE(std::filesystem::is_empty(parentTemp.path()));
+}
+
+// Story: the player's own build carried the crash hook, so a game started with
+// ZURURIVA_CRASH_AT set ended with status 77 at its first write. Only a build configured with
+// the test hooks dies there; any other starts whole.
+TEST(CrashHookBuild, OnlyABuildWithTheTestHooksDiesAtZururivaCrashAt) {
+    testsupport::GameStore run;
+    const int status = testsupport::runInChild([&] {
+        setenv("ZURURIVA_CRASH_AT", "1", 1);
+        _exit(run.start().ok() ? 0 : 2);
+    });
+    EXPECT_EQ(status, CrashHook::kCompiledIn ? CrashHook::kExitStatus : 0);
+    if (!CrashHook::kCompiledIn) EXPECT_EQ(run.value("select count(*) from userStatus"), "1");
 }

@@ -16,6 +16,7 @@
 #include "data/CrashHook.h"
 #include "data/Database.h"
 #include "support/ChildProcess.h"
+#include "support/CrashHookRequired.h"
 #include "support/GameStore.h"
 #include "support/Files.h"
 
@@ -52,6 +53,7 @@ public:
     // Runs the operation whole once, then cut at writes spread over it; every cut must leave
     // the state before or the state after.
     void checkEveryCut() {
+        SKIP_WITHOUT_CRASH_HOOK();
         Database::getInstance().close();
         const std::string db = store_.dbPath();
         const std::string saved = db + ".before";

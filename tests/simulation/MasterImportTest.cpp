@@ -8,6 +8,7 @@
 #include "data/UserBlubbyDAO.h"
 #include "simulation/DataManager.h"
 
+#include "support/CrashHookRequired.h"
 #include "support/GameStore.h"
 #include "support/MasterDocument.h"
 
@@ -161,9 +162,9 @@ TEST_F(MasterImport, SyntaxErrorsAreReportedAndTheGameGoesOn) {
     }
 }
 
-#ifdef ZURURIVA_TEST_HOOKS
 // A process that dies at any write of an import leaves the file as it was before the import.
 TEST_F(MasterImport, DyingAtAnyWriteOfAnImportLeavesTheStateBefore) {
+    SKIP_WITHOUT_CRASH_HOOK();
     ASSERT_TRUE(import(testsupport::MasterDocument().text()));
     const std::string before = snapshot();
     testsupport::MasterDocument doc;
@@ -194,7 +195,6 @@ TEST_F(MasterImport, DyingAtAnyWriteOfAnImportLeavesTheStateBefore) {
     EXPECT_NE(after.find("toy|1|changed"), std::string::npos);
     EXPECT_NE(after.find("userBlubby|32|1032"), std::string::npos);
 }
-#endif
 
 // Story: a document writing a tag as "02001" left the copy of `toy` holding "02001" while the
 // file held 2001, so a lookup of toy_tag "2001" found nothing until the next start.
