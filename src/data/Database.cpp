@@ -36,6 +36,7 @@ int Database::open(const std::string& path, const std::string& key, sqlite3** db
     *db = nullptr;
     if (literal_) {
         sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_busy_timeout(*db, kBusyTimeoutMs);
         return sqlite3_key(*db, key.data(), static_cast<int>(key.size()));
     }
     if (path != keptPath_) {
@@ -62,6 +63,7 @@ namespace {
 int openAndCheck(const std::string& path, const std::string& key, sqlite3** out) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, Database::kBusyTimeoutMs);
     if (rc == SQLITE_OK) rc = sqlite3_key(db, key.data(), static_cast<int>(key.size()));
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {

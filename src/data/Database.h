@@ -30,6 +30,11 @@ class Database {
 public:
     static Database& getInstance();
 
+    // Another process reading the file (a backup, a look with the sqlite shell) holds a lock for a
+    // moment; a save waits that long for it before it fails. Short enough that the frame loop
+    // never visibly stalls, long enough for a reader's quick look.
+    static constexpr int kBusyTimeoutMs = 200;
+
     // --- one operation's connection ---
     int open(const std::string& path, const std::string& key, sqlite3** db);  // 0 and the keyed connection, or why not
     void endOperation(sqlite3* db);   // rolls back the levels the operation left open (the literal form closes)

@@ -5,6 +5,7 @@
 #include "../simulation/KillTest.h"
 #include "app/SaveUnit.h"
 #include "support/FullDisk.h"
+#include "support/ReaderLock.h"
 
 #include "data/ExpandionDAO.h"
 #include "data/FoodDAO.h"
@@ -327,6 +328,40 @@ TEST_F(Shop, APurchaseOnAFullDiskLandsNothingAndSaysSo) {
         EXPECT_EQ(message->title, SaveUnit::notSavedTitle());
         EXPECT_EQ(message->message, SaveUnit::notSavedMessage());
         s.game.host->closeMessageBox();
+    }
+}
+
+// Story: another program reading blubby.db while the game ran made the next save fail at once,
+// with the save-failed box: the store waited for no lock. A reader's quick look is waited out;
+// a lock held well past the wait still ends in the box, with nothing changed.
+TEST_F(Shop, APurchaseWaitsOutAReadersQuickLookButNotALongHold) {
+    struct Case { const char* what; int holdMs; bool lands; };
+    const Case cases[] = {{"a quick look", 100, true}, {"a hold past the wait", 1500, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.enterShop();
+        s.tap(s.bringIntoView(s.panel(3002)));
+        s.wait(0.4f);
+        const auto before = s.game.store.query("select normal_shell, gold_shell, (select have_num from userFood where id = 2) from userStatus");
+        {
+            testsupport::ReaderLock reader(s.game.store.dbPath(), testsupport::kTestDbKey,
+                                           std::chrono::milliseconds(c.holdMs));
+            ASSERT_TRUE(reader.holding());
+            s.tap(s.inPopup(ShopScene::kBuyFoodTag, "button_buy"));
+        }
+        s.wait(0.5f);
+        const auto after = s.game.store.query("select normal_shell, gold_shell, (select have_num from userFood where id = 2) from userStatus");
+        EXPECT_EQ(after != before, c.lands);
+        EXPECT_EQ(s.normalShown(), after[0][0]);
+        const platform::DesktopHost::Message* message = s.game.host->messageBox();
+        if (c.lands) {
+            EXPECT_EQ(message, nullptr);
+            EXPECT_GT(std::stoi(after[0][2]), std::stoi(before[0][2])) << "the food was bought";
+        } else {
+            ASSERT_NE(message, nullptr) << "the player is told";
+            EXPECT_EQ(message->title, SaveUnit::notSavedTitle());
+            s.game.host->closeMessageBox();
+        }
     }
 }
 
