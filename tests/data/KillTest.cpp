@@ -146,5 +146,7 @@ TEST(CrashHookBuild, OnlyABuildWithTheTestHooksDiesAtZururivaCrashAt) {
         _exit(run.start().ok() ? 0 : 2);
     });
     EXPECT_EQ(status, CrashHook::kCompiledIn ? CrashHook::kExitStatus : 0);
-    if (!CrashHook::kCompiledIn) EXPECT_EQ(run.value("select count(*) from userStatus"), "1");
+    if (!CrashHook::kCompiledIn) {
+        EXPECT_EQ(run.value("select count(*) from userStatus"), "1");
+    }
 }
