@@ -111,26 +111,52 @@ def _checkbox(name, pos):
              anchor=[0.5, 0.5], selected=True)
 
 
-def credit_lines():
-    """The credits text, from assets/credits.json."""
+# The credits' frame (UI/panel_credit.png, 600 x 860 about the screen's middle) has a shell in
+# each corner; the list keeps clear of them and of the frame's border.
+CREDIT_LIST = ((72, 200), (496, 722))   # lower left corner, size
+CREDIT_INDENT = 28                       # a package's line (and its wrapped lines) under its name
+CREDIT_SIZE = 20
+CREDIT_SECTIONS = [
+    ("linked", "游戏运行时载入的程序库："),
+    ("built-in", "编入游戏的程序库："),
+    ("used", "游戏使用的字体与工具："),
+]
+
+
+def credit_paragraphs():
+    """The credits, from assets/credits.json, as (indent, text) paragraphs top down; None is a
+    gap. Each paragraph is its own label, so a paragraph that wraps keeps its indent."""
     with open(CREDITS, encoding="utf-8") as f:
         doc = json.load(f)
-    lines = list(doc["studio"]) + ["", "本游戏使用了以下软件与字体，谨此致谢：", ""]
-    for c in doc["credits"]:
-        lines.append("%s（%s）" % (c["name"], c["use"]))
-        lines.append("    %s · %s" % (c["package"], c["licence"]))
-    return lines
+    out = [(0, line) for line in doc["studio"]] + [None]
+    for own in doc["made here"]:
+        out += [(0, "%s（%s）" % (own["name"], own["use"])), (CREDIT_INDENT, own["licence"])]
+    out += [None, (0, "本游戏使用了以下软件与字体，谨此致谢：")]
+    for ships, heading in CREDIT_SECTIONS:
+        out += [None, (0, heading)]
+        for c in doc["credits"]:
+            if c["ships"] == ships:
+                out += [(0, "%s（%s）" % (c["name"], c["use"])), (CREDIT_INDENT, "%s · %s" % (c["package"], c["licence"]))]
+    return out
 
 
 def credit_csb():
     s, r = _screen("credit.csb", "制作人员")
     r.add(sprite("panel", "UI/panel_credit.png", (W / 2, 556)))
-    lines = credit_lines()
+    (x, y), (w, h) = CREDIT_LIST
+    box = r.add(scroll("credit_list", (x, y), (w, h)))
+    # "credit_text" holds the paragraphs in reading order; the credits screen stacks them top down
+    # at their laid-out heights (the sizes here are a first estimate for the file on its own).
+    paragraphs = credit_paragraphs()
     line_h = 30
-    height = line_h * len(lines) + 20
-    box = r.add(scroll("credit_list", (60, 156), (520, 780)))
-    box.add(text("credit_text", "\n".join(lines), (0, height), 20, align="left", area=(520, height),
-                 anchor=(0, 1), valign="top"))
+    column = box.add(node("credit_text", (0, line_h * len(paragraphs)), (w, line_h * len(paragraphs)), anchor=(0, 1)))
+    for i, p in enumerate(paragraphs):
+        if p is None:
+            column.add(node("gap_%d" % i, (0, 0), (w, 14), anchor=(0, 1)))
+            continue
+        indent, line = p
+        column.add(text("line_%d" % i, line, (indent, 0), CREDIT_SIZE, align="left", area=(w - indent, 0),
+                        anchor=(0, 1), valign="top"))
     return s
 
 

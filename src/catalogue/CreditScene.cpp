@@ -25,10 +25,21 @@ void CreditScene::onEnter() {
     Node* back = scene->getChildByName("Button_back");
     WidgetUtils::setTouchable(back, true);
     WidgetUtils::bind(back, [this](Node* sender, engine::TouchEventType type) { onTouchBackButton(sender, type); });
-    // The list scrolls over the whole text, from its first line.
+    // The paragraphs of "credit_text" stand one under the other at the heights their labels were
+    // laid out to, so a paragraph that wraps pushes the next one down and keeps its own indent;
+    // the list scrolls over them all, from the first line.
     if (auto* list = dynamic_cast<engine::ScrollList*>(scene->getChildByName("credit_list"))) {
         if (Node* text = list->getChildByName("credit_text")) {
+            float height = 0;
+            for (Node* paragraph : text->getChildren()) {
+                paragraph->setAnchorPoint(engine::Vec2(0, 1));
+                paragraph->setPosition(paragraph->getPositionX(), -height);
+                height += paragraph->getContentSize().height;
+            }
+            text->setContentSize(engine::Size(list->getContentSize().width, height));
+            for (Node* paragraph : text->getChildren()) paragraph->setPositionY(paragraph->getPositionY() + height);
             list->setInnerContainerSize(text->getContentSize());
+            text->setAnchorPoint(engine::Vec2(0, 1));
             text->setPosition(0, list->getInnerContainerSize().height);
         }
         list->jumpToTop();

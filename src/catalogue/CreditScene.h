@@ -1,6 +1,7 @@
 #pragma once
-// The credits (scene 15): the studio and every library, font and tool the game is made with,
-// with their licences, in a list that scrolls; "Button_back" returns to the settings.
+// The credits (scene 15): the studio, the art and sound made here, and every library and font the
+// player's copy contains or uses, with their licences, in a list that scrolls; "Button_back"
+// returns to the settings.
 
 #include "engine/core/Layer.h"
 #include "engine/ui/TouchEventType.h"

@@ -1,13 +1,20 @@
 #pragma once
-// The credits screen names every library, font and tool the game is built with: the check that
-// assets/credits.json lists each Debian package scripts/setup installs (and nothing it does not),
-// gives each a licence, and covers every package CMakeLists.txt asks for by name.
+// The credits screen names what a player's copy of the game contains and uses, each with its
+// licence: the check that assets/credits.json agrees with what the game really ships (see
+// ShippedPackages.h for how that is read from the built game and the Debian package database).
 //
-//     auto problems = credits::check(setupText, {cmakeText}, creditsJson);   // empty when they agree
+//     auto problems = credits::check(shipped, creditsJson);   // empty when they agree
+//
+// Each entry says how it ships ("ships"):
+//   "linked"   a runtime package behind one of the game's direct NEEDED libraries;
+//   "built-in" a header-only library compiled into the game ("header": the header it includes);
+//   "used"     a package whose file the game opens or runs ("file": that file);
+// and "made here" lists the studio's own art and sound. Build and test tools are not listed:
+// nothing of theirs is in the player's copy.
 
 #include <picojson.h>
 
-#include <regex>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,75 +22,98 @@
 
 namespace credits {
 
-// The words of the PACKAGES=( ... ) list of scripts/setup, comments left out.
-inline std::set<std::string> setupPackages(const std::string& setup) {
-    std::set<std::string> out;
-    std::istringstream in(setup);
-    std::string line;
-    bool inList = false;
-    while (std::getline(in, line)) {
-        if (!inList) {
-            inList = line.rfind("PACKAGES=(", 0) == 0;
-            if (!inList) continue;
-            line = line.substr(10);
-        }
-        const bool last = line.find(')') != std::string::npos && line.find('#') > line.find(')');
-        line = line.substr(0, std::min(line.find('#'), line.find(')')));
-        std::istringstream words(line);
-        for (std::string w; words >> w;) out.insert(w);
-        if (last) break;
+// What the built game contains and uses, as read from the machine it was built on.
+struct Shipped {
+    std::set<std::string> linked;                                  // packages of the direct NEEDED libraries
+    std::map<std::string, std::set<std::string>> includedHeaders;  // <header> the game includes -> packages that have it
+    std::map<std::string, std::string> sourceOf;                   // package -> its Debian source package
+    std::map<std::string, std::string> copyright;                  // package -> its /usr/share/doc/PACKAGE/copyright
+    std::map<std::string, std::string> ownerOf;                    // file an entry names -> package that has it
+    std::string gameSources;                                       // the text of the game's own sources
+};
+
+// The licence of the package's own files ("Files: *") in a machine-readable Debian copyright
+// file; "" when the file is free-form (the C library, GCC's runtime) or has no such paragraph.
+inline std::string ownFilesLicence(const std::string& copyright) {
+    if (copyright.rfind("Format:", 0) != 0) return "";
+    std::istringstream in(copyright);
+    bool ownFiles = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("Files:", 0) == 0) ownFiles = line == "Files: *";
+        else if (ownFiles && line.rfind("License:", 0) == 0) return line.substr(line.find_first_not_of(' ', 8));
     }
-    return out;
+    return "";
 }
 
-// What a CMakeLists.txt asks for by name: find_package(Name ...) and the modules of
-// pkg_check_modules(VAR [REQUIRED] [IMPORTED_TARGET] module...).
-inline std::set<std::string> cmakeNames(const std::string& cmake) {
-    std::set<std::string> out;
-    static const std::regex findPackage(R"(find_package\(\s*([A-Za-z0-9_+-]+))");
-    for (std::sregex_iterator it(cmake.begin(), cmake.end(), findPackage), end; it != end; ++it) out.insert((*it)[1]);
-    static const std::regex pkgCheck(R"(pkg_check_modules\(\s*[A-Za-z0-9_]+([^)]*)\))");
-    for (std::sregex_iterator it(cmake.begin(), cmake.end(), pkgCheck), end; it != end; ++it) {
-        std::istringstream words((*it)[1].str());
-        for (std::string w; words >> w;) {
-            if (w == "REQUIRED" || w == "QUIET" || w == "IMPORTED_TARGET" || w == "GLOBAL" || w == "NO_CMAKE_PATH") continue;
-            out.insert(w.substr(0, w.find_first_of("<>=")));
-        }
-    }
-    return out;
+inline std::string text(const picojson::value& entry, const char* field) {
+    return entry.is<picojson::object>() && entry.get(field).is<std::string>() ? entry.get(field).get<std::string>() : "";
 }
 
-inline std::vector<std::string> check(const std::string& setup, const std::vector<std::string>& cmakeFiles,
-                                      const std::string& creditsJson) {
+inline std::vector<std::string> check(const Shipped& shipped, const std::string& creditsJson) {
     std::vector<std::string> problems;
+    auto problem = [&](const std::string& p) { problems.push_back("credits list: " + p); };
     picojson::value doc;
     const std::string error = picojson::parse(doc, creditsJson);
     if (!error.empty() || !doc.is<picojson::object>() || !doc.get("credits").is<picojson::array>())
         return {"credits list: not an object with a \"credits\" array: " + error};
 
-    std::set<std::string> listed, covered;
+    if (!doc.get("made here").is<picojson::array>() || doc.get("made here").get<picojson::array>().empty())
+        problem("the art and sound made here are not listed (\"made here\")");
+    else
+        for (const auto& own : doc.get("made here").get<picojson::array>())
+            for (const char* field : {"name", "licence"})
+                if (text(own, field).empty()) problem("made here: \"" + text(own, "name") + "\" has no " + field);
+
+    std::set<std::string> listed, coveredSources;
+    std::map<std::string, std::string> builtInHeader;   // header -> package of a built-in entry
     for (const auto& entry : doc.get("credits").get<picojson::array>()) {
-        const std::string package = entry.get("package").is<std::string>() ? entry.get("package").get<std::string>() : "";
+        const std::string package = text(entry, "package"), ships = text(entry, "ships");
         if (package.empty()) {
-            problems.push_back("credits list: an entry without a package");
+            problem("an entry without a package");
             continue;
         }
-        if (!listed.insert(package).second) problems.push_back("credits list: " + package + " is listed twice");
-        for (const char* field : {"name", "licence"})
-            if (!entry.get(field).is<std::string>() || entry.get(field).get<std::string>().empty())
-                problems.push_back("credits list: " + package + " has no " + field);
-        if (entry.get("cmake").is<picojson::array>())
-            for (const auto& name : entry.get("cmake").get<picojson::array>())
-                if (name.is<std::string>()) covered.insert(name.get<std::string>());
+        if (!listed.insert(package).second) problem(package + " is listed twice");
+        for (const char* field : {"name", "use", "licence"})
+            if (text(entry, field).empty()) problem(package + " has no " + field);
+        if (ships == "linked") {
+            if (!shipped.linked.count(package)) problem(package + " is listed as linked, but the game links nothing of it");
+            const auto source = shipped.sourceOf.find(package);
+            if (source != shipped.sourceOf.end()) coveredSources.insert(source->second);
+        } else if (ships == "built-in") {
+            const std::string header = text(entry, "header");
+            if (!shipped.includedHeaders.count(header))
+                problem(package + " is listed as built in, but the game does not include <" + header + ">");
+            builtInHeader[header] = package;
+        } else if (ships == "used") {
+            const std::string file = text(entry, "file");
+            const auto owner = shipped.ownerOf.find(file);
+            if (owner == shipped.ownerOf.end() || owner->second != package)
+                problem(package + " does not have the file " + (file.empty() ? "(none named)" : file));
+            const std::string base = file.substr(file.find_last_of('/') + 1);
+            if (base.empty() || shipped.gameSources.find(base) == std::string::npos)
+                problem(package + " is listed as used, but the game never names " + (base.empty() ? "its file" : base));
+        } else {
+            problem(package + " ships as \"" + ships + "\" (linked, built-in or used)");
+        }
+        const auto copyright = shipped.copyright.find(package);
+        const std::string own = copyright == shipped.copyright.end() ? "" : ownFilesLicence(copyright->second);
+        if (!own.empty() && !text(entry, "licence").empty() && text(entry, "licence").find(own) == std::string::npos)
+            problem(package + "'s licence \"" + text(entry, "licence") + "\" does not say \"" + own +
+                    "\", the licence its copyright file gives its own files");
     }
-    const std::set<std::string> installed = setupPackages(setup);
-    for (const auto& p : installed)
-        if (!listed.count(p)) problems.push_back("credits list: " + p + " (installed by scripts/setup) is missing");
-    for (const auto& p : listed)
-        if (!installed.count(p)) problems.push_back("credits list: " + p + " is not installed by scripts/setup");
-    for (const auto& cmake : cmakeFiles)
-        for (const auto& name : cmakeNames(cmake))
-            if (!covered.count(name)) problems.push_back("credits list: CMake's " + name + " belongs to no listed package");
+    for (const auto& package : shipped.linked)
+        if (!listed.count(package)) problem(package + " (a library the game links) is missing");
+    for (const auto& [header, packages] : shipped.includedHeaders) {
+        if (builtInHeader.count(header) || packages.empty()) continue;
+        bool covered = false;
+        for (const auto& p : packages) {
+            const auto source = shipped.sourceOf.find(p);
+            covered = covered || (source != shipped.sourceOf.end() && coveredSources.count(source->second));
+        }
+        if (!covered)
+            problem("<" + header + "> (included by the game, from " + *packages.begin() +
+                    ") belongs to no linked library and no built-in entry");
+    }
     return problems;
 }
 
