@@ -130,3 +130,14 @@ TEST(HttpClient, DestroyingTheClientCutsAHangingRequestShort) {
     engine::MainThreadQueue::shared().clear();
     SUCCEED();
 }
+
+// A header line taken from outside (a stored tag) can never add a line of its own.
+TEST(HttpClient, AHeaderWithALineBreakIsRefused) {
+    auto request = engine::HttpRequest::create("http://127.0.0.1/");
+    EXPECT_TRUE(request->addHeader("If-None-Match", "\"abc\""));
+    EXPECT_FALSE(request->addHeader("If-None-Match", "\"abc\"\r\nX-Evil: 1"));
+    EXPECT_FALSE(request->addHeader("X-Evil\n", "1"));
+    EXPECT_FALSE(request->addHeader("Bad:Name", "1"));
+    EXPECT_FALSE(request->addHeader("", "1"));
+    EXPECT_EQ(request->headers().size(), 1u);
+}

@@ -29,6 +29,25 @@ size_t appendBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
+// One header line of the answer. A status line starts a new answer (an interim "100 Continue"
+// comes before the real one), so only the last answer's lines are kept.
+size_t takeHeader(char* data, size_t size, size_t count, void* user) {
+    auto* response = static_cast<HttpResponse*>(user);
+    const size_t bytes = size * count;
+    std::string line(data, bytes);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (line.compare(0, 5, "HTTP/") == 0) {
+        response->clearHeaders();
+        return bytes;
+    }
+    const auto colon = line.find(':');
+    if (colon == std::string::npos || colon == 0) return bytes;
+    size_t start = colon + 1;
+    while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+    response->setHeader(line.substr(0, colon), line.substr(start));
+    return bytes;
+}
+
 // Lets a client being destroyed cut short the transfer in flight.
 int checkStop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     const auto* transfer = static_cast<Transfer*>(user);
@@ -138,6 +157,15 @@ void HttpClient::perform(const Job& job, HttpResponse& response) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!job.caBundle.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, job.caBundle.c_str());
     if (job.request->method() == HttpRequest::Method::Head) curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    // Every encoding this libcurl can decode is offered; the body arrives decoded.
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_slist* headerLines = nullptr;
+    for (const auto& [name, value] : job.request->headers()) {
+        headerLines = curl_slist_append(headerLines, (name + ": " + value).c_str());
+    }
+    if (headerLines) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerLines);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, takeHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkStop);
@@ -148,6 +176,10 @@ void HttpClient::perform(const Job& job, HttpResponse& response) {
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     response.setStatusCode(status);
+    curl_off_t transferred = 0;
+    if (curl_easy_getinfo(curl, CURLINFO_SIZE_DOWNLOAD_T, &transferred) == CURLE_OK) {
+        response.setTransferredBodyBytes(static_cast<long long>(transferred));
+    }
     char* contentType = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType) {
         response.setContentType(contentType);
@@ -157,12 +189,15 @@ void HttpClient::perform(const Job& job, HttpResponse& response) {
         std::string why = transfer.tooLong ? "answer longer than " + std::to_string(job.maxBodyBytes) + " bytes"
                                            : (errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
         response.setErrorText("http: " + job.request->url() + ": " + why);
+    } else if (status == 304) {
+        // Not modified: no body, and no failure either; the caller keeps what it has.
     } else if (status < 200 || status >= 300) {
         response.setErrorText("http: " + job.request->url() + ": status " + std::to_string(status));
     } else {
         response.setSucceeded(true);
     }
     curl_easy_cleanup(curl);
+    curl_slist_free_all(headerLines);
 }
 
 } // namespace engine

@@ -2,7 +2,9 @@
 // The HTTP client (libcurl): requests run one after another on a worker thread of the client;
 // each completion is posted to the main-thread queue (engine::MainThreadQueue::shared()), so
 // callers see it on the main thread at the next drain. http and https only; https verifies the
-// server's certificate against the system's store or the CA bundle given here.
+// server's certificate against the system's store or the CA bundle given here. Every request
+// offers the compressed encodings libcurl can decode (Accept-Encoding); the body a completion
+// sees is always the decoded one.
 //
 // Settings take effect for requests sent after they change. A client must outlive the drain of
 // its completions; the shared client lives for the whole process.

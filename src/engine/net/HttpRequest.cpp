@@ -17,4 +17,13 @@ void HttpRequest::setCompletion(Completion completion) {
     }
 }
 
+bool HttpRequest::addHeader(const std::string& name, const std::string& value) {
+    if (name.empty() || name.find_first_of(":\r\n") != std::string::npos ||
+        value.find_first_of("\r\n") != std::string::npos) {
+        return false;
+    }
+    headers_.emplace_back(name, value);
+    return true;
+}
+
 } // namespace engine
