@@ -63,11 +63,8 @@ void LogoScene::onEnter() {
 
 void LogoScene::requestVersionDocument() {
     if (Settings::getInstance().masterHost().empty()) {
-        // Nothing to ask: say so once, then play on what the store holds (or wait, saying why).
-        static bool said = false;
-        if (!said) std::fprintf(stderr, "zururiva: no master-data server configured (setting master_host): playing on the stored master data\n");
-        said = true;
-        DataManager::getInstance()->continueWithStoredMasterData();
+        // Nothing to ask: play on what the store holds, or what the game ships with.
+        DataManager::getInstance()->playWithoutServer("no master-data server configured (setting master_host)");
         return;
     }
     ApiAccessor::getInstance()->getMasterJson(

@@ -59,12 +59,30 @@ public:
     void setMasterData(engine::HttpClient* client, engine::HttpResponse* response);         // master data document arrived
     bool importMasterData(const std::string& body);   // checked, then every named table rebuilt in one transaction; false: nothing changed
     bool hasMasterData();                              // every master table holds rows: the game can be played
+
+    // --- master data without a server (DataManagerOffline.cpp) ---
+    // No server to ask: none is configured, or it did not answer within the HTTP client's
+    // timeouts. The game plays on the stored master data; a first start, with none stored,
+    // imports the master data document shipped with the game first (same checked import as a
+    // download). `why` opens the one line on the error stream that names the source used.
+    void playWithoutServer(const std::string& why);
+    bool importShippedMasterData();                    // the shipped document imported; false: nothing changed
+    // The shipped documents: the folder masterdata/ of the resource root, laid out as the
+    // servers' paths (json/game-master.json, static/setting-master.json). A build folder's is a
+    // link to server/masterdata; an installed game's resource root is share/zururiva/.
+    static std::string shippedMasterDataFolder();
+    static constexpr const char* kShippedMasterDataFolder = "masterdata";
+    // "zururiva: " + line on the error stream, unless it is the line said last (a start that
+    // tries again says it once).
+    void sayWhereTheMasterDataComesFrom(const std::string& line);
+
     // Set by the application: start-up goes on with the switch to the terrace (scene 2), after
     // the parameter record, the visit time, the catch-up and, when `downloaded` (this start
-    // fetched the master data document, even if that failed), the expansion prices.
+    // fetched or imported the master data document, even if the fetch failed), the expansion
+    // prices.
     std::function<void(bool downloaded)> masterDataReady;
-    // Set by the application: offline with no master data stored yet; the loading screen says
-    // so and tries again.
+    // Set by the application: no master data stored, none to be had from a server that answered
+    // with an error and none shipped; the loading screen says so and tries again.
     std::function<void()> masterDataMissing;
 
     // --- field data and `userField` ---
@@ -94,5 +112,7 @@ private:
     DataManager() = default;
     void fillPlace(_fieldStruct& place, const std::vector<std::string>& row);
     void startNotWritten(const std::vector<_fieldStruct>& fieldBefore);   // the tail could not be written
+    void continueAfterMasterDataDocument();   // the tail of a start that fetched or imported the document
+    std::string lastSaid_;                    // the last line of sayWhereTheMasterDataComesFrom
     static DataManager* instance;
 };

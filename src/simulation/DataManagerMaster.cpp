@@ -11,6 +11,7 @@
 #include "data/Transaction.h"
 #include "data/UserBlubbyDAO.h"
 #include "data/UserTreasureDAO.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "simulation/UserScheduleDAO.h"
 
@@ -136,7 +137,15 @@ bool readMasterDocument(const picojson::value& document, const std::map<std::str
 void DataManager::setInitialMasterData(engine::HttpClient* client, engine::HttpResponse* response) {
     std::vector<std::string> row;
     if (!usableVersionEntry(response, row)) {
-        // No usable version document: play on with the master data stored by an earlier start.
+        // Nobody answered within the timeouts: as with no server at all. A server that answered
+        // with an error or an unusable document: play on with the master data stored by an
+        // earlier start, or, with none yet, try again.
+        if (!response || !response->answered()) {
+            playWithoutServer("the master-data server did not answer");
+            return;
+        }
+        sayWhereTheMasterDataComesFrom(hasMasterData() ? "the version document could not be used: playing on the stored master data"
+                                                       : "the version document could not be used and no master data is stored yet: trying again");
         continueWithStoredMasterData();
         return;
     }
@@ -173,20 +182,33 @@ void DataManager::continueWithStoredMasterData() {
         const int caughtUp = UserScheduleDAO::getInstance()->getAndInsertFieldData();
         if (caughtUp != 0 || tail.commit() != 0) startNotWritten(fieldBefore);
     }
+    lastSaid_.clear();   // the start is over: the next one says its source again
     if (masterDataReady) masterDataReady(false);
 }
 
 void DataManager::setMasterData(engine::HttpClient* client, engine::HttpResponse* response) {
     if (!response) return;
     if (received(response)) {
-        importMasterData(response->body());
+        sayWhereTheMasterDataComesFrom(importMasterData(response->body())
+                                           ? "master data downloaded from " + response->request()->url()
+                                           : "the downloaded master data could not be used: playing on the stored master data");
+    } else if (!response->answered() && !hasMasterData()) {
+        // A first start whose content server did not answer: the shipped documents instead.
+        playWithoutServer("the master-data server did not answer");
+        return;
     } else {
         std::fprintf(stderr, "master data: document not received: %s\n", response->errorText().c_str());
+        sayWhereTheMasterDataComesFrom(hasMasterData() ? "the master data document did not come: playing on the stored master data"
+                                                       : "the master data document did not come and no master data is stored yet: trying again");
     }
     if (!hasMasterData()) {   // a first start whose download failed: nothing to play with yet
         if (masterDataMissing) masterDataMissing();
         return;
     }
+    continueAfterMasterDataDocument();
+}
+
+void DataManager::continueAfterMasterDataDocument() {
     {
         Transaction tail;
         const auto fieldBefore = fieldData;
@@ -196,6 +218,7 @@ void DataManager::setMasterData(engine::HttpClient* client, engine::HttpResponse
         const int priced = ExpandionDAO::getInstance()->setExpansionPrice();
         if (caughtUp != 0 || priced != 0 || tail.commit() != 0) startNotWritten(fieldBefore);
     }
+    lastSaid_.clear();
     if (masterDataReady) masterDataReady(true);
 }
 

@@ -9,7 +9,10 @@
 #include "data/ToyDAO.h"
 #include "data/UserStatusDAO.h"
 
+#include "support/TempDir.h"
+
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using testsupport::GameSession;
@@ -70,14 +73,37 @@ TEST(StartUp, LaterLaunchesShowTheLogoAtOnceAndThePlayersTerraceAfterTheTutorial
     EXPECT_TRUE(has(calls, "prepareAdDelegate")) << "the video plug-in's initSuccess asks for the prepare results";
 }
 
-TEST(StartUp, OfflineWithNoMasterDataTheLogoSaysSoAndTriesAgainUntilTheServerAnswers) {
+// A new player whose server does not answer (nobody listens on its port) plays at once on the
+// master documents shipped with the game: the logo, then the tutorial's consent page.
+TEST(StartUp, OfflineWithNoMasterDataTheShippedDocumentsAreImportedAndTheTutorialStarts) {
     GameSession game;
-    // A port nobody listens on yet; the server comes up there later.
-    const int port = testsupport::MasterServer::unusedPort();
-    ASSERT_NE(port, 0);
-    const std::string address = "http://127.0.0.1:" + std::to_string(port);
+    const std::string address = "http://127.0.0.1:" + std::to_string(testsupport::MasterServer::unusedPort());
     setenv("ZURURIVA_MASTER_HOST", address.c_str(), 1);
     setenv("ZURURIVA_CONTENT_HOST", address.c_str(), 1);
+    engine::KeyValueStore::shared().setBoolForKey("foxFlag", true);
+    game.markInstalled();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(game.launch());
+
+    ASSERT_TRUE(game.runUntil([&] { return game.screen() == "TutorialTerraceScene"; }));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("zururiva: the master-data server did not answer: playing on the shipped master data ("),
+              std::string::npos) << errors;
+    EXPECT_EQ(game.count("select count(*) from toy"), ToyDAO::getInstance()->countAllData());
+    EXPECT_GT(game.count("select count(*) from toy"), 0);
+    EXPECT_EQ(game.count("select count(*) from master where version = '0'"), 1) << "the first server that answers is asked for its documents";
+    ASSERT_TRUE(game.runUntil([&] { return game.scene()->findDescendant("button_Consent") != nullptr; }));
+}
+
+// A server that answers, but with an error, while nothing is stored: the logo says so and asks
+// again until the documents are there.
+TEST(StartUp, OfflineWithNoMasterDataAServerAnsweringWithAnErrorIsAskedAgainUntilItServes) {
+    GameSession game;
+    testsupport::TempDir documents;   // served empty first: every document is a 404
+    testsupport::MasterServer server(documents.path());
+    ASSERT_TRUE(server.running());
+    setenv("ZURURIVA_MASTER_HOST", server.url().c_str(), 1);
+    setenv("ZURURIVA_CONTENT_HOST", server.url().c_str(), 1);
     engine::KeyValueStore::shared().setBoolForKey("foxFlag", true);
     game.markInstalled();
     ASSERT_TRUE(game.launch());
@@ -90,9 +116,11 @@ TEST(StartUp, OfflineWithNoMasterDataTheLogoSaysSoAndTriesAgainUntilTheServerAns
     EXPECT_EQ(game.screen(), "LogoScene");
     EXPECT_EQ(game.count("select count(*) from toy"), 0);
 
-    testsupport::MasterServer server(testsupport::MasterServer::shippedDocuments(), "", "", port);
+    std::filesystem::copy(testsupport::MasterServer::shippedDocuments(), documents.path(),
+                          std::filesystem::copy_options::recursive);
     ASSERT_TRUE(game.runUntil([&] { return game.screen() == "TutorialTerraceScene"; }, 30));
     EXPECT_GT(game.count("select count(*) from toy"), 0);
+    EXPECT_EQ(game.count("select count(*) from master where version = '1.0.0'"), 1);
 }
 
 TEST(StartUp, AStoreTheKeyDoesNotOpenStopsTheLaunchAndIsLeftAsItWas) {

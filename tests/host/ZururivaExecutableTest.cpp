@@ -75,11 +75,12 @@ TEST(ZururivaExecutable, BadScriptsAndArgumentsAreRefused) {
 }
 
 // Started by hand from anywhere, with nothing set but the home folder: the program finds the
-// res/ beside it, writes below the home folder, and says in one plain line that no master-data
-// server is configured instead of trying an empty address.
-TEST(ZururivaExecutable, StartedByHandFindsItsResourcesAndSaysThereIsNoMasterServer) {
+// res/ and the shipped master documents beside it, writes below the home folder, and says in
+// one plain line that no master-data server is configured instead of trying an empty address;
+// a new player goes on to the tutorial's consent page.
+TEST(ZururivaExecutable, StartedByHandPlaysOnTheShippedMasterDataWithNoServer) {
     testsupport::TempDir dir;
-    std::ofstream(dir.file("script.txt")) << "wait 1s\nbackground\nforeground\nwait 12s\nexpect loading_text\nshot start\n";
+    std::ofstream(dir.file("script.txt")) << "wait 1s\nbackground\nforeground\nwait 3s\nexpect button_Consent\nshot start\n";
     const std::string errFile = dir.file("stderr.txt");
     const std::string cmd = "cd '" + dir.path() + "' && env -i PATH=/usr/bin:/bin HOME='" + dir.path() +
                             "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ZURURIVA_DESKTOP_BROWSER=off '" ZURURIVA_BINARY_DIR
@@ -88,9 +89,9 @@ TEST(ZururivaExecutable, StartedByHandFindsItsResourcesAndSaysThereIsNoMasterSer
     std::ifstream in(errFile);
     const std::string errors((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << errors;
-    const std::string line = "zururiva: no master-data server configured (setting master_host): playing on the stored master data\n";
+    const std::string line = "zururiva: no master-data server configured (setting master_host): playing on the shipped master data (" ZURURIVA_BINARY_DIR "/masterdata)\n";
     EXPECT_NE(errors.find(line), std::string::npos) << errors;
-    EXPECT_EQ(errors.find(line), errors.rfind(line)) << "once, also while it retries";
+    EXPECT_EQ(errors.find("zururiva: no master-data server"), errors.rfind("zururiva: no master-data server")) << "one line";
     EXPECT_EQ(errors.find("URL"), std::string::npos) << errors;
     std::ifstream store(dir.file(".local/share/zururiva/keyvalue.json"));
     EXPECT_TRUE(store.good()) << "the writable folder is the settings' one";

@@ -2,9 +2,12 @@
 // document, import, parameter record, and the hand-over to the rest of start-up.
 
 #include "data/ApiAccessor.h"
+#include "data/GameTables.h"
 #include "data/MasterDAO.h"
 #include "data/ParameterDAO.h"
 #include "engine/net/HttpClient.h"
+#include "engine/resources/FileUtils.h"
+#include "game/GameStartup.h"
 #include "simulation/DataManager.h"
 
 #include "support/DrainUntil.h"
@@ -175,19 +178,80 @@ TEST_F(MasterChain, AFailedMasterDataDownloadRunsTheTailOnTheStoredData) {
     }
 }
 
-TEST_F(MasterChain, OfflineOnAFirstStartReportsThatNothingIsThere) {
-    useHosts("http://127.0.0.1:" + std::to_string(testsupport::SilentServer::closedPort()), "");
-    EXPECT_EQ(start(), "missing");
-    EXPECT_EQ(store.value("select count(*) from toy"), "0");
+// A first start that no server answers plays on the documents shipped with the game, through
+// the same checked import; a server that answers with an error is asked again instead.
+TEST_F(MasterChain, AFirstStartNoServerAnswersImportsTheShippedDocuments) {
+    testsupport::SilentServer silent;
+    DocumentFolder versionsOnly(kVersions, nullptr);   // the version document comes, the master data does not
+    testsupport::MasterServer versionServer(versionsOnly.dir.path());
+    const std::string closed = "http://127.0.0.1:" + std::to_string(testsupport::SilentServer::closedPort());   // after the servers took theirs
+    ApiAccessor::getInstance();   // takes the timeouts of the settings first; then a short one
+    engine::HttpClient::shared().setTotalTimeoutMs(300);
+    testsupport::MasterDocument shipped;
+    testsupport::TempDir nothingShipped;
 
-    DocumentFolder folder(kVersions, nullptr);   // the version document comes, the master data does not
+    struct Case {
+        const char* story;
+        std::string master, content;   // hosts; empty master: none configured
+        bool shippedThere;
+        const char* outcome;
+        const char* line;              // in the one line on the error stream
+    };
+    const Case cases[] = {
+        {"no server configured", "", "", true, "downloaded",
+         "zururiva: no master-data server configured (setting master_host): playing on the shipped master data ("},
+        {"nobody listening", closed, closed, true, "downloaded",
+         "zururiva: the master-data server did not answer: playing on the shipped master data ("},
+        {"a server that never answers", silent.url(), silent.url(), true, "downloaded", "did not answer: playing on the shipped"},
+        {"the content server not listening", versionServer.url(), closed, true, "downloaded", "did not answer: playing on the shipped"},
+        {"the version document answered 404", versionServer.url() + "/nothing", "", true, "missing",
+         "the version document could not be used and no master data is stored yet: trying again"},
+        {"the master data document answered 404", versionServer.url(), versionServer.url(), true, "missing",
+         "the master data document did not come"},
+        {"nothing shipped", closed, closed, false, "missing", "the shipped documents in"},
+    };
+    for (const auto& c : cases) {
+        // A first start again: every master table empty, the version row as a new store has it.
+        for (auto& [name, accessor] : DataManager::getInstance()->tableAccessors) {
+            if (!GameTables::find(name.c_str(), TableDefinition::Master)) continue;
+            accessor->dropTable();
+            accessor->SQLiteDAO::createTable();
+        }
+        store.query("update master set version = '0', master_data_version = '0'");
+        engine::FileUtils::shared().setResourceRoot(c.shippedThere ? GameStartup::resourceRoot() : nothingShipped.path());
+        if (c.master.empty()) {
+            unsetenv("ZURURIVA_MASTER_HOST");
+            unsetenv("ZURURIVA_CONTENT_HOST");
+        } else {
+            useHosts(c.master, c.content);
+        }
+        testing::internal::CaptureStderr();
+        if (c.master.empty()) {   // what the first scene does with no server to ask
+            outcome.clear();
+            DataManager::getInstance()->playWithoutServer("no master-data server configured (setting master_host)");
+        } else {
+            start();
+        }
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(outcome, c.outcome) << c.story;
+        EXPECT_NE(errors.find(c.line), std::string::npos) << c.story << "\n" << errors;
+        const bool imported = std::string(c.outcome) == "downloaded";
+        EXPECT_EQ(store.value("select count(*) from toy"), imported ? std::to_string(shipped.rows("toy").size()) : "0") << c.story;
+        EXPECT_EQ(store.value("select count(*) from userBlubby"), std::to_string(shipped.rows("blubby").size())) << c.story;
+        if (imported) {
+            EXPECT_EQ(ParameterDAO::getInstance()->params.pushInterval, 3 * 86400) << c.story;
+        }
+    }
+    engine::FileUtils::shared().setResourceRoot(GameStartup::resourceRoot());
+
+    // After the shipped import, the first server that answers has its documents imported over them.
+    testsupport::MasterDocument newer;
+    for (auto& row : newer.rows("toy")) row.get<picojson::object>()["name"] = picojson::value("newer");
+    const std::string newerText = newer.text();
+    DocumentFolder folder(kVersions, newerText.c_str());
     testsupport::MasterServer server(folder.dir.path());
+    ASSERT_TRUE(DataManager::getInstance()->importShippedMasterData());
     useHosts(server.url(), server.url());
-    EXPECT_EQ(start(), "missing");
-
-    // Trying again once the server is back completes the start.
-    testsupport::MasterServer shipped;
-    useHosts(shipped.url(), shipped.url());
     EXPECT_EQ(start(), "downloaded");
-    EXPECT_TRUE(DataManager::getInstance()->hasMasterData());
+    EXPECT_EQ(store.value("select group_concat(distinct name) from toy"), "newer");
 }
