@@ -4,7 +4,6 @@
 #include "data/UserSettingDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/device/Clock.h"
-#include "simulation/UserFieldDAO.h"
 #include "support/GameStore.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +76,8 @@ TEST_F(PlayerRecordsTest, VisitsAndPlaysRaiseFriendPointsUpToTheCap) {
     EXPECT_EQ(store.value("select friend_point from userBlubby where blubby_id = 1001"), "5");
 
     // Place 3 is served with food 3003 (5 points per play), place 4 with the first food (1 point).
-    ASSERT_EQ(UserFieldDAO::getInstance()->updateData("food_tag = 3003", "id = 4"), 0);
+    store.query("update userField set food_tag = 3003 where id = 4");   // the field's accessor is the simulation's
+    ASSERT_EQ(store.value("select food_tag from userField where id = 4"), "3003");
     blubby->incrementFriendPoint("1001,3");
     EXPECT_EQ(store.value("select friend_point from userBlubby where blubby_id = 1001"), "10");
     blubby->incrementFriendPoint("1001,4");

@@ -1,13 +1,11 @@
 // The tables of a first start and of a start on an existing database.
 
 #include "data/BlubbyDAO.h"
-#include "data/MasterDAO.h"
 #include "data/TreasureDAO.h"
 #include "data/UserBlubbyDAO.h"
 #include "data/UserStatusDAO.h"
 #include "data/UserTreasureDAO.h"
 #include "engine/device/Clock.h"
-#include "simulation/DataManager.h"
 #include "support/GameStore.h"
 
 #include <gtest/gtest.h>
@@ -76,19 +74,6 @@ TEST_F(SchemaTest, EmptiedUserTableGetsItsFirstRowsAgain) {
     ASSERT_EQ(UserStatusDAO::getInstance()->deleteData("id = 1"), 0);
     ASSERT_TRUE(store.start().ok());
     EXPECT_EQ(store.value("select normal_shell from userStatus"), "600");
-}
-
-TEST_F(SchemaTest, DataManagerRegistersEveryTableButMaster) {
-    ASSERT_TRUE(store.start().ok());
-    std::vector<std::string> names;
-    for (const auto& [name, accessor] : DataManager::getInstance()->tableAccessors) {
-        EXPECT_EQ(accessor->tableName, name);
-        names.push_back(name);
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"blubby", "expandion", "food", "parameter", "toy", "treasure",
-                                                "userBlubby", "userField", "userFood", "userPhoto", "userSchedule",
-                                                "userSetting", "userShell", "userStatus", "userToy", "userTreasure"}));
-    EXPECT_EQ(MasterDAO::getInstance()->getOneDataById(1, "version"), "0") << "copyDB2Data loads master too";
 }
 
 // After each import the creatures and treasures new to the master get their rows; old rows keep their counters.

@@ -4,13 +4,13 @@
 #include "support/Pictures.h"
 #include "support/TempDir.h"
 
-#include "app/NativeEntries.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/events/Event.h"
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/DesktopHost.h"
+#include "platform/NativeEvents.h"
 #include "platform/PlatformServices.h"
 
 #include <filesystem>
@@ -87,7 +87,7 @@ TEST_F(DesktopHostTest, NotificationsKeepOneEntryPerTagUntilCancelledOrDue) {
 TEST_F(DesktopHostTest, GalleryCopiesUnderItsOwnNamesThenAnswersOnTheMainThread) {
     std::vector<std::string> answers;
     engine::SceneRunner::shared().events().addCustomListener(
-        NativeEntries::kSavedImageEvent,
+        NativeEvents::kImageSaved,
         [&](engine::CustomEvent* e) { answers.push_back(static_cast<const char*>(e->getUserData())); });
     host.onSaveImageToPhotos(picture("shot's \"1\".PNG"));
     host.onSaveImageToPhotos(dir.file("missing.png"));
@@ -107,7 +107,7 @@ TEST_F(DesktopHostTest, GalleryCopiesUnderItsOwnNamesThenAnswersOnTheMainThread)
 TEST_F(DesktopHostTest, TheGalleryTakesOnlyPicturesOfTheGamesOwnFolder) {
     std::vector<std::string> answers;
     engine::SceneRunner::shared().events().addCustomListener(
-        NativeEntries::kSavedImageEvent,
+        NativeEvents::kImageSaved,
         [&](engine::CustomEvent* e) { answers.push_back(static_cast<const char*>(e->getUserData())); });
     testsupport::TempDir elsewhere;
     testsupport::writePng(elsewhere.file("secret.png"), 4, 4);

@@ -1,5 +1,6 @@
 // The field data of the 14 places and its mirror in `userField`.
 
+#include "data/MasterDAO.h"
 #include "data/UserBlubbyDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/device/Clock.h"
@@ -99,6 +100,18 @@ TEST_F(DataManagerTest, VisitTimeIsNow) {
     engine::Clock::freezeAt(1767225600);
     manager->updateVisitTime();
     EXPECT_EQ(store.value("select last_visit_time from userStatus"), "1767225600");
+}
+
+TEST_F(DataManagerTest, RegistersEveryTableButMaster) {
+    std::vector<std::string> names;
+    for (const auto& [name, accessor] : manager->tableAccessors) {
+        EXPECT_EQ(accessor->tableName, name);
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"blubby", "expandion", "food", "parameter", "toy", "treasure",
+                                                "userBlubby", "userField", "userFood", "userPhoto", "userSchedule",
+                                                "userSetting", "userShell", "userStatus", "userToy", "userTreasure"}));
+    EXPECT_EQ(MasterDAO::getInstance()->getOneDataById(1, "version"), "0") << "copyDB2Data loads master too";
 }
 
 } // namespace
