@@ -7,7 +7,6 @@
 #include "data/ParameterDAO.h"
 #include "engine/net/HttpClient.h"
 #include "engine/resources/FileUtils.h"
-#include "game/GameStartup.h"
 #include "simulation/DataManager.h"
 
 #include "support/DrainUntil.h"
@@ -24,6 +23,9 @@
 #include <memory>
 
 namespace {
+
+// What ships with the game, as a start from the build folder finds it (res/, masterdata/).
+const std::string kShippedRoot = ZURURIVA_BINARY_DIR;
 
 const char* const kVersions =
     R"({"master":[{"id":"1","version":"1.0.0","request_mode":"0","force_update_flag":"0","master_data_version":"9"}]})";
@@ -218,7 +220,7 @@ TEST_F(MasterChain, AFirstStartNoServerAnswersImportsTheShippedDocuments) {
             accessor->SQLiteDAO::createTable();
         }
         store.query("update master set version = '0', master_data_version = '0'");
-        engine::FileUtils::shared().setResourceRoot(c.shippedThere ? GameStartup::resourceRoot() : nothingShipped.path());
+        engine::FileUtils::shared().setResourceRoot(c.shippedThere ? kShippedRoot : nothingShipped.path());
         if (c.master.empty()) {
             unsetenv("ZURURIVA_MASTER_HOST");
             unsetenv("ZURURIVA_CONTENT_HOST");
@@ -242,7 +244,7 @@ TEST_F(MasterChain, AFirstStartNoServerAnswersImportsTheShippedDocuments) {
             EXPECT_EQ(ParameterDAO::getInstance()->params.pushInterval, 3 * 86400) << c.story;
         }
     }
-    engine::FileUtils::shared().setResourceRoot(GameStartup::resourceRoot());
+    engine::FileUtils::shared().setResourceRoot(kShippedRoot);
 
     // After the shipped import, the first server that answers has its documents imported over them.
     testsupport::MasterDocument newer;
