@@ -4,6 +4,7 @@
 // (limit 300 ms).
 
 #include "Targets.h"
+#include "app/AppDelegate.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/ReleasePool.h"
@@ -112,7 +113,9 @@ TerraceFiles terraceAtLevelFour() {
 void BM_TerraceLoadColdCache(benchmark::State& state) {
     auto& files = engine::FileUtils::shared();
     files.setResourceRoot(builtRoot());
-    files.setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera", ""});
+    std::vector<std::string> paths = AppDelegate::searchPaths();
+    paths.push_back("");   // and the root itself
+    files.setSearchPaths(paths);
     if (!fs::is_directory(builtRoot() + "/res")) {
         state.SkipWithError("res/ is not built");
         return;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Targets.h"
+#include "app/AppDelegate.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
@@ -132,7 +133,7 @@ RefPtr<Node> shippedTerrace() {
     std::filesystem::path toys = std::filesystem::path(root) / "res" / "Toy";
     if (!std::filesystem::is_directory(toys)) return nullptr;
     engine::FileUtils::shared().setResourceRoot(root);
-    engine::FileUtils::shared().setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
+    engine::FileUtils::shared().setSearchPaths(AppDelegate::searchPaths());
     std::vector<std::string> toyFiles;
     for (const auto& e : std::filesystem::directory_iterator(toys)) {
         if (e.path().extension() == ".csb") toyFiles.push_back(e.path().filename().string());

@@ -64,7 +64,7 @@ inline bool prepareShippedGame(const char* key) {
     auto& files = engine::FileUtils::shared();
     files.setResourceRoot(ZURURIVA_BINARY_DIR);
     files.setWritablePath(folder);
-    files.setSearchPaths(std::vector<std::string>(std::begin(AppDelegate::kSearchPaths), std::end(AppDelegate::kSearchPaths)));
+    files.setSearchPaths(AppDelegate::searchPaths());
     return true;
 }
 

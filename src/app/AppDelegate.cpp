@@ -74,8 +74,7 @@ bool AppDelegate::didFinishLaunching() {
     CommonNativeBridge::cancelLocalNotification(CommonNativeBridge::kTagComeBack);
     CommonNativeBridge::cancelLocalNotification(CommonNativeBridge::kTagFood);
 
-    std::vector<std::string> paths(std::begin(kSearchPaths), std::end(kSearchPaths));
-    engine::FileUtils::shared().setSearchPaths(paths);
+    engine::FileUtils::shared().setSearchPaths(searchPaths());
 
     if (store().getBoolForKey(kFoxFlag, false)) runner.runWithScene(LogoScene::createScene());
     return true;
@@ -130,3 +129,5 @@ void AppDelegate::willEnterForeground() {
     engine::AudioPlayer::shared().resumeAllEffects();
     runner.purgeCachedData();
 }
+
+std::vector<std::string> AppDelegate::searchPaths() { return {std::begin(kSearchPaths), std::end(kSearchPaths)}; }

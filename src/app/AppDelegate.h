@@ -12,6 +12,9 @@
 #include "engine/app/ApplicationDelegate.h"
 #include "platform/VideoAdDelegate.h"
 
+#include <string>
+#include <vector>
+
 class AppDelegate : public engine::ApplicationDelegate, public VideoAdDelegate {
 public:
     AppDelegate();
@@ -30,4 +33,5 @@ public:
     static constexpr const char* kSearchPaths[] = {"res",        "res/Toy",           "res/UI",
                                                    "res/Object", "res/Object/Blubby", "res/Object/Camera"};   // resource search paths, in order
     static constexpr const char* kFoxFlag = "foxFlag";
+    static std::vector<std::string> searchPaths();   // kSearchPaths as the file utilities take them
 };

@@ -1,6 +1,7 @@
 // The scene switcher: every id to its screen and screen name, the tutorial forms of 2 and 7,
 // the half-second fade, and nothing at all for the ids that build no scene.
 
+#include "app/AppDelegate.h"
 #include "app/SceneManager.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/Scene.h"
@@ -26,7 +27,7 @@ protected:
         // the screens are built from the game's own files
         auto& files = engine::FileUtils::shared();
         files.setResourceRoot(ZURURIVA_BINARY_DIR);
-        files.setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
+        files.setSearchPaths(AppDelegate::searchPaths());
         engine::SceneFileLoader::clearCache();
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 
 #include "../simulation/KillTest.h"
 
+#include "app/AppDelegate.h"
 #include "data/BlubbyDAO.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/ui/Button.h"
@@ -268,7 +269,7 @@ TEST_F(Album, BackGoesWhereTheAlbumWasOpenedFrom) {
         // The screen it goes back to is built from the game's own files.
         auto& files = engine::FileUtils::shared();
         files.setResourceRoot(ZURURIVA_BINARY_DIR);
-        files.setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
+        files.setSearchPaths(AppDelegate::searchPaths());
         c.wait(0.6f);
         files.setResourceRoot(c.res);
         files.setSearchPaths({""});

@@ -4,6 +4,7 @@
 // own listeners stay.
 #include "TerraceFixture.h"
 
+#include "app/AppDelegate.h"
 #include "app/SceneManager.h"
 #include "base/EnumList.h"
 #include "engine/base/RefPtr.h"
@@ -26,7 +27,7 @@ protected:
         // The shop and the toy list are built from the game's own files; the terrace's and the
         // settings screen's come from the fixture first.
         std::vector<std::string> paths = {""};
-        for (const char* folder : {"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby"})
+        for (const std::string& folder : AppDelegate::searchPaths())
             paths.push_back(std::string(ZURURIVA_BINARY_DIR) + "/" + folder);
         engine::FileUtils::shared().setSearchPaths(paths);
         // The settings screen the header's button leads to, with the nodes it wires.

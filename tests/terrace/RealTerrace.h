@@ -7,6 +7,7 @@
 //     game.fillTerrace();                  // 14 toys, visitors, food, gifts
 //     TerraceScene* terrace = game.enter();
 
+#include "app/AppDelegate.h"
 #include "app/ExternalAdManager.h"
 #include "base/Settings.h"
 #include "data/Database.h"
@@ -55,7 +56,7 @@ public:
         auto& files = engine::FileUtils::shared();
         files.setResourceRoot(ZURURIVA_BINARY_DIR);
         files.setWritablePath(store.dir.path());
-        files.setSearchPaths({"res", "res/Toy", "res/UI", "res/Object", "res/Object/Blubby", "res/Object/Camera"});
+        files.setSearchPaths(AppDelegate::searchPaths());
         engine::SceneFileLoader::clearCache();
         engine::SceneRunner::shared().startFrameLoop();
     }
