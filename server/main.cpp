@@ -6,8 +6,8 @@
 //   zururiva-master --check FILE...
 //       checks each document; problems go to standard output; exit status 1 when any has errors.
 
-#include "DocumentChecker.h"
 #include "DocumentServer.h"
+#include "data/MasterDataChecker.h"
 
 #include <csignal>
 #include <cstdio>
@@ -39,7 +39,7 @@ int checkFiles(const std::vector<std::string>& files) {
         }
         std::ostringstream text;
         text << in.rdbuf();
-        const auto result = DocumentChecker::check(text.str());
+        const auto result = MasterDataChecker::check(text.str());
         for (const auto& e : result.errors) std::cout << path << ": error: " << e << "\n";
         for (const auto& w : result.warnings) std::cout << path << ": warning: " << w << "\n";
         if (result.ok()) {

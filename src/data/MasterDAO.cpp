@@ -34,13 +34,28 @@ void MasterDAO::setVersionData(std::vector<std::string> row) {
         needGetMasterData = true;
     }
 
+    if (needGetMasterData) {
+        waitingRow = std::move(row);
+    } else {
+        writeVersion(row);
+    }
+}
+
+int MasterDAO::writeWaitingVersion() {
+    if (waitingRow.empty()) return 0;
+    const int rc = writeVersion(waitingRow);
+    waitingRow.clear();
+    return rc;
+}
+
+int MasterDAO::writeVersion(const std::vector<std::string>& row) {
     // The values come from the server: each is quoted with its quotes doubled.
     std::string set;
     for (size_t i = 1; i < columnNames.size(); ++i) {
         if (i > 1) set += ",";
         set += columnNames[i] + " = " + quoteText(row[i]);
     }
-    updateData(set, "id = 1");
+    return updateData(set, "id = 1");
 }
 
 bool MasterDAO::isNeedGetMasterData() { return needGetMasterData; }

@@ -1,6 +1,8 @@
 #pragma once
 // Accessor of `master`: the version state of the master data (one row, id 1), and the decision
-// whether this start downloads the master data document.
+// whether this start downloads the master data document. The version entry that asks for a
+// download is stored only together with a master data document the import accepted, so a
+// refused or missing document leaves the stored version as it was.
 
 #include "data/SQLiteDAO.h"
 #include "data/Singleton.h"
@@ -19,12 +21,17 @@ public:
     void insertInitData();                // writes the first rows (failures are passed over)
 
     // --- the version check ---
-    void setVersionData(std::vector<std::string> row);  // the chosen version entry (column order): decide, then store it
+    // The chosen version entry (column order): decides, then stores it at once when no download
+    // follows, or keeps it for writeWaitingVersion().
+    void setVersionData(std::vector<std::string> row);
     bool isNeedGetMasterData();           // setVersionData decided to download the master data
+    int writeWaitingVersion();            // the import, with an accepted document: stores the kept entry (0 when none waits)
     bool isNeedDiplayAd();                // request_mode of row 1 is 0: the terrace shows ads
 
 private:
     friend class Singleton<MasterDAO>;
     MasterDAO() = default;
+    int writeVersion(const std::vector<std::string>& row);
     bool needGetMasterData = false;       // only ever set to true
+    std::vector<std::string> waitingRow;  // the entry that asked for the download; empty when none waits
 };

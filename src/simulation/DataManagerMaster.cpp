@@ -6,6 +6,7 @@
 #include "data/ApiAccessor.h"
 #include "data/ExpandionDAO.h"
 #include "data/GameTables.h"
+#include "data/MasterDataChecker.h"
 #include "data/MasterDAO.h"
 #include "data/ParameterDAO.h"
 #include "data/Transaction.h"
@@ -26,21 +27,10 @@ using GameTables::kAppVersion;
 // The body, exactly the bytes received, as one JSON value with nothing but blanks after it.
 // A syntax error is written to the error stream and the document counts as not received.
 bool parseDocument(const std::string& body, const char* what, picojson::value& document) {
-    std::string error;
-    auto end = picojson::parse(document, body.begin(), body.end(), &error);
-    if (error.empty()) {
-        for (; end != body.end(); ++end) {
-            if (*end != ' ' && *end != '\t' && *end != '\r' && *end != '\n') {
-                error = "text after the end of the document";
-                break;
-            }
-        }
-    }
-    if (!error.empty()) {
-        std::fprintf(stderr, "master data: %s: %s\n", what, error.c_str());
-        return false;
-    }
-    return true;
+    const std::string error = MasterDataChecker::parse(body, document);
+    if (error.empty()) return true;
+    std::fprintf(stderr, "master data: %s: %s\n", what, error.c_str());
+    return false;
 }
 
 bool received(const engine::HttpResponse* response) {
@@ -87,47 +77,16 @@ bool usableVersionEntry(const engine::HttpResponse* response, std::vector<std::s
     return unusable("no entry for this version");
 }
 
-struct TableImport {
-    SQLiteDAO* accessor;
-    std::vector<Row> rows;
-};
+// A refused document's reasons, at most this many lines of them.
+constexpr size_t kReasonsShown = 10;
 
-// Every table the document names, with its rows in the accessor's column order, in ascending
-// order of the keys. False, with the reason on the error stream, when the document must be
-// refused: not an object, a player table named, or a master table whose value is not an array
-// of objects holding every column as a string. Keys naming no table are passed over.
-bool readMasterDocument(const picojson::value& document, const std::map<std::string, SQLiteDAO*>& accessors,
-                        std::vector<TableImport>& imports) {
-    auto refuse = [](const std::string& why) {
-        std::fprintf(stderr, "master data: document refused: %s\n", why.c_str());
-        return false;
-    };
-    if (!document.is<picojson::object>()) return refuse("not a JSON object");
-    for (const auto& [key, value] : document.get<picojson::object>()) {   // a std::map: ascending keys
-        auto found = accessors.find(key);
-        if (found == accessors.end()) continue;   // a newer server may add tables
-        // Only the master tables may be rebuilt; any other table of the map is the player's.
-        if (!GameTables::find(key.c_str(), TableDefinition::Master)) return refuse("\"" + key + "\" is a player table");
-        if (!value.is<picojson::array>()) return refuse("\"" + key + "\" is not an array");
-        TableImport import{found->second, {}};
-        const auto& columns = import.accessor->columnNames;
-        for (const auto& element : value.get<picojson::array>()) {
-            if (!element.is<picojson::object>()) return refuse("a row of \"" + key + "\" is not an object");
-            const auto& members = element.get<picojson::object>();
-            Row row;
-            for (const auto& column : columns) {
-                auto member = members.find(column);
-                if (member == members.end()) return refuse("a row of \"" + key + "\" lacks \"" + column + "\"");
-                if (!member->second.is<std::string>()) {
-                    return refuse("\"" + column + "\" of a row of \"" + key + "\" is not a string");
-                }
-                row.push_back(member->second.get<std::string>());
-            }
-            import.rows.push_back(std::move(row));
-        }
-        imports.push_back(std::move(import));
+void reportRefused(const MasterDataChecker::Result& result) {
+    for (size_t i = 0; i < result.errors.size() && i < kReasonsShown; ++i) {
+        std::fprintf(stderr, "master data: document refused: %s\n", result.errors[i].c_str());
     }
-    return true;
+    if (result.errors.size() > kReasonsShown) {
+        std::fprintf(stderr, "master data: document refused: ... and %zu more\n", result.errors.size() - kReasonsShown);
+    }
 }
 
 } // namespace
@@ -223,10 +182,19 @@ void DataManager::continueAfterMasterDataDocument() {
 }
 
 bool DataManager::importMasterData(const std::string& body) {
+    // Every rule of the checker, on the document together with the stored tables it leaves out,
+    // before anything is written: a document that breaks one is refused as a whole.
     picojson::value document;
-    std::vector<TableImport> imports;
-    if (!parseDocument(body, "master data document", document) ||
-        !readMasterDocument(document, tableAccessors, imports)) {
+    if (!parseDocument(body, "master data document", document)) return false;
+    MasterDataChecker::Tables stored;
+    for (const TableDefinition* table : GameTables::all) {
+        if (table->owner != TableDefinition::Master) continue;
+        auto found = tableAccessors.find(table->name);
+        if (found != tableAccessors.end()) stored[table->name] = found->second->cachedRows();
+    }
+    MasterDataChecker::Result checked = MasterDataChecker::checkMasterData(body, stored);
+    if (!checked.ok()) {
+        reportRefused(checked);
         return false;
     }
 
@@ -234,24 +202,27 @@ bool DataManager::importMasterData(const std::string& body) {
     // join it as savepoints, so a failure anywhere leaves every table as it was.
     Transaction import;
     if (import.status() != 0) return false;
-    for (auto& table : imports) {
-        if (table.accessor->dropTable() != 0 || table.accessor->SQLiteDAO::createTable() != 0) return false;
-        table.accessor->setRows(std::move(table.rows));
-        if (table.accessor->insertParseData() != 0) {
-            std::fprintf(stderr, "master data: table \"%s\" could not be written; nothing was imported\n",
-                         table.accessor->tableName.c_str());
+    std::vector<SQLiteDAO*> rebuilt;
+    for (auto& [name, rows] : checked.tables) {   // a std::map: ascending names
+        SQLiteDAO* accessor = tableAccessors.at(name);
+        if (accessor->dropTable() != 0 || accessor->SQLiteDAO::createTable() != 0) return false;
+        accessor->setRows(std::move(rows));
+        rebuilt.push_back(accessor);
+        if (accessor->insertParseData() != 0) {
+            std::fprintf(stderr, "master data: table \"%s\" could not be written; nothing was imported\n", name.c_str());
             return false;
         }
     }
     // A user row for every creature and treasure new to the master; the ids already there fail
-    // on the primary key and keep the player's counters.
+    // on the primary key and keep the player's counters. The version entry that asked for this
+    // document is stored with it, and only with it.
     if (UserBlubbyDAO::getInstance()->insertInitData() != 0 || UserTreasureDAO::getInstance()->insertInitData() != 0 ||
-        import.commit() != 0) {
+        MasterDAO::getInstance()->writeWaitingVersion() != 0 || import.commit() != 0) {
         return false;
     }
     // The copies still hold the document's texts; the file holds them as its columns store them
     // ("0101" in an INTEGER column is 101). Read them back so lookups by value see the file.
-    for (auto& table : imports) table.accessor->getAllDBData();
+    for (SQLiteDAO* accessor : rebuilt) accessor->getAllDBData();
     return true;
 }
 

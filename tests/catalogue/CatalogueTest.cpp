@@ -6,6 +6,7 @@
 #include "app/SaveUnit.h"
 #include "catalogue/BlubbyListScene.h"
 #include "data/BlubbyDAO.h"
+#include "data/TreasureDAO.h"
 #include "data/UserBlubbyDAO.h"
 #include "engine/core/Sprite.h"
 #include "engine/events/EventDispatcher.h"
@@ -17,7 +18,6 @@
 #include "sharing/ShareUtil.h"
 #include "simulation/DataManager.h"
 #include "support/FullDisk.h"
-#include "support/MasterDocument.h"
 #include "terrace/Popup.h"
 
 #include <SDL.h>
@@ -83,12 +83,11 @@ protected:
         book()->tapBlubby(book()->findBlubbyPanel(tag), engine::TouchEventType::ended);
         c.wait(0.5f);
     }
-    // A smaller master: the first n creatures and m treasures.
+    // A smaller master: the first n creatures and m treasures. The import refuses a master the
+    // game names more creatures than, so the rows are cut in the stored tables.
     void useMaster(size_t creatures, size_t treasures) {
-        testsupport::MasterDocument doc;
-        doc.rows("blubby").resize(creatures);
-        doc.rows("treasure").resize(treasures);
-        ASSERT_TRUE(DataManager::getInstance()->importMasterData(doc.text()));
+        ASSERT_EQ(BlubbyDAO::getInstance()->deleteData("id > " + std::to_string(creatures)), 0);
+        ASSERT_EQ(TreasureDAO::getInstance()->deleteData("id > " + std::to_string(treasures)), 0);
     }
 
     CatalogueFixture c;
@@ -341,7 +340,7 @@ TEST_F(Catalogue, TheAlbumFromACardAndBackReopensItAStaleCreatureOpensNothing) {
         EXPECT_EQ(cardLayer()->isVisible(), k.opens) << k.selected;
         EXPECT_EQ(DataManager::getInstance()->selectedBlubbyId, k.selected) << k.selected;
     }
-    useMaster(10, 3);                            // a smaller master after an import
+    useMaster(10, 3);                            // a smaller master than at the last visit
     DataManager::getInstance()->selectedBlubbyId = 1031;
     enter();
     c.wait(0.5f);

@@ -51,7 +51,13 @@ TEST_F(VersionDecision, DownloadsWhenAnyTestHolds) {
         EXPECT_FALSE(master->isNeedGetMasterData()) << c.story;
         master->setVersionData({"2", "1.0.0", "0", c.force, "7"});
         EXPECT_EQ(master->isNeedGetMasterData(), c.download) << c.story;
-        // The entry is stored whatever the decision.
+        // Without a download the entry is stored at once; with one, it waits for the document
+        // the import accepts.
+        const std::string stored = std::string(c.storedVersion) + "/" + c.storedDataVersion;
+        EXPECT_EQ(store.value("select version || '/' || master_data_version from master where id = 1"),
+                  c.download ? stored : "1.0.0/7")
+            << c.story;
+        EXPECT_EQ(master->writeWaitingVersion(), 0) << c.story;
         EXPECT_EQ(store.value("select version || '/' || master_data_version from master where id = 1"), "1.0.0/7")
             << c.story;
     }
@@ -67,9 +73,9 @@ TEST_F(VersionDecision, ValuesAreStoredIntactQuotesIncluded) {
 }
 
 TEST_F(VersionDecision, AdsAreShownWhenRequestModeIsZero) {
-    MasterDAO* master = masterStoring("0.9.0", "6");
-    master->setVersionData({"1", "1.0.0", "0", "0", "7"});
-    EXPECT_TRUE(master->isNeedDiplayAd());
-    master->setVersionData({"1", "1.0.0", "1", "0", "7"});
-    EXPECT_FALSE(master->isNeedDiplayAd());
+    for (const auto& [mode, ads] : {std::pair{"0", true}, std::pair{"1", false}}) {
+        MasterDAO* master = masterStoring("0.9.0", "6");
+        master->setVersionData({"1", "1.0.0", mode, "0", "7"});
+        EXPECT_EQ(master->isNeedDiplayAd(), ads) << mode;
+    }
 }

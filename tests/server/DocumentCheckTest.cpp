@@ -93,76 +93,20 @@ struct BrokenCase {
     const char* expected;  // part of the checker's message
 };
 
+// Faults the checker names together with what follows from them. Each rule on its own, through
+// the checker and the import alike, is in tests/simulation/MasterDataRulesTest.cpp.
 TEST(DocumentCheck, BrokenMasterDataIsRefusedWithItsReason) {
     const std::vector<BrokenCase> cases = {
-        {"a column missing", [](picojson::value& d) { rowOf(d, "toy", 2).erase("size"); }, "column \"size\" is missing"},
-        {"a number not quoted", [](picojson::value& d) { rowOf(d, "food", 0)["price"] = picojson::value(0.0); },
-         "column \"price\" is not a string"},
-        {"text in an integer column", [](picojson::value& d) { setText(d, "toy", 0, "price", "cheap"); },
-         "not a whole number"},
-        {"an id out of sequence", [](picojson::value& d) { setText(d, "treasure", 4, "id", "7"); }, "expected 5"},
-        {"a toy tag off its id", [](picojson::value& d) { setText(d, "toy", 3, "toy_tag", "2005"); },
-         "toy_tag must be 2000 + id"},
-        {"a condition naming no toy", [](picojson::value& d) { setText(d, "blubby", 13, "condition_toy_id", "12,40"); },
-         "names toy 40"},
-        {"a friendship with nobody", [](picojson::value& d) { setText(d, "blubby", 14, "condition_for_blubby", "99,20"); },
-         "names creature 99"},
-        {"half a friendship pair", [](picojson::value& d) { setText(d, "blubby", 14, "condition_for_blubby", "1,20,2"); },
-         "whole (creature, points) pairs"},
-        {"hours over midnight", [](picojson::value& d) {
-             setText(d, "blubby", 7, "condition_start_time", "22");
-             setText(d, "blubby", 7, "condition_end_time", "3");
-         }, "condition_end_time"},
-        {"a rarity without weights", [](picojson::value& d) { setText(d, "blubby", 0, "rare_level", "4"); }, "rare_level"},
-        {"six visitors on a toy", [](picojson::value& d) { setText(d, "toy", 0, "exist_blubby_num", "6"); },
-         "exist_blubby_num"},
-        {"a stay of no minutes", [](picojson::value& d) { setText(d, "food", 1, "min_stay_time", "0"); }, "min_stay_time"},
-        {"a path out of the resources", [](picojson::value& d) { setText(d, "toy", 0, "plist_path", "../x/y"); },
-         "not a resource name"},
         {"a creature without treasure", [](picojson::value& d) {
              d.get<picojson::object>()["treasure"].get<picojson::array>().pop_back();
          }, "treasure_id 31 does not exist"},
-        {"a treasure of another creature", [](picojson::value& d) { setText(d, "treasure", 2, "blubby_tag", "1004"); },
-         "belongs to another creature"},
-        {"the first food table not at 0", [](picojson::value& d) {
-             setText(d, "parameter", 0, "param_blubbys_for_food1", "1,0|4,100|99,0");
-         }, "first bound must be 0"},
-        {"a food range of no width", [](picojson::value& d) {
-             setText(d, "parameter", 0, "param_blubbys_for_food2", "3,0|3,120|99,0");
-         }, "upper ends must ascend"},
-        {"a food table short of the crowding bound", [](picojson::value& d) {
-             setText(d, "parameter", 0, "param_blubbys_for_food3", "5,0|12,140");
-         }, "below the food's max_blubby_num"},
-        {"stays beyond the table", [](picojson::value& d) {
-             setText(d, "parameter", 0, "param_shellnum_for_staytime", "30,2|100,3");
-         }, "below the longest stay"},
-        {"friend points beyond the table", [](picojson::value& d) {
-             setText(d, "parameter", 0, "param_present_shell_friend_point", "29,2|50,4");
-         }, "below param_friend_point_favorite"},
-        {"an empty rarity list", [](picojson::value& d) { setText(d, "parameter", 0, "param_rare_shell_num", ""); },
-         "param_rare_shell_num"},
-        {"an empty player text", [](picojson::value& d) { setText(d, "parameter", 0, "param_twitter_text", ""); },
-         "param_twitter_text: the text is empty"},
-        {"a player table named", [](picojson::value& d) {
-             d.get<picojson::object>()["userStatus"] = picojson::value(picojson::array());
-         }, "player table"},
         {"a master table left out", [](picojson::value& d) { d.get<picojson::object>().erase("food"); },
          "table \"food\" is missing"},
-        {"the tutorial's toy too dear", [](picojson::value& d) { setText(d, "toy", 0, "price", "601"); },
-         "toy id 1 (the tutorial's first toy): price is 601, expected 0 to 600"},
-        {"the tutorial's toy paid in gold", [](picojson::value& d) { setText(d, "toy", 0, "price_kind", "1"); },
-         "expected 0 (normal shells)"},
         {"the tutorial's toy a big one", [](picojson::value& d) { setText(d, "toy", 0, "size", "2"); },
          "size is 2, expected 1"},
         {"no creature to meet", [](picojson::value& d) {
              d.get<picojson::object>()["blubby"].get<picojson::array>().clear();
-         }, "creature 1 is missing"},
-        {"no food to serve", [](picojson::value& d) {
-             d.get<picojson::object>()["food"].get<picojson::array>().clear();
-         }, "food 1 is missing"},
-        {"no toy to buy", [](picojson::value& d) {
-             d.get<picojson::object>()["toy"].get<picojson::array>().clear();
-         }, "toy 1 is missing"},
+         }, "blubby: no rows"},
         {"a special creature left out", [](picojson::value& d) {
              auto& creatures = d.get<picojson::object>()["blubby"].get<picojson::array>();
              creatures.resize(28);
@@ -190,6 +134,10 @@ TEST(DocumentCheck, BrokenVersionDocumentsAndSyntaxErrors) {
          "\"request_mode\" is missing or not a string"},
         {R"({"master":{}})", "\"master\" is not an array"},
         {R"({"toy": [)", "not JSON"},
+        {R"({"master":[{"id":"1","version":"1.0.0","request_mode":"0","force_update_flag":"0","master_data_version":"1"}]} x)",
+         "text after the end of the document"},
+        {R"({"master":[{"id":"1","version":"1.0.0","request_mode":"4294967296","force_update_flag":"0","master_data_version":"1"}]})",
+         "\"request_mode\" is not a whole number the game keeps"},
         {R"([1, 2])", "not a JSON object"},
     };
     testsupport::TempDir dir;

@@ -151,11 +151,18 @@ TEST_F(MasterChain, AFailedMasterDataDownloadRunsTheTailOnTheStoredData) {
         ASSERT_EQ(start(), "downloaded");
     }
     const std::string stored = masterTables();
+    const std::string storedVersion = store.value("select * from master");
     testsupport::MasterDocument withPlayerTable;
     withPlayerTable.tables()["userStatus"] = picojson::value(picojson::array());
-    testsupport::MasterDocument changed;
-    for (auto& row : changed.rows("toy")) row.get<picojson::object>()["name"] = picojson::value("changed");
     const std::string refusedText = withPlayerTable.text();
+    // Story: an empty toy table replaced the 28 toys, and the logo scene retried for ever.
+    testsupport::MasterDocument noToys;
+    noToys.rows("toy").clear();
+    const std::string noToysText = noToys.text();
+    // Story: a price beyond an int was stored and shown in full, and buying charged 10 shells.
+    testsupport::MasterDocument hugePrice;
+    hugePrice.set("toy", 3, "price", "4294967306");
+    const std::string hugePriceText = hugePrice.text();
 
     struct Case {
         const char* story;
@@ -167,6 +174,8 @@ TEST_F(MasterChain, AFailedMasterDataDownloadRunsTheTailOnTheStoredData) {
         {"a syntax error", "{\"toy\": [ {\"id\": \"1\""},
         {"the wrong shape", "{\"toy\": {\"id\": \"1\"}}"},
         {"a player table named", refusedText.c_str()},
+        {"an empty toy table", noToysText.c_str()},
+        {"a price beyond an int", hugePriceText.c_str()},
     };
     for (const auto& c : cases) {
         DocumentFolder folder(kVersions, c.masterData);
@@ -176,7 +185,8 @@ TEST_F(MasterChain, AFailedMasterDataDownloadRunsTheTailOnTheStoredData) {
         EXPECT_EQ(start(), "downloaded") << c.story;
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(masterTables(), stored) << c.story;
-        EXPECT_EQ(store.value("select master_data_version from master"), "9") << c.story;   // the version row is stored
+        // The version entry that asked for the document is stored only with an accepted one.
+        EXPECT_EQ(store.value("select * from master"), storedVersion) << c.story;
     }
 }
 

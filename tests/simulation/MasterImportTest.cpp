@@ -4,6 +4,7 @@
 #include "data/BlubbyDAO.h"
 #include "data/CrashHook.h"
 #include "data/Database.h"
+#include "data/MasterDAO.h"
 #include "data/ToyDAO.h"
 #include "data/UserBlubbyDAO.h"
 #include "simulation/DataManager.h"
@@ -83,10 +84,10 @@ TEST_F(MasterImport, ADocumentNamingTwoTablesRebuildsExactlyThose) {
     testsupport::MasterDocument doc;
     doc.keepOnly({"food", "toy"});
     doc.set("food", 1, "name", "新饼干");
-    doc.rows("toy").pop_back();   // 27 toys now
+    doc.set("toy", 27, "name", "新玩具");
     ASSERT_TRUE(import(doc.text()));
     EXPECT_EQ(store.value("select name from food where id = 2"), "新饼干");
-    EXPECT_EQ(count("toy"), std::to_string(doc.rows("toy").size()));
+    EXPECT_EQ(store.value("select name from toy where id = 28"), "新玩具");
     EXPECT_EQ(store.value("select group_concat(name) from blubby"), creaturesBefore);
     EXPECT_EQ(count("parameter"), "1");
 }
@@ -133,9 +134,8 @@ TEST_F(MasterImport, ABadDocumentLeavesEveryTableAsItWas) {
         {"a null value", [](auto& d) { d.row("blubby", 5)["hint"] = picojson::value(); }},
         {"a table that is not an array", [](auto& d) { d.tables()["food"] = picojson::value(picojson::object()); }},
         {"a row that is not an object", [](auto& d) { d.rows("expandion").push_back(picojson::value("row")); }},
-        // Passes every check but fails while writing: two rows with id 1 in `food`, after
-        // `blubby` and `expandion` have already been rebuilt inside the transaction.
-        {"a failure in the middle of the import", [](auto& d) { d.set("food", 1, "id", "1"); }},
+        {"two rows with id 1", [](auto& d) { d.set("food", 1, "id", "1"); }},
+        {"an empty table", [](auto& d) { d.rows("treasure").clear(); }},
     };
     for (const auto& c : cases) {
         testsupport::MasterDocument doc;
@@ -146,6 +146,24 @@ TEST_F(MasterImport, ABadDocumentLeavesEveryTableAsItWas) {
         EXPECT_EQ(snapshot(), before) << c.story;
         EXPECT_EQ(BlubbyDAO::getInstance()->countAllData(), 31) << c.story;   // the cache follows the file
     }
+}
+
+// A document that passes every check and fails while being written, after every table was
+// rebuilt inside the transaction: the version row it was to be stored with cannot be written.
+TEST_F(MasterImport, AFailureAfterTheTablesWereRebuiltLeavesEveryTableAsItWas) {
+    ASSERT_TRUE(import(testsupport::MasterDocument().text()));
+    MasterDAO::getInstance()->setVersionData({"2", "1.0.0", "0", "0", "20990101"});
+    ASSERT_TRUE(MasterDAO::getInstance()->isNeedGetMasterData());
+    const std::string before = snapshot();
+    store.query("create trigger refuse before update on master begin select raise(abort, 'refused'); end");
+
+    testsupport::MasterDocument doc;
+    for (auto& row : doc.rows("toy")) row.get<picojson::object>()["name"] = picojson::value("changed");
+    doc.addCreature();
+    EXPECT_FALSE(import(doc.text()));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(BlubbyDAO::getInstance()->countAllData(), 31);   // the caches follow the file
+    EXPECT_EQ(ToyDAO::getInstance()->getOneDataById(1, "name"), testsupport::MasterDocument().get("toy", 0, "name"));
 }
 
 TEST_F(MasterImport, SyntaxErrorsAreReportedAndTheGameGoesOn) {
@@ -201,7 +219,7 @@ TEST_F(MasterImport, DyingAtAnyWriteOfAnImportLeavesTheStateBefore) {
 TEST_F(MasterImport, TheCopiesHoldWhatTheFileHoldsAfterAnImport) {
     testsupport::MasterDocument doc;
     doc.set("toy", 0, "toy_tag", "02001");
-    doc.set("toy", 1, "price", "200 shells");
+    doc.set("toy", 1, "price", "0200");
     ASSERT_TRUE(import(doc.text()));
     EXPECT_EQ(ToyDAO::getInstance()->getDataByCondition({"toy_tag"}, {"2001"})[0], "1");
     EXPECT_EQ(ToyDAO::getInstance()->getOneDataById(2, "price"), "200");

@@ -14,12 +14,14 @@ namespace {
 
 using List = std::vector<int>;
 
-// Imports the shipped parameter row with the given columns changed, then builds the record.
+// Imports the shipped master data, writes the given columns into the stored parameter row, then
+// builds the record. The row is written straight to the table: the record must hold up to what a
+// file may store, including values the import of today refuses.
 const ParameterDAO::ParamsStruct& recordWith(const std::map<std::string, std::string>& changes) {
-    testsupport::MasterDocument doc;
-    doc.keepOnly({"parameter"});
-    for (const auto& [column, text] : changes) doc.setParameter(column, text);
-    EXPECT_TRUE(DataManager::getInstance()->importMasterData(doc.text()));
+    EXPECT_TRUE(DataManager::getInstance()->importMasterData(testsupport::MasterDocument().text()));
+    for (const auto& [column, text] : changes) {
+        EXPECT_EQ(ParameterDAO::getInstance()->updateData(column + " = " + SQLiteDAO::quoteText(text), "id = 1"), 0) << column;
+    }
     ParameterDAO::getInstance()->setParam();
     return ParameterDAO::getInstance()->params;
 }
