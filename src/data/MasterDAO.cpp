@@ -48,6 +48,8 @@ int MasterDAO::writeWaitingVersion() {
     return rc;
 }
 
+void MasterDAO::forgetWaitingVersion() { waitingRow.clear(); }
+
 int MasterDAO::writeVersion(const std::vector<std::string>& row) {
     // The values come from the server: each is quoted with its quotes doubled.
     std::string set;

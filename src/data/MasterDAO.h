@@ -26,6 +26,7 @@ public:
     void setVersionData(std::vector<std::string> row);
     bool isNeedGetMasterData();           // setVersionData decided to download the master data
     int writeWaitingVersion();            // the import, with an accepted document: stores the kept entry (0 when none waits)
+    void forgetWaitingVersion();          // the kept entry is not stored (another document than the one it asked for)
     bool isNeedDiplayAd();                // request_mode of row 1 is 0: the terrace shows ads
 
 private:

@@ -3,6 +3,7 @@
 
 #include "simulation/DataManager.h"
 
+#include "data/MasterDAO.h"
 #include "engine/resources/FileUtils.h"
 
 #include <cstdio>
@@ -31,6 +32,8 @@ bool DataManager::importShippedMasterData() {
         std::fprintf(stderr, "master data: the shipped document %s cannot be read\n", path.c_str());
         return false;
     }
+    // A version entry that asked for the server's document is not stored with this one.
+    MasterDAO::getInstance()->forgetWaitingVersion();
     return importMasterData(body.str());
 }
 

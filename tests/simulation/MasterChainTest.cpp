@@ -250,6 +250,8 @@ TEST_F(MasterChain, AFirstStartNoServerAnswersImportsTheShippedDocuments) {
         const bool imported = std::string(c.outcome) == "downloaded";
         EXPECT_EQ(store.value("select count(*) from toy"), imported ? std::to_string(shipped.rows("toy").size()) : "0") << c.story;
         EXPECT_EQ(store.value("select count(*) from userBlubby"), std::to_string(shipped.rows("blubby").size())) << c.story;
+        // A version entry that asked for the server's document is not stored with the shipped one.
+        EXPECT_EQ(store.value("select version || '/' || master_data_version from master"), "0/0") << c.story;
         if (imported) {
             EXPECT_EQ(ParameterDAO::getInstance()->params.pushInterval, 3 * 86400) << c.story;
         }
