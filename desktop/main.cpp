@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
 
     GameStartup::configure();   // the folders, the program's name, the screens (the demo uses the folders too)
     engine::DesktopLoop loop;
-    DemoApplication demoApp(ZURURIVA_DESKTOP_DIR "/demo/demo.csb");
+    DemoApplication demoApp(GameStartup::resourceRoot() + "/demo/demo.csb");   // beside res/
     std::unique_ptr<platform::DesktopGame> game;
     if (demo) {
         if (seed) std::fprintf(stderr, "zururiva: the demo has no developer seed, going on without\n");

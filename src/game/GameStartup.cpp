@@ -22,7 +22,14 @@ std::string GameStartup::resourceRoot() {
     if (!configured.empty()) return configured;
     std::error_code ec;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec && holdsResources(program.parent_path())) return program.parent_path().string();
+    if (!ec) {
+        // A build folder holds res/ beside the program; an installed game keeps it in
+        // share/zururiva/ of its own prefix (bin/zururiva -> share/zururiva/res).
+        const std::filesystem::path folder = program.parent_path();
+        if (holdsResources(folder)) return folder.string();
+        const std::filesystem::path installed = folder.parent_path() / "share" / "zururiva";
+        if (holdsResources(installed)) return installed.string();
+    }
     return ".";
 }
 

@@ -7,7 +7,8 @@
 //   - the engine's folders, both decided by the settings (base/Settings.h): the writable folder
 //     is Settings::dataDir() (database, key-value store, photos, share pictures all in one
 //     place); the resource root is the setting `res_dir` when given, else the folder of the
-//     running program when it holds res/ (a build folder started by hand), else the current one;
+//     running program when it holds res/ (a build folder started by hand), else share/zururiva
+//     beside the program's own folder when that holds res/ (an installed game), else the current one;
 //   - the engine's program name, "zururiva", which begins its lines on the terminal;
 //   - the scene switcher's table of screens (game/ScreenTable.h);
 //   - the application's own listener for the Java side's reports, which stays through every
