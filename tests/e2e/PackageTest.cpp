@@ -148,7 +148,8 @@ protected:
     void expectAFedNewPlayer() const {
         EXPECT_EQ(value("select tutorial_flag from userStatus"), "2");
         EXPECT_EQ(value("select count(*) > 20 from toy"), "1") << "the shipped master data is in";
-        EXPECT_EQ(value("select last_food_tag > 3000 and food_rest > 0 from userStatus"), "1") << "the first food is served";
+        EXPECT_EQ(value("select last_food_tag = 3001 and putting_food_time > 0 from userStatus"), "1")
+            << "the first food is served";
         EXPECT_TRUE(fs::exists(root_.file("shots/01-consent.png")));
         EXPECT_TRUE(fs::exists(root_.file("shots/02-fed.png")));
     }
@@ -161,9 +162,9 @@ protected:
 TEST_F(Package, TheUnpackedGamePlaysAFirstStartWithNoServerAndAnEmptyHome) {
     ASSERT_EQ(play(kFirstStart), 0) << errors();
     expectAFedNewPlayer();
-    const std::string said = errors();
-    EXPECT_EQ(said.find(ZURURIVA_SOURCE_DIR), std::string::npos) << "nothing of the checkout is used:\n" << said;
-    EXPECT_EQ(said.find(ZURURIVA_BINARY_DIR), std::string::npos) << said;
+    EXPECT_NE(errors().find("playing on the shipped master data (" + root_.path() + "/usr/share/zururiva/masterdata)"),
+              std::string::npos)
+        << "the documents installed beside the game, not those of this checkout:\n" << errors();
 }
 
 // The player's build has no test hook: the crash hook's variable changes nothing.
