@@ -159,18 +159,20 @@ protected:
     static inline bool built_ = false;
 };
 
-TEST_F(Package, TheUnpackedGamePlaysAFirstStartWithNoServerAndAnEmptyHome) {
-    ASSERT_EQ(play(kFirstStart), 0) << errors();
-    expectAFedNewPlayer();
-    EXPECT_NE(errors().find("playing on the shipped master data (" + root_.path() + "/usr/share/zururiva/masterdata)"),
-              std::string::npos)
-        << "the documents installed beside the game, not those of this checkout:\n" << errors();
-}
-
-// The player's build has no test hook: the crash hook's variable changes nothing.
-TEST_F(Package, TheUnpackedGameHasNoCrashHook) {
-    ASSERT_EQ(play(kFirstStart, "ZURURIVA_CRASH_AT=1"), 0) << errors();
-    expectAFedNewPlayer();
+// The same first start again in a fresh home with the crash hook's variable set: the player's
+// build has no test hook, so it changes nothing.
+TEST_F(Package, TheUnpackedGamePlaysAFirstStartWithNoServerAndAnEmptyHomeAndHasNoCrashHook) {
+    for (const std::string env : {"", "ZURURIVA_CRASH_AT=1"}) {
+        SCOPED_TRACE(env.empty() ? "plain" : env);
+        std::filesystem::remove_all(home());
+        std::filesystem::remove_all(root_.file("shots"));
+        std::filesystem::create_directories(home());
+        ASSERT_EQ(play(kFirstStart, env), 0) << errors();
+        expectAFedNewPlayer();
+        EXPECT_NE(errors().find("playing on the shipped master data (" + root_.path() + "/usr/share/zururiva/masterdata)"),
+                  std::string::npos)
+            << "the documents installed beside the game, not those of this checkout:\n" << errors();
+    }
 }
 
 } // namespace
