@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
+#include "engine/render/LineBreaker.h"
 #include "engine/resources/FileUtils.h"
 
 namespace engine {
@@ -83,37 +84,13 @@ TextRun TextLayout::layout(const std::string& utf8, const std::string& fontFile,
     FontMetrics m = metricsFor(fontFile, fontSize);
     run.lineHeight = m.lineHeight;
     run.ascent = m.ascent;
-    // paragraphs split at newlines, each broken greedily by characters (Chinese has no spaces;
-    // a Latin word is kept whole when it fits on a line of its own)
+    // paragraphs split at newlines, each broken by the rules of the language (LineBreaker)
+    const LineBreaker::Measure width = [&](const std::string& line) { return widthWith(m, line, fontSize); };
     size_t start = 0;
     while (start <= utf8.size()) {
         size_t nl = utf8.find('\n', start);
         std::string paragraph = utf8.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (maxWidth <= 0 || widthWith(m, paragraph, fontSize) <= maxWidth) {
-            run.lines.push_back(paragraph);
-        } else {
-            std::vector<uint32_t> cps = Utf8::decode(paragraph);
-            std::string line;
-            size_t lastSpace = std::string::npos;
-            for (uint32_t cp : cps) {
-                std::string ch = Utf8::encode(cp);
-                std::string tryLine = line + ch;
-                if (!line.empty() && widthWith(m, tryLine, fontSize) > maxWidth) {
-                    if (cp != ' ' && lastSpace != std::string::npos && lastSpace > 0) {
-                        run.lines.push_back(line.substr(0, lastSpace));
-                        line = line.substr(lastSpace + 1) + ch;
-                    } else {
-                        run.lines.push_back(line);
-                        line = cp == ' ' ? "" : ch;
-                    }
-                    lastSpace = std::string::npos;
-                } else {
-                    line = tryLine;
-                }
-                if (cp == ' ') lastSpace = line.size() - 1;
-            }
-            run.lines.push_back(line);
-        }
+        for (std::string& line : LineBreaker::breakLines(paragraph, maxWidth, width)) run.lines.push_back(std::move(line));
         if (nl == std::string::npos) break;
         start = nl + 1;
     }

@@ -1,9 +1,10 @@
 #pragma once
-// Measures and breaks text for text labels with SDL_ttf, so a label knows its size without
-// any renderer (headless tests included). The default font is WenQuanYi Micro Hei
-// (/usr/share/fonts/truetype/wqy/wqy-microhei.ttc), which covers the Chinese texts. The
-// renderer draws the lines exactly as laid out here. When a font cannot be opened, widths are
-// estimated (half the size per Latin letter, the size per other character) and reported once.
+// Measures text for text labels with SDL_ttf and breaks it into lines with LineBreaker, so a
+// label knows its size without any renderer (headless tests included). The default font is
+// WenQuanYi Micro Hei (/usr/share/fonts/truetype/wqy/wqy-microhei.ttc), which covers the
+// Chinese texts. The renderer draws the lines exactly as laid out here. When a font cannot be
+// opened, widths are estimated (half the size per Latin letter, the size per other character)
+// and reported once.
 
 #include <string>
 

@@ -25,6 +25,7 @@ public:
     void setTextColor(const Color4B& color) { textColor_ = color; }
     const Color4B& getTextColor() const { return textColor_; }
     void setTextAreaSize(const Size& area);                                    // (0, 0): as large as the text
+    const Size& getTextAreaSize() const { return area_; }                      // the area the text is broken in
     void setTextHorizontalAlignment(TextHAlign a) { hAlign_ = a; }
     void setTextVerticalAlignment(TextVAlign a) { vAlign_ = a; }
     TextHAlign getTextHorizontalAlignment() const { return hAlign_; }
