@@ -89,7 +89,8 @@ def popup_picture():
     p.add(sprite("name_back", "UI/ribbon_title.png", (w / 2, h - 8)))
     p.add(text("name_text", "", (w / 2, h - 4), 32, P.WHITE))
     p.add(sprite("chara_back", "UI/frame_chara.png", (w / 2, 590)))
-    p.add(image("frame_dummy", "img/transparent_image.png", (w / 2, 590), size=(300, 300), scale=0.9, visible=False))
+    p.add(image("frame_dummy", "img/transparent_image.png", (w / 2, 590), size=(300, 300), scale=0.9, fit="crop",
+                visible=False))
     p.add(sprite("frame_character", "UI/picture_photo_border.png", (w / 2, 590), visible=False))
     p.add(image("chara_dummy", "img/transparent_image.png", (w / 2, 590)))
     p.add(text("visits_caption", "来访次数", (160, 410), 22))

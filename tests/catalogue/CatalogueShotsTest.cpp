@@ -45,6 +45,24 @@ protected:
     std::string folder = std::string(ZURURIVA_BINARY_DIR) + "/shots/catalogue";
 };
 
+// A wide photo of a round green ball on sand, as the camera's frame takes them.
+const engine::Color4B kBall(40, 200, 60, 255);
+void writeBallPhoto(const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 360, 240, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_LockSurface(s);
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 360; ++x) {
+            const int dx = x - 180, dy = y - 120;
+            const bool ball = dx * dx + dy * dy < 90 * 90;
+            *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4) =
+                ball ? SDL_MapRGBA(s->format, kBall.r, kBall.g, kBall.b, 255) : SDL_MapRGBA(s->format, 240, 180, 120, 255);
+        }
+    SDL_UnlockSurface(s);
+    EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
 } // namespace
 
 TEST_F(CatalogueShots, TheSettingsWithMusicOffAndTheCredits) {
@@ -61,6 +79,7 @@ TEST_F(CatalogueShots, TheBookItsCardsAndTheTreasures) {
     c.own(4002);
     c.own(4005);
     c.bestPhoto(1001, "1767225600.png");
+    writeBallPhoto(c.game.store.dir.file("1767225600.png"));
     c.enter(BlubbyListScene::createScene());
     auto* book = dynamic_cast<BlubbyListScene*>(c.screen());
     ASSERT_NE(book, nullptr);
@@ -69,6 +88,22 @@ TEST_F(CatalogueShots, TheBookItsCardsAndTheTreasures) {
     c.tap(book->findBlubbyPanel(1001));                     // met, with its best photo and its treasure
     c.wait(0.6f);
     EXPECT_GT(shoot("card_met_photo"), 8u);
+    // the wide photo fills the square frame cut, not squeezed: its ball is as wide as high
+    engine::Node* frame = book->findDescendant("frame_dummy");
+    ASSERT_NE(frame, nullptr);
+    const engine::Vec2 centre = frame->convertToWorldSpace(engine::Vec2(150, 150));
+    const int cx = static_cast<int>(centre.x), cy = 1136 - static_cast<int>(centre.y);
+    auto isBall = [&](int x, int y) {
+        const SDL_Color p = testsupport::pixel(surface->surface(), x, y);
+        return std::abs(p.r - kBall.r) + std::abs(p.g - kBall.g) + std::abs(p.b - kBall.b) < 40;
+    };
+    int across = 0, down = 0;
+    for (int d = -300; d <= 300; ++d) {
+        across += isBall(cx + d, cy) ? 1 : 0;
+        down += isBall(cx, cy + d) ? 1 : 0;
+    }
+    EXPECT_GT(across, 100);
+    EXPECT_NEAR(across, down, 3) << "the ball on the card is " << across << " wide and " << down << " high";
     c.tap(Popup::findBelow(book->getChildByTag(BlubbyListScene::kBlubbyCardTag), "Panel", "button_twitter"));
     c.wait(0.6f);
     EXPECT_GT(shoot("card_shared"), 8u);                   // the share dialog over the card

@@ -135,3 +135,27 @@ TEST_F(WidgetLooks, ImageViewShowsAPhotoFromTheWritableFolderStretchedToItsSize)
     expectAt(118, 68, kBlue, "to the view's far corner");
     expectAt(122, 45, kBlack, "and no further");
 }
+
+// A photo in a frame of another shape fills it evenly scaled, cut around its centre: a round
+// ball stays round (the catalogue card's square frame once made it an oval).
+TEST_F(WidgetLooks, ImageViewThatCropsKeepsThePhotosShapeAroundItsCentre) {
+    std::string photo = rendertest::writePicture(dir.file("ball.png"), 200, 100, [](int x, int y) {
+        const int dx = x - 100, dy = y - 50;
+        return dx * dx + dy * dy < 40 * 40 ? kRed : kBlue;
+    });
+    struct Case { float w, h; int ballWide, ballHigh; };   // the ball of radius 40 at the photo's scale in the view
+    for (const Case c : {Case{80, 80, 64, 64}, Case{40, 80, 40, 64}, Case{120, 40, 48, 40}}) {
+        root->removeAllChildren();
+        engine::ImageView* view = place(engine::ImageView::create(photo), 20, 20);
+        view->setContentSize(engine::Size(c.w, c.h));
+        view->setFit(engine::ImageView::Fit::crop);
+        screen.draw(root);
+        const int midX = 20 + static_cast<int>(c.w / 2), midY = 20 + static_cast<int>(c.h / 2);
+        auto red = [](const Color4B& p) { return near(p, kRed, 60); };
+        const std::string what = std::to_string(static_cast<int>(c.w)) + " x " + std::to_string(static_cast<int>(c.h));
+        EXPECT_NEAR(screen.count(0, midY, 200, midY + 1, red), c.ballWide, 2) << what << ": the ball across";
+        EXPECT_NEAR(screen.count(midX, 0, midX + 1, 200, red), c.ballHigh, 2) << what << ": the ball down";
+        EXPECT_EQ(screen.count(0, 0, 200, 200, [](const Color4B& p) { return !near(p, kBlack, 3); }),
+                  static_cast<int>(c.w * c.h)) << what << ": the view is filled, nothing outside it";
+    }
+}

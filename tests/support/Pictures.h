@@ -1,6 +1,6 @@
 #pragma once
 // Writes small PNG pictures for tests (solid colour, given size) with SDL_image, and samples
-// drawn 32-bit pictures coarsely.
+// drawn 32-bit pictures coarsely or one pixel at a time.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -31,6 +31,17 @@ inline std::vector<Uint32> coarseGrid(SDL_Surface* pixels) {
             grid.push_back(*reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4));
     SDL_UnlockSurface(pixels);
     return grid;
+}
+
+// One pixel of a 32-bit picture (x, y from the top left); black outside it.
+inline SDL_Color pixel(SDL_Surface* pixels, int x, int y) {
+    SDL_Color c{0, 0, 0, 255};
+    if (x < 0 || y < 0 || x >= pixels->w || y >= pixels->h) return c;
+    SDL_LockSurface(pixels);
+    const Uint32 v = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4);
+    SDL_UnlockSurface(pixels);
+    SDL_GetRGBA(v, pixels->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
 }
 
 } // namespace testsupport

@@ -1,5 +1,7 @@
 #include "engine/resources/SpriteFrame.h"
 
+#include <algorithm>
+
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawState.h"
 #include "engine/resources/SpriteFrameCache.h"
@@ -34,6 +36,21 @@ SpriteFrame* SpriteFrame::load(const std::string& name, PictureSource source) {
 void SpriteFrame::drawStretched(Canvas& canvas, const Size& contentSize, const DrawState& state) const {
     if (state.opacity == 0) return;
     canvas.drawTexture(texture_.get(), rect_, getPlacementIn(contentSize), state.transform, state.tint(), false, false);
+}
+
+// A trimmed frame is cropped as the rectangle it keeps: the transparent border it lost is no
+// part of a photo.
+Rect SpriteFrame::getCropFor(const Size& contentSize) const {
+    const Size& r = rect_.size;
+    if (r.width <= 0 || r.height <= 0 || contentSize.width <= 0 || contentSize.height <= 0) return rect_;
+    const float scale = std::max(contentSize.width / r.width, contentSize.height / r.height);
+    const float w = std::min(r.width, contentSize.width / scale), h = std::min(r.height, contentSize.height / scale);
+    return Rect(rect_.origin.x + (r.width - w) * 0.5f, rect_.origin.y + (r.height - h) * 0.5f, w, h);
+}
+
+void SpriteFrame::drawCropped(Canvas& canvas, const Size& contentSize, const DrawState& state) const {
+    if (state.opacity == 0) return;
+    canvas.drawTexture(texture_.get(), getCropFor(contentSize), Rect(Vec2(), contentSize), state.transform, state.tint(), false, false);
 }
 
 Rect SpriteFrame::getPlacementIn(const Size& contentSize) const {

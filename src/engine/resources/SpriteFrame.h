@@ -34,6 +34,8 @@ public:
     const Size& getOriginalSize() const { return originalSize_; }  // the content size a sprite of it gets
     Rect getPlacementIn(const Size& contentSize) const;          // where the trimmed rectangle lands in a node of that size
     void drawStretched(Canvas& canvas, const Size& contentSize, const DrawState& state) const;  // fills a node of that size
+    Rect getCropFor(const Size& contentSize) const;              // the centre part of the rectangle in that size's shape
+    void drawCropped(Canvas& canvas, const Size& contentSize, const DrawState& state) const;    // fills it with that part, evenly scaled
 
 private:
     SpriteFrame() = default;

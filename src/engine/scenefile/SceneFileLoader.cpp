@@ -170,6 +170,9 @@ private:
             ImageView* v = ImageView::create();
             std::string pic = text(o, "picture", place, "");
             if (!pic.empty()) v->loadTexture(pic, src);
+            std::string fit = text(o, "fit", place, "stretch");
+            if (fit == "crop") v->setFit(ImageView::Fit::crop);
+            else if (fit != "stretch") throw BuildError{place + ".fit", "must be \"stretch\" or \"crop\""};
             return RefPtr<Node>(v);
         }
         if (type == "Button") {
@@ -293,7 +296,7 @@ private:
             "children", "touchEnabled", "swallow", "enabled", "bright", "picture", "source", "flipX", "flipY", "normal",
             "pressed", "disabled", "title", "titleSize", "titleColor", "background", "cross", "backgroundDisabled",
             "crossDisabled", "selected", "text", "font", "fontSize", "textColor", "textOpacity", "align", "vAlign", "area",
-            "percent", "direction", "backgroundColor", "backgroundOpacity", "clipping", "file"};
+            "percent", "direction", "backgroundColor", "backgroundOpacity", "clipping", "file", "fit"};
         for (const auto& kv : o) {
             if (!kv.first.empty() && kv.first[0] == '_') continue;  // notes for people
             if (!known.count(kv.first)) throw BuildError{place + "." + kv.first, "unknown property"};

@@ -24,7 +24,9 @@ void ImageView::setContentSize(const Size& size) {
 }
 
 void ImageView::draw(Canvas& canvas, const DrawState& state) {
-    if (picture_) picture_->drawStretched(canvas, getContentSize(), state);
+    if (!picture_) return;
+    if (fit_ == Fit::crop) picture_->drawCropped(canvas, getContentSize(), state);
+    else picture_->drawStretched(canvas, getContentSize(), state);
 }
 
 } // namespace engine
