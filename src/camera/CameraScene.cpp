@@ -268,7 +268,7 @@ void CameraScene::tapBlubby(Node* sender, TouchEventType type) {
     focusedBlubbyTag = sender->getTag();
     cameraFrame->setVisible(true);
     hiddenFocus();
-    placeFrame(target->getPosition());
+    placeFrame(keepFrameInWindow(target->getPosition()));
     if (maskClip) maskClip->setVisible(true);
 }
 
@@ -298,6 +298,37 @@ Vec2 CameraScene::clampFramePosition(Vec2 p) const {
     if (p.y < h / 2) p.y = h / 2;
     else if (p.y > win.height / backgroundScale - h / 2) p.y = win.height / backgroundScale - h / 2;
     return p;
+}
+
+// A creature at the window's edge would put half the frame and its × outside: the frame moves in
+// by just the part that sticks out (the frame is wider than the creature, so it still holds it).
+Vec2 CameraScene::keepFrameInWindow(Vec2 p) {
+    Node* parent = cameraFrame ? cameraFrame->getParent() : nullptr;
+    if (!parent) return p;
+    placeFrame(p);
+    float left = 0, right = 0, bottom = 0, top = 0;
+    bool any = false;
+    for (Node* part : {frameOne(), cameraFrame->getChildByName("Button_change"), cameraFrame->getChildByName("Button_cancel")}) {
+        if (!part) continue;
+        const Size size = part->getContentSize();
+        const Vec2 a = part->convertToWorldSpace(Vec2()), b = part->convertToWorldSpace(Vec2(size.width, size.height));
+        left = any ? std::min(left, std::min(a.x, b.x)) : std::min(a.x, b.x);
+        right = any ? std::max(right, std::max(a.x, b.x)) : std::max(a.x, b.x);
+        bottom = any ? std::min(bottom, std::min(a.y, b.y)) : std::min(a.y, b.y);
+        top = any ? std::max(top, std::max(a.y, b.y)) : std::max(a.y, b.y);
+        any = true;
+    }
+    if (!any) return p;
+    const Size win = engine::SceneRunner::shared().getWinSize();
+    Vec2 shift;   // in window units
+    if (left < 0) shift.x = -left;
+    else if (right > win.width) shift.x = win.width - right;
+    if (bottom < 0) shift.y = -bottom;
+    else if (top > win.height) shift.y = win.height - top;
+    // window units to the terrace's own
+    const Vec2 origin = parent->convertToWorldSpace(Vec2()), unit = parent->convertToWorldSpace(Vec2(1, 1)) - origin;
+    if (unit.x == 0 || unit.y == 0) return p;
+    return Vec2(p.x + shift.x / unit.x, p.y + shift.y / unit.y);
 }
 
 void CameraScene::tapFrame(Node* sender, TouchEventType type) {

@@ -130,6 +130,7 @@ protected:
 
     Node* frameOne() const;                      // "frame_1" of the frame
     engine::Vec2 clampFramePosition(engine::Vec2 p) const;  // inside the window
+    engine::Vec2 keepFrameInWindow(engine::Vec2 p);  // moved just enough that the frame and its handles are seen whole
     void placeFrame(const engine::Vec2& p);      // the frame and the mask there
     void restoreAfterFailure();                  // a capture or render failed: the screen as before the shot
     void showResultLater(CaptureKind kind);      // after 0.1 s: shown, opening frames, the view locked

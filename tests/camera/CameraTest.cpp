@@ -174,6 +174,34 @@ TEST_F(Camera, ATargetTapPutsTheFrameAndTheMaskOnTheCreature) {
     for (Node* other : targets()) EXPECT_TRUE(other->isVisible());
 }
 
+// A creature at the window's edge: the frame moves in just far enough that it and its handles are
+// seen whole, and it still holds the creature.
+TEST_F(Camera, AFrameOnACreatureAtTheWindowsEdgeComesInWithItsHandlesAndStillHoldsIt) {
+    struct Case { const char* edge; float creatureAt; };
+    for (const Case& k : {Case{"left", 30}, Case{"right", 610}}) {   // half the creature out of the window
+        c.setLevel(4);
+        DataManager::getInstance()->terraceOffset = {};
+        placeVisitors();
+        enter();
+        Node* t = targetOf(1008);
+        ASSERT_NE(t, nullptr);
+        // the creature's target where the window shows it at the edge (the scroll view stops short of that)
+        const Vec2 seen = t->getParent()->convertToWorldSpace(t->getPosition());
+        t->setPosition(t->getParent()->convertToNodeSpace(Vec2(k.creatureAt, seen.y)));
+        const Vec2 creature = t->getParent()->convertToWorldSpace(t->getPosition());
+        ASSERT_NEAR(creature.x, k.creatureAt, 1) << k.edge;
+        camera->tapBlubby(t->getChildren().back(), engine::TouchEventType::ended);
+
+        engine::Rect whole = windowOf(frameOne());
+        for (const char* handle : {"Button_change", "Button_cancel"}) whole = whole.unionWith(windowOf(camera->cameraFrame->getChildByName(handle)));
+        EXPECT_GE(whole.minX(), -0.5f) << k.edge;
+        EXPECT_LE(whole.maxX(), 640.5f) << k.edge;
+        EXPECT_NEAR(k.edge[0] == 'l' ? whole.minX() : whole.maxX(), k.edge[0] == 'l' ? 0 : 640, 0.5f) << k.edge << ": moved no further than needed";
+        EXPECT_TRUE(windowOf(frameOne()).containsPoint(creature)) << k.edge << ": the shot still holds the creature";
+        EXPECT_EQ(camera->maskClip->getPosition(), camera->cameraFrame->getPosition()) << k.edge;
+    }
+}
+
 TEST_F(Camera, TheFrameStopsAtTheWindowsLeftAndTopEdges) {
     struct Case { int level; float scroll; };
     for (const Case& k : {Case{0, 0}, Case{4, -300}}) {
