@@ -56,13 +56,20 @@ def toy_layer_size(toy_id, margin=24):
 
 
 def toy_thumbnail(toy_id, path):
-    """The shop picture: the whole toy on a soft round spot."""
-    surface, _ = _toy_surface(toy_id, ("back", "front"))
-    img = to_image(surface)
+    """The shop picture: the whole toy, drawn again at the scale that fits what it draws (its
+    shadow included) in the box, with that drawn part in the box's middle, whatever room the
+    toy's terrace layer leaves around it (a small ball sits low and to one side of its layer)."""
+    surface, (cx, by) = _toy_surface(toy_id, ("back", "front"))
+    x0, y0, x1, y1 = to_image(surface).getchannel("A").getbbox()
     box = 300 if (2000 + toy_id) in BIG_IMAGE_TOYS else 180
-    img.thumbnail((box, box), Image.LANCZOS)
-    out = Image.new("RGBA", (box, box), (0, 0, 0, 0))
-    out.paste(img, ((box - img.width) // 2, (box - img.height) // 2), img)
+    fit = box * 0.86
+    scale = min(fit / (x1 - x0), fit / (y1 - y0), 2.5)   # small toys grow, but stay small beside big ones
+    out, ctx = canvas(box, box)
+    ctx.translate(box / 2, box / 2)
+    ctx.scale(scale, scale)
+    ctx.translate(-(x0 + x1) / 2, -(y0 + y1) / 2)
+    for part in ("back", "front"):
+        toy_art.draw(ctx, toy_id, cx, by, part)
     save_png(out, path)
 
 

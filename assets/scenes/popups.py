@@ -196,11 +196,15 @@ def share_alert():
     # With the dialog scaled by 640 / 960, the panel placed at (320, 568) of the dialog lands at
     # the centre of the 640 x 1136 window when the dialog itself sits here.
     s.root.props["position"] = [106.67, 189.33]
+    # The window dimmed behind the dialog (the root's 960 x 1704 drawn from the window's corner),
+    # so that the popup it opens over, and that popup's own ribbon, fall back behind it.
+    s.root.add(layout("alert_dim", (-160, -284), (960, 1704), colour=P.UI_DIM, opacity=153))
     w, h = PANELS["panel_share"]
     panel = s.root.add(node("alert_panel", (480, 852), (w, h), anchor=(0.5, 0.5)))
     panel.add(sprite("alert_back", "UI/panel_share.png", (w / 2, h / 2)))
-    panel.add(sprite("alert_title_back", "UI/ribbon_title.png", (w / 2, h - 10), scale=1.3))
-    panel.add(text("alert_title", "Twitter", (w / 2, h - 6), 44, P.WHITE))
+    # the service's ribbon inside the panel's top, clear of the ribbon of the popup below
+    panel.add(sprite("alert_title_back", "UI/ribbon_title.png", (w / 2, h - 84), scale=1.3))
+    panel.add(text("alert_title", "Twitter", (w / 2, h - 80), 44, P.WHITE))
     panel.add(sprite("alert_photo_frame", "UI/photo_frame.png", (w / 2, 560), scale=(1.15, 1.2)))
     panel.add(image("alert_screenshot", "img/transparent_image.png", (w / 2, 560), scale=0.42))
     panel.add(sprite("alert_text_back", "UI/text_field.png", (w / 2, 250)))

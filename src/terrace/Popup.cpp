@@ -194,17 +194,21 @@ Node* Popup::createTextPopup(bool tv, const std::string& text, void (*cancel)(No
     return layer;
 }
 
-// A thanks popup has one way out: the cancel button goes and OK moves to the middle.
+// A thanks popup has one way out.
 Node* Popup::createThanksPopup(const std::string& text, void (*ok)(Node*, TouchEventType)) {
     Node* layer = createTextPopup(false, text, closeCommonPopup);
+    leaveOnlyOk(layer);
+    bindButton(findBelow(layer, "Panel", "button_ok"), ok);
+    return layer;
+}
+
+// The cancel button goes and OK moves to the middle of the panel (the two stand either side of it).
+void Popup::leaveOnlyOk(Node* layer) {
     Node* cancel = findBelow(layer, "Panel", "button_cancell");
     Node* okButton = findBelow(layer, "Panel", "button_ok");
-    if (cancel && okButton) {
-        cancel->setVisible(false);
-        okButton->setPositionX((cancel->getPositionX() + okButton->getPositionX()) * 0.5f);
-    }
-    bindButton(okButton, ok);
-    return layer;
+    if (!cancel || !okButton) return;
+    if (cancel->isVisible()) okButton->setPositionX((cancel->getPositionX() + okButton->getPositionX()) * 0.5f);
+    cancel->setVisible(false);
 }
 
 Node* Popup::createPopupForFeed3() {

@@ -97,6 +97,7 @@ public:
     static Node* findBelow(Node* layer, const char* parent, const char* name);  // name below "popup"/parent (parent null: below "popup")
     static void bindButton(Node* button, void (*handler)(Node*, TouchEventType));  // replaces the button's handler
     static void playClosingFrames(Node* sender, const char* file);  // frames 30 to 45 on the parent, then its parent's parent hidden
+    static void leaveOnlyOk(Node* layer);                   // a popup with one way out: cancel hidden, OK in the middle
 
 private:
     Node* createTextPopup(bool tv, const std::string& text, void (*cancel)(Node*, TouchEventType));

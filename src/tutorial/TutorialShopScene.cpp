@@ -178,7 +178,7 @@ void TutorialShopScene::buyItem(Node*, TouchEventType type) {
     Node* layer = popupLayer(kToPutItemTag);
     Node* panel = popupPanel(kToPutItemTag);
     if (!layer || !panel) return;
-    if (Node* cancel = panel->getChildByName("button_cancell")) cancel->setVisible(false);
+    Popup::leaveOnlyOk(layer);   // the player can only go on
     if (tutorialArrow) tutorialArrow->setVisible(false);
     layer->setVisible(true);
     BaseScene::playCsbAnimation("popup_common.csb", Popup::popupNodeOf(layer), 0, 15, false,

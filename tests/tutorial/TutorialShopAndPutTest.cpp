@@ -84,6 +84,11 @@ TEST_F(TutorialShopAndPut, TheFirstToyIsBoughtWithACancelOnTheWayThenPlacedOnPla
     EXPECT_EQ(normalShown(), std::to_string(600 - price));
     ASSERT_TRUE(shown(ShopScene::kToPutItemTag));
     EXPECT_FALSE(Popup::findBelow(shop()->getChildByTag(ShopScene::kToPutItemTag), "Panel", "button_cancell")->isVisible());
+    {   // the one way on stands in the middle of its popup
+        engine::Node* panel = Popup::findBelow(shop()->getChildByTag(ShopScene::kToPutItemTag), nullptr, "Panel");
+        engine::Node* ok = Popup::findBelow(shop()->getChildByTag(ShopScene::kToPutItemTag), "Panel", "button_ok");
+        EXPECT_FLOAT_EQ(ok->getPositionX(), panel->getContentSize().width / 2);
+    }
     EXPECT_EQ(DataManager::getInstance()->selectedToyId, 2001);
 
     tapPopup(ShopScene::kToPutItemTag, "button_ok");
