@@ -349,7 +349,8 @@ def banner_back(w, h):
 
 
 def balloon(part, size=110):
-    """The shell balloon's two parts: 0 the balloon with its string, 1 the shell riding it."""
+    """The gift balloon's two parts: 0 the balloon with its string, 1 the present riding it (a
+    wrapped box, whatever the waiting gifts are: normal shells, gold ones, or both)."""
     surface, ctx = canvas(size, int(size * 1.3))
     cx = size / 2
     if part == 0:
@@ -366,7 +367,17 @@ def balloon(part, size=110):
         set_colour(ctx, P.SKY_BLUE, 0.5)
         ctx.fill()
     else:
-        shell(ctx, cx, size * 0.5, size * 0.26, P.SHELL_GOLD, P.SHELL_GOLD_LINE)
+        box, top = size * 0.46, size * 0.5
+        rounded_rect(ctx, cx - box / 2, top - box * 0.3, box, box * 0.78, 5)        # the box
+        fill_stroke(ctx, P.CORAL, P.INK, 3)
+        rounded_rect(ctx, cx - box * 0.58, top - box * 0.46, box * 1.16, box * 0.26, 4)   # its lid
+        fill_stroke(ctx, P.CORAL, P.INK, 3)
+        rounded_rect(ctx, cx - box * 0.1, top - box * 0.46, box * 0.2, box * 0.94, 2)    # the ribbon
+        fill_stroke(ctx, P.SUNNY, P.INK, 2)
+        for side in (-1, 1):                                                              # and its bow
+            polygon(ctx, [(cx, top - box * 0.46), (cx + side * box * 0.36, top - box * 0.72),
+                          (cx + side * box * 0.3, top - box * 0.42)])
+            fill_stroke(ctx, P.SUNNY, P.INK, 2)
         star(ctx, cx + size * 0.28, size * 0.22, size * 0.07, size * 0.03, 4)
         fill_stroke(ctx, P.SUNNY, P.INK, 1.5)
         star(ctx, cx - size * 0.3, size * 0.7, size * 0.05, size * 0.02, 4)
@@ -413,8 +424,9 @@ def mov_count(size=54):
     return surface
 
 
-def speech(w, h, label=None, colour=P.WHITE):
-    """A rounded speech bubble with its tail pointing down."""
+def speech(w, h, label=None, colour=P.WHITE, unit=None):
+    """A rounded speech bubble with its tail pointing down; a unit is drawn right of the middle,
+    for a number label placed just left of it (the TV's countdown: "60" then "分钟")."""
     surface, ctx = canvas(w, h)
     rounded_rect(ctx, 4, 4, w - 8, h - 26, 24)
     fill_stroke(ctx, colour, P.INK, 3.5)
@@ -424,6 +436,8 @@ def speech(w, h, label=None, colour=P.WHITE):
     fill_stroke(ctx, colour, None)
     if label:
         text(ctx, label, w / 2, (h - 22) / 2 + 10, 26, P.RED)
+    if unit:
+        text(ctx, unit, w / 2 + 8, (h - 22) / 2 + 9, 22, P.RED, align="left")
     return surface
 
 
@@ -771,7 +785,7 @@ PICTURES.update({
     "mov_play.png": lambda: mov_play(),
     "mov_count.png": lambda: mov_count(),
     "mov_pop.png": lambda: speech(150, 64, "免费贝壳!"),
-    "mov_pop_count.png": lambda: speech(150, 64),
+    "mov_pop_count.png": lambda: speech(150, 64, unit="分钟"),
     "speech_big.png": lambda: speech(520, 220),
     "arrow.png": lambda: arrow(),
     "check_off.png": lambda: checkbox(False),

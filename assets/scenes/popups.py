@@ -167,6 +167,8 @@ def popup_shellget(env):
     s, p, w, h = popup("popup_shellget.csb", "panel_shellget", "小伙伴的礼物", close=(30, 50))
     p.add(sprite("scroll_frame", "UI/scroll_back.png", (w / 2, 480), scale=(1.0, 1.08)))
     p.add(scroll("scroll_back", (20, 140), (560, 680)))
+    # shown instead of the list when no gift is waiting
+    p.add(text("empty_text", "还没有礼物哦", (w / 2, 480), 28, visible=False))
     p.add(button("all_get", "btn_all_get", (w / 2, 80)))
     p.add(button("button_close", "btn_close", (w - 30, h - 30)))
     return s

@@ -32,7 +32,7 @@ def main_header_csb():
     balloon = r.add(button("button_balloon", "balloon_hit", (578, -92)))
     balloon.add(sprite("button_shell_balloon_001_0_1", "UI/balloon_0.png", (55, 71)))
     balloon.add(sprite("button_shell_balloon_001_1_2", "UI/balloon_1.png", (55, 96)))
-    # frame 0: the balloon at rest; 5 to 35: it bobs and the gold shell glints (looped)
+    # frame 0: the balloon at rest; 5 to 35: it bobs and the present on it sways (looped)
     t = s.timeline
     b0, b1 = "button_balloon/button_shell_balloon_001_0_1", "button_balloon/button_shell_balloon_001_1_2"
     t.keys(b0, "position", [(0, (55, 71)), (5, (55, 71)), (20, (55, 81)), (35, (55, 71))])
@@ -51,7 +51,9 @@ def tv_icon_csb():
     pop = r.add(node("mov_pop", (65, 122), (150, 64), anchor=(0.5, 0.5)))
     pop.add(sprite("mov_pop_1", "UI/mov_pop_count.png", (75, 32)))
     pop.add(sprite("mov_pop_0", "UI/mov_pop.png", (75, 32)))
-    pop.add(label("BitmapFontLabel_3", "60", (75, 42), font="number_small", colour=P.RED, visible=False))
+    # the minutes left, right-aligned against the unit "分钟" that the countdown bubble carries
+    pop.add(label("BitmapFontLabel_3", "60", (80, 42), font="number_small", colour=P.RED, anchor=(1, 0.5),
+                  visible=False))
     t = s.timeline
     t.keys("tv", "rotation", [(0, 0), (15, -5), (45, 5), (60, 0)])
     t.keys("mov_pop", "scale", [(0, 1.0), (30, 1.08), (60, 1.0)])

@@ -67,9 +67,12 @@ void ShellGetPopup::addPresentFrame() {
     }
     scrollList->jumpToTop();
 
-    // "all_get" is drawn above the list.
+    // An empty list says so in one line.
     Node* popup = getChildByName("popup");
     Node* panel = popup ? popup->findDescendant("Panel") : nullptr;
+    if (panel) WidgetUtils::setVisible(panel->getChildByName("empty_text"), n == 0);
+
+    // "all_get" is drawn above the list.
     Node* allGet = panel ? panel->findDescendant("all_get") : nullptr;
     if (!allGet) return;
     WidgetUtils::bind(allGet, [this](Node* sender, TouchEventType type) { tapGetAllShellButton(sender, type); });

@@ -39,6 +39,7 @@ TEST_F(ShellCollection, RowsHoldTwoGiftsAndTheListIsAtLeast900High) {
         EXPECT_EQ(rows().size(), c.rows) << c.gifts << " gifts";
         EXPECT_FLOAT_EQ(list()->innerHeight, c.height) << c.gifts << " gifts";
         EXPECT_FLOAT_EQ(list()->scrollList->getInnerContainerSize().height, c.height);
+        EXPECT_EQ(Popup::findBelow(list(), "Panel", "empty_text")->isVisible(), c.gifts == 0) << c.gifts << " gifts: the line saying none wait";
         if (c.gifts % 2 == 1) {
             Node* last = list()->scrollList->getChildByTag(static_cast<int>(c.rows) - 1);
             EXPECT_TRUE(last->getChildByName("contents_0")->isVisible());
@@ -112,6 +113,7 @@ TEST_F(ShellCollection, TakingAllEmptiesTheLedgerAndHidesTheBalloon) {
     EXPECT_TRUE(t.store.query("select id from userShell").empty());
     EXPECT_FALSE(header()->findDescendant("button_balloon")->isVisible());
     EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(Popup::findBelow(list(), "Panel", "empty_text")->isVisible()) << "the emptied list says so";
 }
 
 TEST_F(ShellCollection, ClosingWithNoneLeftHidesTheBalloonAndShowsTheInterstitial) {

@@ -282,7 +282,7 @@ private:
                                  timeline(60, "mov_play") + "}");
         write("popup_shellget.csb",
               popupFile(R"({"type":"ScrollList","name":"scroll_back","size":[560,500],"position":[0,120]},)" + button("all_get", 280, 60) + "," +
-                        button("button_close", 520, 660, 60, 60)));
+                        button("button_close", 520, 660, 60, 60) + "," + text("empty_text", 280, 370)));
         const std::string half = label("number", 200, 40) + "," + text("name_text", 100, 150) + "," + sprite("chara", 60, 100) + "," +
                                  sprite("toy", 140, 100) + "," + sprite("shell_normal", 200, 100) + "," + sprite("shell_gold", 200, 100) + "," +
                                  button("button_get", 220, 160, 50, 40);
