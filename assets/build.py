@@ -169,10 +169,11 @@ def jobs_for(res, master_path):
     for name, size in sorted(fonts.FONTS.items()):
         jobs.append(Job("font_" + name, ART + src("fonts.py"), run_font, (res, name, size),
                         ["font/%s.fnt" % name, "font/%s.png" % name]))
+    sound_sources = src("sounds.py", "loudness.py") + [sounds.LEVELS_PATH]
     for name in sorted(sounds.EFFECTS):
-        jobs.append(Job("se_" + name, src("sounds.py"), run_effect, (res, name), ["sound/se/%s.mp3" % name]))
+        jobs.append(Job("se_" + name, sound_sources, run_effect, (res, name), ["sound/se/%s.mp3" % name]))
     notes = os.path.join(HERE, "sounds", "bgm_main_01_bpmdown.notes")
-    jobs.append(Job("bgm", src("sounds.py") + [notes], run_music, (res, notes),
+    jobs.append(Job("bgm", sound_sources + [notes], run_music, (res, notes),
                     ["sound/bgm/bgm_main_01_bpmdown.mp3"]))
 
     if master_path and os.path.exists(master_path):

@@ -1,16 +1,21 @@
 """Sound effects synthesized with sox, the terrace music rendered from the note list in
-assets/sounds/bgm_main_01_bpmdown.notes; everything encoded to MP3 with lame.
+assets/sounds/bgm_main_01_bpmdown.notes; each normalised to its kind's loudness
+(assets/sounds/levels.json), then encoded to MP3 with lame.
 
 Each effect is one sox command line (the arguments after the output file); read them as a
-recipe: `synth` makes the tones, `fade` shapes them, `gain` sets the level.
+recipe: `synth` makes the tones, `fade` shapes them, `gain` the balance of its pieces. The level
+the player hears is set afterwards by the normalising step, not by the recipe.
 """
 
 import array
+import json
 import math
 import os
 import subprocess
 import tempfile
 import wave
+
+from . import loudness
 
 RATE = 44100
 
@@ -24,7 +29,7 @@ EFFECTS = {
     "se_04_call2_a": "synth 0.12 sine 900-1500 : synth 0.16 sine 1100-1800 fade q 0.005 0.16 0.06 gain -5",
     "se_05_call2_b": "synth 0.14 triangle 600-900 : synth 0.18 triangle 700-1100 fade q 0.005 0.18 0.07 gain -5",
     # stroking: a soft brushing breath
-    "se_06_stroke": "synth 0.3 pinknoise band 1800 1200 fade q 0.05 0.3 0.15 gain -4",
+    "se_06_stroke": "synth 0.34 pinknoise band 1800 1200 fade q 0.05 0.34 0.12 gain -4",
     # a gift: a rising sparkle of bells
     "se_07_gift": "synth 0.12 pluck C6 : synth 0.12 pluck E6 : synth 0.12 pluck G6 : synth 0.5 pluck C7 "
                   "fade q 0 0.5 0.3 reverb 30 gain -3",
@@ -49,15 +54,62 @@ EFFECTS = {
 }
 
 
+LEVELS_PATH = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "sounds", "levels.json")
+with open(LEVELS_PATH, encoding="utf-8") as _f:
+    LEVELS = json.load(_f)
+
+
 def _run(cmd):
     subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
 
 def _encode(wav_path, mp3_path, kbps=96):
+    """lame writes its tag with the encoder's delay and padding (the default), which the game's
+    decoder (libmpg123, gapless) reads to trim them: the decoded sound has exactly the source's
+    samples, so the music's loop point is where the source's is."""
     os.makedirs(os.path.dirname(mp3_path), exist_ok=True)
     tmp = mp3_path + ".tmp"
     _run(["lame", "--quiet", "-b", str(kbps), "--noreplaygain", wav_path, tmp])
     os.replace(tmp, mp3_path)
+
+
+def level_of(name):
+    """(kind's measure, loudness target at its volume, peak limit at its peak volume, volume,
+    peak volume) of a sound named as in levels.json ("se/se_01_tap")."""
+    sound = LEVELS["sounds"][name]
+    kind = LEVELS["kinds"][sound["kind"]]
+    peak_volume = sound["volume"] if kind["peak_at"] == "own volume" else 1.0
+    return kind["measure"], kind["loudness"], kind["peak"], sound["volume"], peak_volume
+
+
+def _db(v):
+    return 20 * math.log10(v)
+
+
+def normalise_and_encode(name, wav_path, mp3_path, kbps):
+    """Brings the source to its kind's loudness (at its volume in the game) with one gain, encodes
+    it, measures what the decoder gives back and corrects the gain for what the encoding changed
+    (twice at most). Fails when the target cannot be met under the peak limit: the recipe then needs a
+    softer attack or a longer body, not a limiter."""
+    measure, target, limit, volume, peak_volume = level_of(name)
+    kind = "music" if measure == "integrated" else "effect"
+    level, _ = loudness.measure_wav(wav_path, kind)
+    gain = target - (level + _db(volume))
+    with tempfile.TemporaryDirectory() as tmp:
+        for _ in range(3):
+            normal = os.path.join(tmp, "normal.wav")
+            _run(["sox", "-D", wav_path, normal, "gain", "%.3f" % gain])
+            _encode(normal, mp3_path, kbps)
+            decoded = os.path.join(tmp, "decoded.wav")
+            _run(["lame", "--quiet", "--decode", mp3_path, decoded])
+            level, peak = loudness.measure_wav(decoded, kind)
+            off = target - (level + _db(volume))
+            if abs(off) < 0.2:
+                break
+            gain += off
+        if peak + _db(peak_volume) > limit:
+            raise RuntimeError("%s: %.1f LUFS needs a true peak of %.1f dBTP, over its limit of %.1f"
+                               % (name, target, peak + _db(peak_volume), limit))
 
 
 def build_effect(name, mp3_path):
@@ -69,7 +121,8 @@ def build_effect(name, mp3_path):
         parts = []
         for i, piece in enumerate(pieces):
             part = os.path.join(tmp, "p%d.wav" % i)
-            _run(["sox", "-n", "-r", str(RATE), "-c", "1", "-b", "16", part] + piece.split())
+            # -R: the same noise on every build, so a sound's peaks do not change from build to build
+            _run(["sox", "-R", "-n", "-r", str(RATE), "-c", "1", "-b", "16", part] + piece.split())
             parts.append(part)
         if len(parts) == 1:
             os.replace(parts[0], wav)
@@ -78,7 +131,7 @@ def build_effect(name, mp3_path):
         # every effect ends in a few milliseconds of silence, so it never stops on a click
         padded = os.path.join(tmp, name + "_pad.wav")
         _run(["sox", wav, padded, "fade", "q", "0", "-0", "0.01", "pad", "0", "0.02"])
-        _encode(padded, mp3_path, kbps=96)
+        normalise_and_encode("se/" + name, padded, mp3_path, kbps=96)
 
 
 # --- the music --------------------------------------------------------------------------
@@ -157,13 +210,13 @@ VOICES = {
     "pad": (0.25, 0.6, [(1, 0.6), (2, 0.2), (3, 0.06)]),
 }
 
-MUSIC_RATE = 32000
+MUSIC_RATE = 44100   # the game's mixer rate: the music plays without being resampled
 
 
 def render_music(notes_path, wav_path):
     """Renders the note list into a loop: the piece's last notes ring on into its first
-    beats (the buffer wraps), so the loop point is seamless, and both ends are faded over a
-    few milliseconds so that a decoder's join can never click."""
+    beats (the buffer wraps), so its last sample leads into its first as any two neighbours do.
+    No fade at the ends: a fade would be a dip at every turn of the loop."""
     tempo, bars, beats, notes = read_notes(notes_path)
     seconds_per_beat = 60.0 / tempo
     total = int(round(bars * beats * seconds_per_beat * MUSIC_RATE))
@@ -191,15 +244,9 @@ def render_music(notes_path, wav_path):
             buf[(start + i) % total] += volume * env * s
     peak = max(1e-6, max(abs(v) for v in buf))
     scale = 0.82 / peak
-    edge = int(0.006 * MUSIC_RATE)
     out = array.array("h", bytes(2 * total))
     for i in range(total):
-        g = scale
-        if i < edge:
-            g *= i / edge
-        elif i >= total - edge:
-            g *= (total - 1 - i) / edge
-        out[i] = int(max(-32767, min(32767, buf[i] * g * 32767)))
+        out[i] = int(max(-32767, min(32767, buf[i] * scale * 32767)))
     with wave.open(wav_path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
@@ -212,4 +259,4 @@ def build_music(notes_path, mp3_path):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "bgm.wav")
         render_music(notes_path, wav)
-        _encode(wav, mp3_path, kbps=80)
+        normalise_and_encode("bgm/bgm_main_01_bpmdown", wav, mp3_path, kbps=80)

@@ -23,6 +23,12 @@ const Effect kEffects[] = {
 
 engine::AudioPlayer& audio() { return engine::AudioPlayer::shared(); }
 
+const Effect* effectOf(SoundManager::soundType type) {
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= static_cast<int>(sizeof kEffects / sizeof kEffects[0]) || !kEffects[index].name) return nullptr;
+    return &kEffects[index];
+}
+
 } // namespace
 
 SoundManager* SoundManager::getInstance() {
@@ -38,12 +44,16 @@ std::string SoundManager::file(const char* pathWithoutExtension) {
     return found.empty() ? name : found;
 }
 
+const char* SoundManager::effectName(soundType type) { return effectOf(type) ? effectOf(type)->name : nullptr; }
+
+float SoundManager::effectVolume(soundType type) { return effectOf(type) ? effectOf(type)->volume : 0.0f; }
+
 void SoundManager::playSE(soundType type) {
     if (UserSettingDAO::getInstance()->getSEMode() == 0) return;
-    const int index = static_cast<int>(type);
-    if (index < 0 || index >= static_cast<int>(sizeof kEffects / sizeof kEffects[0]) || !kEffects[index].name) return;
-    playEffect(("res/sound/se/" + std::string(kEffects[index].name)).c_str());
-    setEffectVolume(kEffects[index].volume);
+    const Effect* effect = effectOf(type);
+    if (!effect) return;
+    playEffect(("res/sound/se/" + std::string(effect->name)).c_str());
+    setEffectVolume(effect->volume);
 }
 
 int SoundManager::playEffect(const char* pathWithoutExtension, bool loop) {

@@ -50,6 +50,10 @@ public:
     void setBackgroundMusicVolume(float volume);
     void preloadBackgroundMusic(const char* pathWithoutExtension);
 
+    // The table itself: the file name ("se_01_tap") and volume of a type; null and 0 for 7 or unknown.
+    static const char* effectName(soundType type);
+    static float effectVolume(soundType type);
+
     static constexpr const char* kBgmPath = "res/sound/bgm/bgm_main_01_bpmdown";
     static constexpr float kBgmVolume = 0.7f;
 

@@ -65,9 +65,10 @@ TEST_F(ShippedAssets, EveryShippedSceneFileBuildsAndItsTracksFindTheirNodes) {
     EXPECT_GT(names.size(), 60u);
 }
 
-// Decoded to the mixer's format (16-bit, 44.1 kHz, stereo): at least a minute long, and the
-// loop point (the first and the last milliseconds) is quiet, so the join never clicks.
-TEST_F(ShippedAssets, TheMusicLastsAMinuteAndLoopsWithoutAClick) {
+// Decoded to the mixer's format (16-bit, 44.1 kHz, stereo): at least a minute long and loud enough
+// to hear. Its loop point is MusicLoopTest's: the piece runs on through it, with no fade to a
+// quiet edge (a fade would dip at every turn of the loop).
+TEST_F(ShippedAssets, TheMusicLastsAMinuteAndCanBeHeard) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
     std::string path = engine::FileUtils::shared().fullPathForFilename("res/sound/bgm/bgm_main_01_bpmdown.mp3");
@@ -81,9 +82,6 @@ TEST_F(ShippedAssets, TheMusicLastsAMinuteAndLoopsWithoutAClick) {
         for (size_t i = from; i < to && i < count; ++i) m = std::max(m, std::abs(static_cast<int>(samples[i])));
         return m;
     };
-    const size_t edge = 2 * 44;   // one millisecond of both channels
-    EXPECT_LT(loudest(0, edge), 32767 / 50) << "the music starts on a loud sample";
-    EXPECT_LT(loudest(count - edge, count), 32767 / 50) << "the music ends on a loud sample";
     EXPECT_GT(loudest(count / 4, count / 2), 32767 / 8) << "the music is too quiet to hear";
     Mix_FreeChunk(music);
     Mix_CloseAudio();
