@@ -1,8 +1,8 @@
 // zururiva-master: serves the master-data documents on the loopback address, or checks them.
 //
 //   zururiva-master --root DIR [--port N] [--cert FILE --key FILE]
-//       serves DIR (json/game-master.json, static/setting-master.json); port 0 or none picks a
-//       free port. The first line on standard output names the address. SIGTERM or SIGINT stops it.
+//       serves the folders json/ and static/ of DIR (json/game-master.json,
+//       static/setting-master.json); port 0 or none picks a free port. The first line on standard output names the address. SIGTERM or SIGINT stops it.
 //   zururiva-master --check FILE...
 //       checks each document; problems go to standard output; exit status 1 when any has errors.
 
@@ -17,6 +17,7 @@
 #include <pthread.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -59,6 +60,13 @@ int serve(const DocumentServer::Options& options) {
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    // A burst holds a descriptor per waiting connection: as many as this process may have.
+    rlimit files {};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     DocumentServer server(options);
     const int port = server.bind();
