@@ -46,7 +46,7 @@ bool prepareBook() {
 }
 
 bool bookReady() {
-    static const bool ready = prepareBook();   // once per process: the store's singletons stay
+    static const bool ready = prepareBook();   // once: this file's benchmarks run one after another on its folder
     return ready;
 }
 

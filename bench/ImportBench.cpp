@@ -13,6 +13,7 @@
 #include "base/Settings.h"
 #include "data/ApiAccessor.h"
 #include "data/Database.h"
+#include "simulation/DataFolder.h"
 #include "simulation/DataManager.h"
 
 #include <benchmark/benchmark.h>
@@ -79,11 +80,7 @@ std::vector<double> inChild(const std::string& folder, const std::function<std::
 }
 
 bool startStore() {
-    DataManager* manager = DataManager::getInstance();
-    if (!manager->initialize().ok()) return false;
-    manager->copyDB2Data();
-    manager->copyDB2Field();
-    return true;
+    return DataFolder::open(Settings::getInstance().dataDir()).ok();
 }
 
 // Opening the store's file with its key, up to the first read: the cost of one key derivation.

@@ -23,6 +23,7 @@
 #include "data/UserFoodDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/device/Clock.h"
+#include "simulation/DataFolder.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserFieldDAO.h"
 #include "simulation/UserScheduleDAO.h"
@@ -84,11 +85,8 @@ bool setUpTerrace(const std::string& folder) {
     setenv("ZURURIVA_DB_KEY", kKey, 1);
     unsetenv("ZURURIVA_CONFIG");
     Settings::getInstance().reload();
-    Database::getInstance().close();
+    if (!DataFolder::open(folder).ok()) return false;
     auto* manager = DataManager::getInstance();
-    if (!manager->initialize().ok()) return false;
-    manager->copyDB2Data();
-    manager->copyDB2Field();
     const std::string document = readFile(std::string(ZURURIVA_SOURCE_DIR) + "/server/masterdata/static/setting-master.json");
     if (!manager->importMasterData(document)) return false;
     ParameterDAO::getInstance()->setParam();

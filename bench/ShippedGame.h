@@ -7,6 +7,7 @@
 //     bench::SoftwareScreen screen;   // the runner draws here until it goes
 
 #include "app/AppDelegate.h"
+#include "base/Settings.h"
 #include "data/ParameterDAO.h"
 #include "data/UserStatusDAO.h"
 #include "engine/audio/SilentAudioPlayer.h"
@@ -16,6 +17,7 @@
 #include "engine/render/SdlCanvas.h"
 #include "engine/render/Viewport.h"
 #include "engine/resources/FileUtils.h"
+#include "simulation/DataFolder.h"
 #include "simulation/DataManager.h"
 
 #include <benchmark/benchmark.h>
@@ -48,10 +50,9 @@ inline bool prepareShippedGame(const char* key) {
     setenv("ZURURIVA_DATA_DIR", folder.c_str(), 1);
     setenv("ZURURIVA_DB_KEY", key, 1);
     unsetenv("ZURURIVA_CONFIG");
+    Settings::getInstance().reload();
+    if (!DataFolder::open(folder).ok()) return false;
     DataManager* manager = DataManager::getInstance();
-    if (!manager->initialize().ok()) return false;
-    manager->copyDB2Data();
-    manager->copyDB2Field();
     std::ifstream in(std::string(ZURURIVA_SOURCE_DIR) + "/server/masterdata/static/setting-master.json");
     std::stringstream document;
     document << in.rdbuf();

@@ -22,7 +22,8 @@ namespace {
 constexpr const char* kKey = "BenchKey0123456789abcdefghijABCDEFGHIJ01";   // 40 letters and digits
 using Clock = std::chrono::steady_clock;
 
-// The shipped game's store: a new player past the tutorials. Once per process.
+// The shipped game's store: a new player past the tutorials. Once: this file's benchmarks run
+// one after another on its folder.
 bool prepareShop() {
     static const bool ready = bench::prepareShippedGame(kKey);
     return ready;

@@ -1,8 +1,8 @@
 // The data store's costs, each next to its baseline measured in the same run:
 //   - one key derivation (open, key, first page, close): what a start-up with the passphrase
 //     cannot avoid, and a start with the derived key kept from an earlier start skips;
-//   - start-up (initialize, copyDB2Data, copyDB2Field) on an empty folder and on an existing
-//     database, ours and the literal form (open, key, work, close for every operation);
+//   - start-up (the data folder's open: initialize, copyDB2Data, copyDB2Field) on an empty
+//     folder and on an existing database, ours and the literal form (open, key, work, close for every operation);
 //   - single-row updates, one and 1000 in a row, next to the same updates made directly on one
 //     kept SQLCipher connection with the same settings (the limit).
 // Every measured run happens in a fresh child process, as a launch of the game would.
@@ -21,6 +21,7 @@
 #include "data/UserPhotoDAO.h"
 #include "data/UserStatusDAO.h"
 #include "data/UserTreasureDAO.h"
+#include "simulation/DataFolder.h"
 #include "simulation/DataManager.h"
 
 #include <benchmark/benchmark.h>
@@ -91,10 +92,7 @@ std::vector<double> inChild(const std::function<std::vector<double>()>& body) {
 double timedStartUp(bool literal) {
     Database::getInstance().setReopenEachOperation(literal);
     const auto start = std::chrono::steady_clock::now();
-    DataManager* manager = DataManager::getInstance();
-    if (!manager->initialize().ok()) return -1;
-    manager->copyDB2Data();
-    manager->copyDB2Field();
+    if (!DataFolder::open(Settings::getInstance().dataDir()).ok()) return -1;
     return millisSince(start);
 }
 
@@ -110,8 +108,7 @@ std::string makeExistingDatabase() {
     const std::string folder = freshFolder();
     useFolder(folder);
     inChild([] {
-        DataManager::getInstance()->initialize();
-        DataManager::getInstance()->copyDB2Data();
+        DataFolder::open(Settings::getInstance().dataDir());
         const auto filled = [](size_t columns, int id) {
             Row r(columns, "1");
             r[0] = std::to_string(id);
@@ -219,9 +216,7 @@ BENCHMARK(BM_StoreStartUpExisting)->Iterations(10)->UseManualTime()->Unit(benchm
 
 // In one child: one update at a time (ours and literal), then 1000 in a row (ours and the limit).
 std::vector<double> measureUpdates() {
-    DataManager* manager = DataManager::getInstance();
-    manager->initialize();
-    manager->copyDB2Data();
+    DataFolder::open(Settings::getInstance().dataDir());
     UserStatusDAO* status = UserStatusDAO::getInstance();
     const auto update = [&](int i) { status->updateData("normal_shell = " + std::to_string(i), "id = 1"); };
 

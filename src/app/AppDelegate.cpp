@@ -2,6 +2,7 @@
 
 #include "app/BgCalcScene.h"
 #include "app/LogoScene.h"
+#include "base/Settings.h"
 #include "data/UserSettingDAO.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
@@ -17,6 +18,7 @@
 #include "platform/JavaNames.h"
 #include "platform/NativeLauncher.h"
 #include "platform/PlatformSettings.h"
+#include "simulation/DataFolder.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserShellDAO.h"
 
@@ -61,15 +63,12 @@ bool AppDelegate::didFinishLaunching() {
     engine::SceneRunner& runner = engine::SceneRunner::shared();
     runner.setFrameInterval(1.0f / 60.0f);
 
-    DataManager* data = DataManager::getInstance();
-    const StoreStatus status = data->initialize();
+    const StoreStatus status = DataFolder::open(Settings::getInstance().dataDir());
     if (!status.ok()) {
         // The player's file is left exactly as it is; saying why is all that can be done.
         std::fprintf(stderr, "zururiva: the game data cannot be opened: %s\n", status.message.c_str());
         return false;
     }
-    data->copyDB2Data();
-    data->copyDB2Field();
 
     CommonNativeBridge::cancelLocalNotification(CommonNativeBridge::kTagComeBack);
     CommonNativeBridge::cancelLocalNotification(CommonNativeBridge::kTagFood);

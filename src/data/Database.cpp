@@ -2,6 +2,7 @@
 
 #include "data/CipherRounds.h"
 #include "data/CrashHook.h"
+#include "base/Settings.h"
 #include "data/KeyCache.h"
 #include "engine/base/Log.h"
 
@@ -27,6 +28,23 @@ std::string describeOpenFailure(int code, const std::string& path) {
 Database& Database::getInstance() {
     static Database instance;
     return instance;
+}
+
+// ---------------------------------------------------------------------------------------
+// the file
+
+void Database::useFile(const std::string& path) {
+    close();
+    file_ = path;
+}
+
+std::string Database::file() const { return file_.empty() ? Settings::getInstance().databasePath() : file_; }
+
+int Database::connect(const std::string& key) {
+    sqlite3* db = nullptr;
+    const int rc = open(file(), key, &db);
+    if (rc == SQLITE_OK) endOperation(db);
+    return rc;
 }
 
 // ---------------------------------------------------------------------------------------

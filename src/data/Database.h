@@ -17,6 +17,9 @@
 // A file that cannot be read with the key, or is damaged, is never written: opening reports it
 // once (`status`, `statusText`) and every later operation gets the same code.
 //
+// The file is the one the data folder's open chose (simulation/DataFolder.h): `useFile` closes
+// the connection to the file before and names the next, and `connect` opens and keys it.
+//
 // Work that writes many rows of one shape (the planning run) would spend most of its time
 // compiling the same INSERT again for every row, so inside a Transaction a prepared statement is
 // kept for the rest of that scope and handed out again for the same text; it is finalized when
@@ -34,6 +37,11 @@ public:
     // moment; a save waits that long for it before it fails. Short enough that the frame loop
     // never visibly stalls, long enough for a reader's quick look.
     static constexpr int kBusyTimeoutMs = 200;
+
+    // --- the file (chosen once per open of the data folder) ---
+    void useFile(const std::string& path);   // closes the kept connection and forgets its state; path is the file from now on
+    std::string file() const;                // that file; before the first useFile, the one the settings name
+    int connect(const std::string& key);     // opens and keys file() now: 0, or why it cannot be used (as status())
 
     // --- one operation's connection ---
     int open(const std::string& path, const std::string& key, sqlite3** db);  // 0 and the keyed connection, or why not
@@ -89,6 +97,7 @@ private:
     struct KeptStatement { long level; std::string sql; sqlite3_stmt* statement; };
 
     sqlite3* kept_ = nullptr;
+    std::string file_;         // the open's file; empty before the first open
     std::string keptPath_;
     std::vector<Level> levels_;
     std::vector<size_t> operations_;   // per running operation: the levels open when it began

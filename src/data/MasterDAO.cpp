@@ -62,6 +62,8 @@ int MasterDAO::writeVersion(const std::vector<std::string>& row) {
 
 bool MasterDAO::isNeedGetMasterData() { return needGetMasterData; }
 
+void MasterDAO::forgetFolder() { needGetMasterData = false; }
+
 bool MasterDAO::isNeedDiplayAd() {
     return std::strtol(getOneDataById(1, "request_mode").c_str(), nullptr, 10) == 0;
 }

@@ -29,6 +29,8 @@ public:
     void forgetWaitingVersion();          // the kept entry is not stored (another document than the one it asked for)
     bool isNeedDiplayAd();                // request_mode of row 1 is 0: the terrace shows ads
 
+    void forgetFolder();                  // the data folder's open: no download decided yet
+
 private:
     friend class Singleton<MasterDAO>;
     MasterDAO() = default;

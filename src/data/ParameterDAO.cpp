@@ -61,6 +61,8 @@ std::vector<int> expandCrowding(const std::string& text, long long start) {
 
 } // namespace
 
+void ParameterDAO::forgetFolder() { params = ParamsStruct(); }
+
 void ParameterDAO::setParam() {
     params = ParamsStruct();   // every list rebuilt, never appended to
     const auto& all = cachedRows();

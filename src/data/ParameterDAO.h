@@ -80,6 +80,7 @@ public:
     // --- the record ---
     void setParam();                      // rebuilds params from the first row; no row: the empty record
     ParamsStruct params;                  // read by every screen and the visit simulation
+    void forgetFolder();                  // the data folder's open: the empty record until setParam()
 
 private:
     friend class Singleton<ParameterDAO>;

@@ -60,7 +60,36 @@ bool storedText(const SQLiteDAO::Bound& value, const std::string& type, std::str
 
 } // namespace
 
-SQLiteDAO::SQLiteDAO() : dbPath(Settings::getInstance().databasePath()) {}
+namespace {
+
+// Every accessor alive now, so that the data folder's open reaches each one, however it was made.
+std::vector<SQLiteDAO*>& liveAccessors() {
+    static std::vector<SQLiteDAO*> live;
+    return live;
+}
+
+} // namespace
+
+SQLiteDAO::SQLiteDAO() : dbPath(database().file()) { liveAccessors().push_back(this); }
+
+SQLiteDAO::~SQLiteDAO() {
+    auto& live = liveAccessors();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void SQLiteDAO::moveAllTo(const std::string& path) {
+    for (SQLiteDAO* dao : liveAccessors()) {
+        dao->dbPath = path;
+        dao->rows.clear();
+        dao->loaded_ = false;
+        dao->stale_ = false;
+        dao->seenRollbacks_ = database().rollbackCount();
+        dao->generation_ = nextGeneration();   // a reader's values derived from the old copy are read again
+        dao->boundInsertColumns_.clear();
+        dao->boundInsertTable_.clear();
+        dao->boundInsertSql_.clear();
+    }
+}
 
 // ---------------------------------------------------------------------------------------
 // one operation

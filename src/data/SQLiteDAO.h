@@ -29,7 +29,14 @@ public:
     static constexpr const char* kTextType = TableColumn::kTextType;
     static constexpr const char* kRealType = TableColumn::kRealType;         // for loading only
 
-    SQLiteDAO();                                   // fixes dbPath from the settings
+    SQLiteDAO();                                   // dbPath: the file of the data folder open now (Database::file)
+    ~SQLiteDAO();
+    SQLiteDAO(const SQLiteDAO&) = delete;          // every accessor is one of the live ones moveAllTo reaches
+    SQLiteDAO& operator=(const SQLiteDAO&) = delete;
+
+    // The data folder's open (simulation/DataFolder.h): every live accessor's dbPath becomes path
+    // and its copy is forgotten (empty until its next read, which comes from the new file).
+    static void moveAllTo(const std::string& path);
 
     // One operation on the file from open to close, with one exit path: the destructor ends the
     // statement it prepared (finalized, or handed back to its Transaction's scope) and then the

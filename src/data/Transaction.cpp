@@ -7,7 +7,7 @@ Transaction::Transaction() {
     Settings& settings = Settings::getInstance();
     Database& database = Database::getInstance();
     sqlite3* db = nullptr;
-    status_ = database.open(settings.databasePath(), settings.databaseKey(), &db);
+    status_ = database.open(database.file(), settings.databaseKey(), &db);
     if (status_ == 0) {
         const Database::Level level = database.beginScope(db, &status_);
         id_ = level.id;

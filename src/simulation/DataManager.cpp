@@ -1,7 +1,6 @@
 #include "simulation/DataManager.h"
 
 #include "base/MyUtility.h"
-#include "base/Settings.h"
 #include "data/BlubbyDAO.h"
 #include "data/Database.h"
 #include "data/ExpandionDAO.h"
@@ -47,12 +46,9 @@ DataManager::~DataManager() { instance = nullptr; }
 // start-up
 
 StoreStatus DataManager::initialize() {
-    Settings& settings = Settings::getInstance();
-    if (settings.databaseKey().empty()) return StoreStatus{SQLITE_AUTH, settings.keyError()};
-
     Database& database = Database::getInstance();
     Transaction firstStart;   // a first start creates every table and first row, or nothing
-    if (firstStart.status() != 0) return StoreStatus{firstStart.status(), database.statusText()};
+    if (firstStart.status() != 0) return StoreStatus::cannotOpen(firstStart.status(), database.statusText());
 
     MasterDAO::getInstance()->initParam();   // not in the map
     registerAndPrepare<ToyDAO>(tableAccessors, "toy");
@@ -75,10 +71,27 @@ StoreStatus DataManager::initialize() {
     // A write that failed (a full disk) would leave tables without their first rows: the commit
     // refuses, and nothing is kept.
     if (const int rc = firstStart.commit(); rc != 0) {
-        return StoreStatus{rc, "The game data " + settings.databasePath() +
-                                   " could not be written (is the disk full?). Nothing was changed."};
+        return StoreStatus::cannotOpen(rc, "The game data " + database.file() +
+                                               " could not be written (is the disk full?). Nothing was changed.");
     }
     return StoreStatus{};
+}
+
+void DataManager::forgetFolder() {
+    tableAccessors.clear();
+    playingBlubbyKey.clear();
+    selectedBlubbyId = 0;
+    selectedFoodId = 0;
+    selectedToyId = 0;
+    terraceOffset = Point();
+    albumReturnScene.clear();
+    tutorialStep = 0;
+    albumTutorialStep = 0;
+    isPlayingWithBlubby = false;
+    fieldData.assign(kPlaceCount, _fieldStruct());
+    isMoviePlaying = false;
+    masterDataReady = nullptr;
+    masterDataMissing = nullptr;
 }
 
 void DataManager::copyDB2Data() {

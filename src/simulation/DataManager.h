@@ -3,7 +3,8 @@
 // 14 terrace places (mirrored in `userField`), and carries the few values one scene leaves for
 // the next. Reached through getInstance(); everything runs on the main thread.
 //
-// Launch order: initialize(), copyDB2Data(), copyDB2Field(), then the first scene.
+// Launch order: the data folder's open (simulation/DataFolder.h: forgetFolder(), initialize(),
+// copyDB2Data(), copyDB2Field()), then the first scene.
 
 #include "data/StoreStatus.h"
 
@@ -49,6 +50,9 @@ public:
     StoreStatus initialize();
     void copyDB2Data();                  // loads every table (and `master`) into the accessors' copies
     void copyDB2Field();                 // fills fieldData from the copy of `userField`
+    // The field data, the accessors' map and every value carried between scenes back to their
+    // first state, and the application's start-up hooks unset: nothing of the folder open before stays.
+    void forgetFolder();
 
     // --- master data at start-up (DataManagerMaster.cpp) ---
     // The first scene sends the version document's request with setInitialMasterData as its

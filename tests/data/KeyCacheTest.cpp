@@ -1,6 +1,7 @@
 // The derived key kept between starts: used only while it fits the file and the passphrase.
 
 #include "data/KeyCache.h"
+#include "simulation/DataFolder.h"
 #include "support/ChildProcess.h"
 #include "support/GameStore.h"
 #include "support/TempDir.h"
@@ -84,10 +85,7 @@ TEST(KeyDerivation, OncePerInstall) {
         perLaunch.push_back(testsupport::runInChild([] {
             Settings::getInstance().reload();
             fullDerivations = 0;
-            DataManager* manager = DataManager::getInstance();   // the launch order of the game
-            if (!manager->initialize().ok()) _exit(99);
-            manager->copyDB2Data();
-            manager->copyDB2Field();
+            if (!DataFolder::open(Settings::getInstance().dataDir()).ok()) _exit(99);   // the game's launch
             _exit(static_cast<int>(fullDerivations));
         }));
     }

@@ -1,16 +1,18 @@
 #pragma once
 // A fresh game store for one test: its own data folder and key, and a second, independent
 // keyed connection (`query`) that reads what is really in the file, bypassing every cache.
+// Made, it points every store at its folder with nothing in it yet (DataFolder::switchTo), so
+// a test that ran before in the same process leaves nothing behind.
 //
 //     testsupport::GameStore store;      // ZURURIVA_DATA_DIR and ZURURIVA_DB_KEY set
-//     ASSERT_TRUE(store.start().ok());   // initialize, copyDB2Data, copyDB2Field
+//     ASSERT_TRUE(store.start().ok());   // the game's open of the data folder
 //     EXPECT_EQ(store.query("select normal_shell from userStatus")[0][0], "600");
 
 #include "base/Settings.h"
 #include "data/Database.h"
 #include "data/StoreStatus.h"
 #include "game/GameStartup.h"
-#include "simulation/DataManager.h"
+#include "simulation/DataFolder.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
@@ -30,19 +32,12 @@ public:
         unsetenv("ZURURIVA_CONFIG");
         dir.useAsDataDir();   // the settings read again, the folders applied
         GameStartup::configure();
-        Database::getInstance().close();
+        DataFolder::switchTo(dir.path());
     }
 
-    // The launch order of the game.
-    StoreStatus start() {
-        DataManager* manager = DataManager::getInstance();
-        StoreStatus status = manager->initialize();
-        if (status.ok()) {
-            manager->copyDB2Data();
-            manager->copyDB2Field();
-        }
-        return status;
-    }
+    // The game's open of the data folder the settings name: this store's own, unless the test
+    // pointed ZURURIVA_DATA_DIR elsewhere (a kill test's child works on its parent's folder).
+    StoreStatus start() { return DataFolder::open(Settings::getInstance().dataDir()); }
 
     std::string dbPath() const { return dir.file("blubby.db"); }
 

@@ -13,6 +13,7 @@
 #include "data/UserStatusDAO.h"
 #include "engine/device/Clock.h"
 #include "game/GameStartup.h"
+#include "simulation/DataFolder.h"
 #include "simulation/DataManager.h"
 #include "simulation/UserScheduleDAO.h"
 #include "simulation/UserShellDAO.h"
@@ -129,15 +130,11 @@ bool openStore(const SimulationSetup& setup, std::string& error) {
     unsetenv("ZURURIVA_CONFIG");
     Settings::getInstance().reload();
     GameStartup::configureEngine();   // no screens run here
-    Database::getInstance().close();
-    auto* manager = DataManager::getInstance();
-    const StoreStatus status = manager->initialize();
-    if (!status.ok()) {
+    if (!DataFolder::open(setup.dataDir).ok()) {
         error = "the database in " + setup.dataDir + " cannot be used";
         return false;
     }
-    manager->copyDB2Data();
-    manager->copyDB2Field();
+    auto* manager = DataManager::getInstance();
     if (!manager->importMasterData(setup.masterDocument)) {
         error = "the master data document was refused (see the messages above)";
         return false;
