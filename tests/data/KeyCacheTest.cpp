@@ -1,7 +1,6 @@
 // The derived key kept between starts: used only while it fits the file and the passphrase.
 
 #include "data/KeyCache.h"
-#include "simulation/DataFolder.h"
 #include "support/ChildProcess.h"
 #include "support/GameStore.h"
 #include "support/TempDir.h"
@@ -85,7 +84,7 @@ TEST(KeyDerivation, OncePerInstall) {
         perLaunch.push_back(testsupport::runInChild([] {
             Settings::getInstance().reload();
             fullDerivations = 0;
-            if (!DataFolder::open(Settings::getInstance().dataDir()).ok()) _exit(99);   // the game's launch
+            if (!testsupport::GameStore::openNamedFolder().ok()) _exit(99);   // the game's launch
             _exit(static_cast<int>(fullDerivations));
         }));
     }

@@ -37,7 +37,8 @@ public:
 
     // The game's open of the data folder the settings name: this store's own, unless the test
     // pointed ZURURIVA_DATA_DIR elsewhere (a kill test's child works on its parent's folder).
-    StoreStatus start() { return DataFolder::open(Settings::getInstance().dataDir()); }
+    StoreStatus start() { return openNamedFolder(); }
+    static StoreStatus openNamedFolder() { return DataFolder::open(Settings::getInstance().dataDir()); }
 
     std::string dbPath() const { return dir.file("blubby.db"); }
 
