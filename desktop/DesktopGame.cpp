@@ -9,6 +9,7 @@
 #include "engine/core/SceneRunner.h"
 #include "engine/device/Display.h"
 #include "engine/host/DesktopLoop.h"
+#include "engine/host/HeadlessScript.h"
 #include "platform/PlatformServices.h"
 
 #include <SDL.h>
@@ -42,7 +43,7 @@ DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed)
     loop.setCommand("progress N", [](const std::vector<std::string>& args) {
         char* end = nullptr;
         const long wanted = std::strtol(args[0].c_str(), &end, 10);
-        if (args[0].empty() || *end != '\0') return "progress needs a whole number, not '" + args[0] + "'";
+        if (args[0].empty() || *end != '\0') return "progress needs a whole number, not '" + engine::HeadlessScript::excerpt(args[0]) + "'";
         UserStatusDAO* status = UserStatusDAO::getInstance();
         const int stored = status->intOf(status->getDataById(1), "tutorial_flag");
         if (stored == wanted) return std::string();

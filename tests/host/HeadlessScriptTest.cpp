@@ -3,6 +3,12 @@
 
 #include "engine/host/HeadlessScript.h"
 
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
 using engine::HeadlessScript;
 using engine::ScriptStep;
 using Kind = ScriptStep::Kind;
@@ -156,6 +162,19 @@ TEST(HeadlessScript, RefusesBadLinesNamingThem) {
         "tap panel@20x4",
         "tap @1.5",
         "expect @two",
+        // numbers out of their range: a wait, drag or pinch beyond a day, a clock step beyond
+        // 100 years, a point far off the screen
+        "wait 86401s",
+        "wait 1e30s",
+        "wait 5184001f",
+        "wait 1e30f",
+        "drag 1 2 3 4 2d",
+        "pinch 1 2 3 4 1e9",
+        "clock 1e30",
+        "clock 99999999999999999999d",
+        "clock 36526d",
+        "tap 1e30 5",
+        "drag 0 0 0 -1e6",
     };
     for (const char* line : bad) {
         std::vector<ScriptStep> steps;
@@ -172,4 +191,82 @@ TEST(HeadlessScript, MissingFileIsAnError) {
     std::string error;
     EXPECT_FALSE(HeadlessScript::load("/nonexistent/script.txt", steps, error));
     EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
+
+TEST(HeadlessScript, NumbersAtTheEdgeOfTheirRangeAreTaken) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(HeadlessScript::parse("wait 86400s\nwait 1d\nwait 5184000f\nclock 36525d\ntap 100000 -100000\n", steps, error)) << error;
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_DOUBLE_EQ(steps[0].seconds, 86400);
+    EXPECT_EQ(steps[2].frames, 5184000);
+    EXPECT_DOUBLE_EQ(steps[3].seconds, 36525.0 * 86400);
+}
+
+// Story: a 1 MB line was echoed whole to the error stream, and a script saved with a byte
+// order mark failed on its first line.
+TEST(HeadlessScript, LinesAreShortErrorsQuoteLittleAndAByteOrderMarkIsSkipped) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(HeadlessScript::parse("\xEF\xBB\xBFwait 1f\nshot a\n", steps, error)) << error;
+    EXPECT_EQ(steps.size(), 2u);
+    EXPECT_FALSE(HeadlessScript::parse("wait 1f\n\xEF\xBB\xBFwait 1f\n", steps, error)) << "only at the start";
+
+    const std::string longest = "wait 1f " + std::string(HeadlessScript::kMaxLineBytes - 8, '#');
+    EXPECT_TRUE(HeadlessScript::parse(longest + "\n", steps, error)) << error;
+    EXPECT_FALSE(HeadlessScript::parse("wait 1f\n" + longest + "#\n", steps, error));
+    EXPECT_NE(error.find("script line 2: longer than 4096 bytes"), std::string::npos) << error;
+
+    struct Case {
+        std::string word;
+        std::string quoted;   // what the error quotes of it
+    };
+    const Case cases[] = {
+        {std::string(4000, 'x'), "'" + std::string(80, 'x') + "...'"},
+        {std::string(80, 'x'), "'" + std::string(80, 'x') + "'"},
+        {[] { std::string s; for (int i = 0; i < 100; ++i) s += "贝"; return s; }(),
+         [] { std::string s = "'"; for (int i = 0; i < 80; ++i) s += "贝"; return s + "...'"; }()},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& line : {c.word, "wait " + c.word + "s", "clock " + c.word, "drag 1 2 3 4 " + c.word}) {
+            EXPECT_FALSE(HeadlessScript::parse(line + "\n", steps, error));
+            if (line.find("clock") == 0 || line.find("wait") == 0) continue;   // these name the right form, not the word
+            EXPECT_NE(error.find(c.quoted), std::string::npos) << error.substr(0, 300);
+            EXPECT_LT(error.size(), 80 * 3 + 100u) << error.substr(0, 300);
+        }
+    }
+}
+
+// Story: /dev/zero was read into memory until the kernel ended the game, a FIFO nobody wrote
+// to blocked for ever, and a folder ran as an empty script.
+TEST(HeadlessScript, OnlyARegularFileOfAtMostAMegabyteIsAScript) {
+    testsupport::TempDir dir;
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.file("folder"));
+    {
+        std::ofstream full(dir.file("full.txt"));
+        const std::string line = "wait 1f  # " + std::string(100, '-') + "\n";
+        for (size_t n = 0; n + line.size() <= static_cast<size_t>(HeadlessScript::kMaxScriptBytes); n += line.size()) full << line;
+        std::ofstream over(dir.file("over.txt"));
+        over << std::string(HeadlessScript::kMaxScriptBytes, '#') << "\n";
+    }
+    std::vector<ScriptStep> steps;
+    std::string error;
+    EXPECT_TRUE(HeadlessScript::load(dir.file("full.txt"), steps, error)) << error;
+    EXPECT_GT(steps.size(), 9000u);
+
+    const std::pair<std::string, const char*> refused[] = {
+        {"/dev/zero", "not a regular file"},
+        {fifo, "not a regular file"},
+        {dir.file("folder"), "not a regular file"},
+        {dir.file("over.txt"), "larger than 1 MB"},
+        {"/nonexistent/script.txt", "cannot be read"},
+    };
+    for (const auto& [path, why] : refused) {
+        steps.clear();
+        EXPECT_FALSE(HeadlessScript::load(path, steps, error)) << path;
+        EXPECT_NE(error.find(why), std::string::npos) << path << ": " << error;
+        EXPECT_TRUE(steps.empty()) << path;
+    }
 }

@@ -4,12 +4,19 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <iterator>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <unistd.h>
 
 #include "support/TempDir.h"
 
@@ -72,6 +79,90 @@ TEST(ZururivaExecutable, BadScriptsAndArgumentsAreRefused) {
     Outcome missing = zururiva(dir, "--headless --script nowhere.txt --shots shots");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.errors.find("cannot be read"), std::string::npos) << missing.errors;
+}
+
+// Story: scripts that the game took in whole or waited on for ever, and numbers it took that
+// broke the clock or ended a wait at once with status 0.
+TEST(ZururivaExecutable, HostileScriptsAreRefusedAtOnceNamingWhy) {
+    testsupport::TempDir dir;
+    ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.file("folder"));
+    std::ofstream(dir.file("clock.txt")) << "wait 1f\nclock 1e30\n";
+    std::ofstream(dir.file("days.txt")) << "clock 99999999999999999999d\n";
+    std::ofstream(dir.file("wait.txt")) << "wait 1e30s\n";
+    std::ofstream(dir.file("long.txt")) << "wait 1f\n" << std::string(1024 * 1024 - 100, 'z') << "\n";
+    std::ofstream(dir.file("word.txt")) << std::string(4000, 'z') << "\n";
+    std::ofstream(dir.file("bom.txt")) << "\xEF\xBB\xBFwait 1f\nshot bom\n";
+    const struct {
+        std::string script;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"/dev/zero", 1, "not a regular file"},
+        {"fifo", 1, "not a regular file"},
+        {"folder", 1, "not a regular file"},
+        {"clock.txt", 1, "script line 2: clock moves at most 100 years forward"},
+        {"days.txt", 1, "script line 1: clock moves at most 100 years forward"},
+        {"wait.txt", 1, "script line 1: wait waits at most a day"},
+        {"long.txt", 1, "script line 2: longer than 4096 bytes"},
+        {"word.txt", 1, "unknown command 'zzzz"},
+        {"bom.txt", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        Outcome r = zururiva(dir, "--demo --headless --script '" + c.script + "' --shots shots");
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(r.status, c.status) << c.script << ": " << r.errors.substr(0, 300);
+        EXPECT_NE(r.errors.find(c.says), std::string::npos) << c.script << ": " << r.errors.substr(0, 300);
+        EXPECT_LT(r.errors.size(), 400u) << c.script << ": at most 80 characters of a line are quoted";
+        EXPECT_LT(seconds, 30) << c.script << " is refused at once, not waited on";
+    }
+    EXPECT_TRUE(std::ifstream(dir.file("shots/bom.png")).good());
+}
+
+// Story: SIGTERM and SIGINT went unheard during a step; `wait` ran on until SIGKILL.
+TEST(ZururivaExecutable, SigtermAndSigintEndAHeadlessRunWithinASecond) {
+    for (const auto& [signal, status] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}}) {
+        testsupport::TempDir dir;
+        std::ofstream(dir.file("script.txt")) << "wait 1s\nshot ready\nwait 86400s\nshot never\n";
+        const pid_t child = fork();
+        if (child == 0) {
+            if (chdir(dir.path().c_str()) != 0) _exit(127);
+            const int devNull = open("/dev/null", O_WRONLY);
+            dup2(devNull, STDOUT_FILENO);
+            setenv("ZURURIVA_DATA_DIR", dir.path().c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("ZURURIVA_DESKTOP_BROWSER", "off", 1);
+            execl(ZURURIVA_BINARY_DIR "/zururiva", "zururiva", "--headless", "--script", "script.txt", "--shots", "shots",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ASSERT_GT(child, 0);
+        // The run is in its long wait once the first picture is there.
+        const std::string ready = dir.file("shots/ready.png");
+        for (int i = 0; i < 6000 && !std::filesystem::exists(ready); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(std::filesystem::exists(ready)) << signal;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+        const auto sent = std::chrono::steady_clock::now();
+        kill(child, signal);
+        int raw = 0;
+        pid_t done = 0;
+        while ((done = waitpid(child, &raw, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() - sent < std::chrono::seconds(5)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        if (done == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &raw, 0);
+        }
+        EXPECT_LT(seconds, 1.0) << signal;
+        ASSERT_TRUE(WIFEXITED(raw)) << signal << ": ended by the signal itself, not by the run";
+        EXPECT_EQ(WEXITSTATUS(raw), status) << signal;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("shots/never.png"))) << signal;
+    }
 }
 
 // Started by hand from anywhere, with nothing set but the home folder: the program finds the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -42,7 +43,37 @@ void collectSubtree(const Node* root, std::vector<Node*>& out) {
 }
 
 // The node reference as the script wrote it, for error lines.
-std::string written(const std::string& name, int tag) { return name + (tag < 0 ? "" : "@" + std::to_string(tag)); }
+std::string written(const std::string& name, int tag) {
+    return HeadlessScript::excerpt(name + (tag < 0 ? "" : "@" + std::to_string(tag)));
+}
+
+// SIGTERM or SIGINT during a headless run, taken by the next frame; 0 while none came.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void onStopSignal(int signal) { stopSignal = signal; }
+
+// The stop signals are the run's while it lasts; the handlers before it come back after.
+class StopSignals {
+public:
+    StopSignals() {
+        stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = onStopSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGTERM, &action, &term_);
+        sigaction(SIGINT, &action, &interrupt_);
+    }
+    ~StopSignals() {
+        sigaction(SIGTERM, &term_, nullptr);
+        sigaction(SIGINT, &interrupt_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction term_ {};
+    struct sigaction interrupt_ {};
+};
 
 } // namespace
 
@@ -78,8 +109,10 @@ void DesktopLoop::pump(double seconds) {
 }
 
 void DesktopLoop::frames(int count) {
-    for (int i = 0; i < count; ++i) pump(kFrame);
+    for (int i = 0; i < count && !stopping(); ++i) pump(kFrame);
 }
+
+bool DesktopLoop::stopping() const { return stopSignal != 0; }
 
 // --- script steps -------------------------------------------------------------------------
 
@@ -131,7 +164,7 @@ void DesktopLoop::slide(const Vec2& from, const Vec2& to, double seconds) {
     int n = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
     runner.touchBegan(kMouseFinger, from);
     frames(1);
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= n && !stopping(); ++i) {
         runner.touchMoved(kMouseFinger, lerp(from, to, static_cast<float>(i) / n));
         frames(1);
     }
@@ -198,7 +231,7 @@ bool DesktopLoop::runStep(const ScriptStep& step, std::string& error) {
         runner.touchBegan(kMouseFinger, centre - Vec2(from, 0));
         runner.touchBegan(kMirrorFinger, centre + Vec2(from, 0));
         frames(1);
-        for (int i = 1; i <= n; ++i) {
+        for (int i = 1; i <= n && !stopping(); ++i) {
             float half = from + (to - from) * i / n;
             runner.touchMoved(kMouseFinger, centre - Vec2(half, 0));
             runner.touchMoved(kMirrorFinger, centre + Vec2(half, 0));
@@ -230,7 +263,7 @@ bool DesktopLoop::runStep(const ScriptStep& step, std::string& error) {
     }
     case Kind::command: {
         auto found = commands_.find(step.name);
-        error = found == commands_.end() ? "no command '" + step.name + "'" : found->second(step.args);
+        error = found == commands_.end() ? "no command '" + HeadlessScript::excerpt(step.name) + "'" : found->second(step.args);
         return error.empty();
     }
     }
@@ -260,14 +293,26 @@ int DesktopLoop::runScript(const std::vector<ScriptStep>& steps, const std::stri
     ScreenCapture::shared().setScreen(canvas_.get());
     runner.setCanvas(canvas_.get());
 
+    // SIGTERM and SIGINT end the run at the next frame, as closing the window ends the game,
+    // with the status of a run ended by that signal (128 + its number: 143, 130).
+    StopSignals stopSignals;
+    auto stopped = [&runner](int line) {
+        const int signal = stopSignal;
+        std::fprintf(stderr, "%s: stopped by %s at script line %d\n", program(), signal == SIGINT ? "SIGINT" : "SIGTERM", line);
+        runner.end();
+        return 128 + signal;
+    };
     if (!Application::shared().launch()) {
         std::fprintf(stderr, "%s: the game did not start\n", program());
         return 1;
     }
     frames(1);
+    if (stopping()) return stopped(0);
     for (const ScriptStep& step : steps) {
         std::string error;
-        if (!runStep(step, error)) {
+        const bool ran = runStep(step, error);
+        if (stopping()) return stopped(step.line);
+        if (!ran) {
             std::fprintf(stderr, "%s: script line %d: %s\n", program(), step.line, error.c_str());
             return 1;
         }

@@ -38,7 +38,9 @@ public:
     DesktopLoop& operator=(const DesktopLoop&) = delete;
 
     int runWindow(const WindowOptions& options);                                  // until the window closes; 0, or 2 without a display
-    int runScript(const std::vector<ScriptStep>& steps, const std::string& shotsDir);  // 0 when every step ran; 1 on the first error
+    // 0 when every step ran; 1 on the first error; 143 or 130 when SIGTERM or SIGINT ended it
+    // (at the next frame, the game ended as when the window closes).
+    int runScript(const std::vector<ScriptStep>& steps, const std::string& shotsDir);
 
     // --- shared by window, script and console ---
     void setEveryPass(std::function<void(double seconds)> work) { everyPass_ = std::move(work); }  // each pass of the loop, also in the background
@@ -51,7 +53,8 @@ public:
     bool inBackground() const;
     bool runStep(const ScriptStep& step, std::string& error);  // one script step (console and headless)
     SdlWindow* window() const { return window_.get(); }        // while runWindow runs
-    void frames(int count);                     // steps the scene runner that many frames of 1/60 s
+    void frames(int count);                     // steps the scene runner that many frames of 1/60 s (fewer once stopping)
+    bool stopping() const;                      // a stop signal came during the headless run
 
 private:
     bool nodeCentre(const std::string& name, int tag, Vec2& where, std::string& error) const;  // "" with a tag: any name; -1: any tag

@@ -1,11 +1,14 @@
 #include "engine/host/HeadlessScript.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -18,38 +21,50 @@ bool number(const std::string& word, double& out) {
     return end && *end == '\0' && std::isfinite(out);
 }
 
-// "2s", "500ms", "30f" (when frames are allowed), "90m", "5h", "2d" or a bare number of seconds.
-bool duration(const std::string& word, bool framesAllowed, double& seconds, int& frames) {
+// What a duration word can be wrong with.
+enum class Duration { ok, malformed, tooLong };
+
+// "2s", "500ms", "30f" (when frames are allowed), "90m", "5h", "2d" or a bare number of seconds,
+// from 0 to `longest` seconds.
+Duration duration(const std::string& word, bool framesAllowed, double longest, double& seconds, int& frames) {
     struct Unit { const char* suffix; double seconds; };
     static const Unit units[] = {{"ms", 0.001}, {"s", 1}, {"m", 60}, {"h", 3600}, {"d", 86400}};
     frames = -1;
+    double n = 0;
     if (framesAllowed && word.size() > 1 && word.back() == 'f') {
-        double n = 0;
-        if (!number(word.substr(0, word.size() - 1), n) || n < 0 || n != std::floor(n)) return false;
+        if (!number(word.substr(0, word.size() - 1), n) || n < 0 || n != std::floor(n)) return Duration::malformed;
+        if (n / 60.0 > longest) return Duration::tooLong;
         frames = static_cast<int>(n);
         seconds = frames / 60.0;
-        return true;
+        return Duration::ok;
     }
+    double unit = 1;
+    std::string digits = word;
     for (const Unit& u : units) {
         std::string suffix = u.suffix;
         if (word.size() > suffix.size() && word.compare(word.size() - suffix.size(), suffix.size(), suffix) == 0) {
-            double n = 0;
-            if (!number(word.substr(0, word.size() - suffix.size()), n)) return false;
-            seconds = n * u.seconds;
-            return seconds >= 0;
+            digits = word.substr(0, word.size() - suffix.size());
+            unit = u.seconds;
+            break;
         }
     }
-    return number(word, seconds) && seconds >= 0;
+    if (!number(digits, n) || n < 0) return Duration::malformed;
+    if (n * unit > longest) return Duration::tooLong;
+    seconds = n * unit;
+    return Duration::ok;
 }
 
+// Points and distances in design units, each within kFarthestPoint of 0.
 bool numbers(const std::vector<std::string>& words, size_t from, size_t count, std::vector<float>& out) {
     for (size_t i = from; i < from + count; ++i) {
         double n = 0;
-        if (i >= words.size() || !number(words[i], n)) return false;
+        if (i >= words.size() || !number(words[i], n) || std::fabs(n) > HeadlessScript::kFarthestPoint) return false;
         out.push_back(static_cast<float>(n));
     }
     return true;
 }
+
+std::string quoted(const std::string& word) { return "'" + HeadlessScript::excerpt(word) + "'"; }
 
 // Picture names become files in the shots folder: no folders, nothing hidden.
 bool safeName(const std::string& name) {
@@ -103,13 +118,29 @@ void HeadlessScript::addCommand(const std::string& usage) {
     if (!w.empty()) commands()[w[0]] = w;
 }
 
+std::string HeadlessScript::excerpt(const std::string& text) {
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        // A character starts at every byte that is not a UTF-8 continuation byte.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && characters++ == kQuotedCharacters) {
+            return text.substr(0, i) + "...";
+        }
+    }
+    return text;
+}
+
 bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
     std::vector<ScriptStep> out;
-    std::istringstream lines(text);
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? text.substr(kByteOrderMark.size()) : text);
     std::string raw;
     int lineNo = 0;
     while (std::getline(lines, raw)) {
         ++lineNo;
+        if (raw.size() > kMaxLineBytes) {
+            error = "script line " + std::to_string(lineNo) + ": longer than " + std::to_string(kMaxLineBytes) + " bytes";
+            return false;
+        }
         auto hash = raw.find('#');
         if (hash != std::string::npos) raw.erase(hash);
         const std::vector<std::string> w = words(raw);
@@ -154,14 +185,22 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
             }
             s.seconds = 0.3;
             int frames = -1;
-            if (w.size() == timeAt + 1 && !duration(w[timeAt], true, s.seconds, frames)) return fail("bad time '" + w[timeAt] + "'");
+            if (w.size() == timeAt + 1) {
+                const Duration d = duration(w[timeAt], true, kLongestWaitSeconds, s.seconds, frames);
+                if (d == Duration::malformed) return fail("bad time " + quoted(w[timeAt]));
+                if (d == Duration::tooLong) return fail(cmd + " lasts at most a day, not " + quoted(w[timeAt]));
+            }
         } else if (cmd == "wait") {
             s.kind = ScriptStep::Kind::wait;
-            if (w.size() != 2 || !duration(w[1], true, s.seconds, s.frames)) return fail("wait needs a time such as 2s, 500ms or 30f");
+            const Duration d = w.size() == 2 ? duration(w[1], true, kLongestWaitSeconds, s.seconds, s.frames) : Duration::malformed;
+            if (d == Duration::malformed) return fail("wait needs a time such as 2s, 500ms or 30f");
+            if (d == Duration::tooLong) return fail("wait waits at most a day (86400s), not " + quoted(w[1]));
         } else if (cmd == "clock") {
             s.kind = ScriptStep::Kind::clock;
             int frames = -1;
-            if (w.size() != 2 || !duration(w[1], false, s.seconds, frames)) return fail("clock needs a time forward such as 3600, 90m, 5h or 2d");
+            const Duration d = w.size() == 2 ? duration(w[1], false, kLongestClockStepSeconds, s.seconds, frames) : Duration::malformed;
+            if (d == Duration::malformed) return fail("clock needs a time forward such as 3600, 90m, 5h or 2d");
+            if (d == Duration::tooLong) return fail("clock moves at most 100 years forward, not " + quoted(w[1]));
         } else if (cmd == "background" || cmd == "foreground") {
             if (w.size() != 1) return fail(cmd + " takes nothing more");
             s.kind = cmd == "background" ? ScriptStep::Kind::background : ScriptStep::Kind::foreground;
@@ -181,7 +220,7 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
             s.name = cmd;
             s.args.assign(w.begin() + 1, w.end());
         } else {
-            return fail("unknown command '" + cmd + "'");
+            return fail("unknown command " + quoted(cmd));
         }
         out.push_back(std::move(s));
     }
@@ -190,14 +229,36 @@ bool HeadlessScript::parse(const std::string& text, std::vector<ScriptStep>& ste
 }
 
 bool HeadlessScript::load(const std::string& path, std::vector<ScriptStep>& steps, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
+    // Without blocking: a FIFO nobody writes to is refused like any other file that is not a
+    // regular one, instead of waiting for a writer for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         error = "script " + path + ": cannot be read";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), steps, error);
+    auto refuse = [&](const std::string& why) {
+        ::close(fd);
+        error = "script " + path + ": " + why;
+        return false;
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return refuse("cannot be read");
+    if (!S_ISREG(info.st_mode)) return refuse("not a regular file");
+    const std::string tooLarge = "larger than " + std::to_string(kMaxScriptBytes / 1024 / 1024) + " MB";
+    if (info.st_size > kMaxScriptBytes) return refuse(tooLarge);
+    // Read at most one byte past the limit: a file growing meanwhile is refused all the same.
+    std::string text;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return refuse("cannot be read");
+        }
+        text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > static_cast<size_t>(kMaxScriptBytes)) return refuse(tooLarge);
+    }
+    ::close(fd);
+    return parse(text, steps, error);
 }
 
 } // namespace engine

@@ -21,7 +21,11 @@
 //   WORD [ARG...]             a command the program added (DesktopLoop::setCommand) with the
 //                             arguments its usage names, e.g. the game's "seed" and "progress N"
 //
-// Frames are 1/60 s. A script that cannot be read is refused as a whole, naming the line.
+// Frames are 1/60 s. A script that cannot be read is refused as a whole, naming the line:
+// it must be a regular file of at most kMaxScriptBytes with lines of at most kMaxLineBytes (a
+// UTF-8 byte order mark at its start is skipped); a wait, drag or pinch lasts at most a day
+// and a clock step at most 100 years; points lie within kFarthestPoint design units of the
+// origin. An error quotes at most kQuotedCharacters characters of the line.
 
 #include <string>
 #include <vector>
@@ -44,9 +48,18 @@ struct ScriptStep {
 
 class HeadlessScript {
 public:
+    static constexpr long kMaxScriptBytes = 1024 * 1024;
+    static constexpr size_t kMaxLineBytes = 4096;
+    static constexpr double kLongestWaitSeconds = 86400;                        // a day
+    static constexpr double kLongestClockStepSeconds = 100 * 365.25 * 86400;    // 100 years
+    static constexpr double kFarthestPoint = 100000;
+    static constexpr size_t kQuotedCharacters = 80;
+
+
     static bool parse(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);  // false: error names the line
     static bool load(const std::string& path, std::vector<ScriptStep>& steps, std::string& error);   // reads and parses a file
     static void addCommand(const std::string& usage);  // "word ARG..."; parse accepts the word with that many arguments from now on
+    static std::string excerpt(const std::string& text);  // text cut to kQuotedCharacters characters ("..." after), for error lines
 };
 
 } // namespace engine
