@@ -42,12 +42,11 @@ bool DeveloperSeed::apply() {
         std::fprintf(stderr, "developer seed: no master data yet, nothing seeded\n");
         return false;
     }
-    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialAlbumEnd);
-
     // Bought in the shop, then put on places 0, 1, 2 (normal places at every expansion level).
     DataManager* data = DataManager::getInstance();
     int place = 0;
     Transaction seed;
+    (void)UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialAlbumEnd);   // a failure refuses the seed
     for (const Toy& toy : toys) {
         if (UserToyDAO::getInstance()->isPurchasableToy(toy.id)) (void)UserToyDAO::getInstance()->purchaseToy(toy.id);
         data->fieldData[place].toy_tag = EnumList::toyTag(toy.id);

@@ -4,6 +4,7 @@
 #include "camera/CameraScene.h"
 
 #include "app/ExternalAdManager.h"
+#include "app/SaveUnit.h"
 #include "app/SoundManager.h"
 #include "base/EnumList.h"
 #include "data/UserStatusDAO.h"
@@ -424,8 +425,12 @@ void CameraScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     onTouchMoved(touch, event);
     Node* message = optionalChild(kAlbumHintTag);
     if (!message || !message->isVisible()) return;
+    // Unsaved, the message stays: the next release tries again.
+    if (UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialFirstPhoto) != 0) {
+        SaveUnit::tellNotSaved();
+        return;
+    }
     DataManager::getInstance()->albumTutorialStep = 1;
-    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialFirstPhoto);
     setCurrentOffset();
     leaveFor(EnumList::kSceneTerrace);
 }

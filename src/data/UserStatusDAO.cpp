@@ -42,8 +42,8 @@ bool UserStatusDAO::isFinishTutorial(const EnumList::tFinishTutorial& step) {
     return intOf(getDataById(1), "tutorial_flag") >= step;
 }
 
-void UserStatusDAO::setTutorialFlag(const EnumList::tFinishTutorial& step) {
-    updateData("tutorial_flag = " + std::to_string(step), "id = 1");
+int UserStatusDAO::setTutorialFlag(const EnumList::tFinishTutorial& step) {
+    return updateData("tutorial_flag = " + std::to_string(step), "id = 1");
 }
 
 // ---------------------------------------------------------------------------------------

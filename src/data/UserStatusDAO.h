@@ -29,7 +29,7 @@ public:
 
     // --- tutorial ---
     bool isFinishTutorial(const EnumList::tFinishTutorial& step);   // `tutorial_flag` >= step
-    void setTutorialFlag(const EnumList::tFinishTutorial& step);    // `tutorial_flag` = step (also a lower one)
+    int setTutorialFlag(const EnumList::tFinishTutorial& step);     // `tutorial_flag` = step (also a lower one): 0, or the write's failure
 
     // --- expansion ---
     bool isExpansionPurchable();          // below level 4 and enough gold shells for the next level's price

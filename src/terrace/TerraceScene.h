@@ -215,6 +215,7 @@ protected:
     void giveTreasure(int blubbyTag);                          // a favourite's treasure, once in the game
     void closeTreasurePopup(Node* sender, TouchEventType type);  // the treasure popup's close button
     bool strokeRefused_ = false;                               // a play could not be saved: no counting until the finger lifts
+    bool movieResetRefused_ = false;                           // the video offer's reset could not be saved: told once, retried each minute
 
 public:
     // --- members (read and written by the screens derived from the terrace) ---

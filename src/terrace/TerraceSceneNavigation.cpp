@@ -2,6 +2,7 @@
 
 #include "terrace/TerraceScene.h"
 
+#include "app/SaveUnit.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
 #include "base/EnumList.h"
@@ -51,7 +52,11 @@ void TerraceScene::onTouchAlbumButton(Node* sender, TouchEventType type) {
     DataManager* manager = DataManager::getInstance();
     Node* arrow = optionalChild(kAlbumArrowTag);
     if (arrow && arrow->isVisible()) {
-        UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialToAlbum);
+        // The album's tutorial starts only once the file knows the way there was found.
+        if (UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialToAlbum) != 0) {
+            SaveUnit::tellNotSaved();
+            return;
+        }
         manager->albumTutorialStep = 2;
     }
     manager->albumReturnScene = "TerraceScene";

@@ -2,6 +2,7 @@
 
 #include "terrace/TerraceScene.h"
 
+#include "app/SaveUnit.h"
 #include "app/SoundManager.h"
 #include "base/EnumList.h"
 #include "data/BlubbyDAO.h"
@@ -127,13 +128,17 @@ void TerraceScene::showAlbumHint() {
         UserBlubbyDAO::getInstance()->countDataByCondition({"blubby_id"}, {std::to_string(creature)}) == 0)
         return;
 
+    // The hint shows only once the file has its step: unsaved, the next entry offers it again.
+    if (UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialToAlbum) != 0) {
+        SaveUnit::tellNotSaved();
+        return;
+    }
     Node* stand = Node::create();
     stand->setTag(creature);
     touchDeltaX = touchDeltaY = 0;
     tapBlubby(stand, TouchEventType::ended);
 
     showTutorialMessage(ParameterDAO::getInstance()->params.for_album_tutorial_text2, 0.75f);
-    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialToAlbum);
     manager->albumTutorialStep = 2;
 }
 

@@ -3,6 +3,7 @@
 
 #include "terrace/TerraceScene.h"
 
+#include "app/SaveUnit.h"
 #include "app/SoundManager.h"
 #include "base/Settings.h"
 #include "data/ParameterDAO.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr float kPopupDelay = 0.1f;             // popups open just after the tap's own effect
 constexpr float kThanksDelay = 0.5f;            // the thanks popup after the player is back
 constexpr float kRecheckSeconds = 1.0f;         // while a passed interval waits for its present
+constexpr float kRetrySeconds = 60.0f;          // after the offer's reset could not be saved
 constexpr const char* kCountdownKey = "movieCountdown";
 constexpr const char* kReviewAddressSetting = "review_address";
 constexpr const char* kReviewAddressDefault = "https://play.google.com/store/apps/details?id=com.zururiva.game";
@@ -76,8 +78,17 @@ void TerraceScene::updataMovieTime() {
     const int state = shells->isGotShowMoviePresentShell();
     unschedule(kCountdownKey);
     if (now - lastShowMovieTime >= interval && state == 2) {
-        UserStatusDAO::getInstance()->updateData("is_showed_movie = 0", "id=1");
-        showMovieButton();
+        if (UserStatusDAO::getInstance()->updateData("is_showed_movie = 0", "id=1") == 0) {
+            showMovieButton();
+            return;
+        }
+        // Not saved: the countdown stays and the check comes back in a minute. The player is
+        // told once, not at every try.
+        if (!movieResetRefused_) {
+            movieResetRefused_ = true;
+            SaveUnit::tellNotSaved();
+        }
+        scheduleOnce([this](float) { updataMovieTime(); }, kRetrySeconds, kCountdownKey);
         return;
     }
     Node* label = header() ? header()->findDescendant("BitmapFontLabel_3") : nullptr;
@@ -135,10 +146,13 @@ void TerraceScene::conversionError(const char* message) {}
 
 void TerraceScene::showedFullMovie() {
     const long long now = engine::Clock::now();
+    DataManager::getInstance()->isMoviePlaying = false;   // the video is over, saved or not
+    if (UserStatusDAO::getInstance()->updateData(
+            "last_show_movie_time=" + std::to_string(now) + ", is_showed_movie=1", "id=1") != 0) {
+        SaveUnit::tellNotSaved();   // no present waits: the offer stays as it was
+        return;
+    }
     lastShowMovieTime = static_cast<int>(now);
-    UserStatusDAO::getInstance()->updateData(
-        "last_show_movie_time=" + std::to_string(now) + ", is_showed_movie=1", "id=1");
-    DataManager::getInstance()->isMoviePlaying = false;
     hideMovieButton();
     updataMovieTime();
 }

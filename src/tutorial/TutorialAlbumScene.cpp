@@ -3,6 +3,7 @@
 #include "tutorial/TutorialAlbumScene.h"
 
 #include "app/BaseScene.h"
+#include "app/SaveUnit.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
 #include "data/ParameterDAO.h"
@@ -168,7 +169,10 @@ void TutorialAlbumScene::onTouchEnded(engine::Touch* touch, engine::Event* event
         break;
     case 9: {
         SoundManager::getInstance()->playSE(SoundManager::kTap);
-        UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialAlbumEnd);
+        if (UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialAlbumEnd) != 0) {
+            SaveUnit::tellNotSaved();   // the last message stays until the progress is in the file
+            break;
+        }
         Node* layer = getChildByTag(kMessageTag);
         playOn(Popup::popupNodeOf(layer), kMessageFile, 130, 145, false, [layer] {
             layer->setVisible(false);

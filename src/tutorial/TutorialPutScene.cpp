@@ -3,6 +3,7 @@
 #include "tutorial/TutorialPutScene.h"
 
 #include "app/BaseScene.h"
+#include "app/SaveUnit.h"
 #include "app/SceneManager.h"
 #include "app/SoundManager.h"
 #include "data/UserStatusDAO.h"
@@ -50,7 +51,10 @@ void TutorialPutScene::setTutorialTapPointPosition() {
 void TutorialPutScene::tapPlace(Node* sender, TouchEventType type) {
     if (type != TouchEventType::ended || !sender || sender->getTag() != kTutorialPlace) return;
     SoundManager::getInstance()->playSE(SoundManager::kSet);
-    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialPut);
+    if (UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialPut) != 0) {
+        SaveUnit::tellNotSaved();   // the placing stays to do until its progress is in the file
+        return;
+    }
     DataManager::getInstance()->tutorialStep = 12;
     SceneManager::switchManager(EnumList::kSceneTutorialTerrace);
 }

@@ -188,7 +188,10 @@ void TutorialShopScene::buyItem(Node*, TouchEventType type) {
 void TutorialShopScene::toPutScene(Node*, TouchEventType type) {
     if (!engine::isEnded(type) || step() != 10) return;
     SoundManager::getInstance()->playSE(SoundManager::kTap);
-    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialShop);
+    if (UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialShop) != 0) {
+        SaveUnit::tellNotSaved();   // the step waits for its progress in the file
+        return;
+    }
     step() = 11;
     leaveFor(EnumList::kSceneTutorialPut);
 }

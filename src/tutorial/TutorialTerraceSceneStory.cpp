@@ -138,7 +138,10 @@ void TutorialTerraceScene::nextScenario(Node*, TouchEventType type) {
         setPageNum();
         return;
     }
-    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerrace1);
+    if (UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerrace1) != 0) {
+        SaveUnit::tellNotSaved();   // the last page stays until its progress is in the file
+        return;
+    }
     step() = 2;
     Node* scenario = getChildByTag(kScenarioTag);
     playOn(tutorialPopup(kScenarioTag), "tutorial_scenario.csb", 250, 268, false, [this, scenario] {
@@ -208,7 +211,10 @@ void TutorialTerraceScene::tapOkButtonOnFeedPopup1(Node*, TouchEventType type) {
 void TutorialTerraceScene::tapOkButtonOnFeedPopup2(Node*, TouchEventType type) {
     if (!engine::isEnded(type) || step() != 5) return;
     tap();
-    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerrace2);
+    if (UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerrace2) != 0) {
+        SaveUnit::tellNotSaved();   // the food choice stays open until its progress is in the file
+        return;
+    }
     step() = 6;
     setFoodBar(100);
     Node* layer = popupByTag(kFeed2Popup);
@@ -320,7 +326,7 @@ bool TutorialTerraceScene::writeEndOfTutorial() {
     place.blubby_ids[0] = kFirstCreature;
     place.is_played.assign(DataManager::kSlotCount, 0);
     UserBlubbyDAO::getInstance()->incrementFriendPoint(key);
-    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerraceEnd);
+    (void)UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerraceEnd);   // a failure refuses the commit
     UserFieldDAO::getInstance()->updateData(
         "toy_tag = " + std::to_string(kFirstToy) + ", blubby_ids = '" +
             MyUtility::parseVecInt2Str(std::vector<int>(place.blubby_ids.begin(), place.blubby_ids.end())) + "'",

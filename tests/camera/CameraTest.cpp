@@ -4,11 +4,13 @@
 // usable again after a shot that failed.
 #include "CameraFixture.h"
 
+#include "app/SaveUnit.h"
 #include "data/UserStatusDAO.h"
 #include "engine/core/Sprite.h"
 #include "engine/device/Clock.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/resources/TextureCache.h"
+#include "support/FullDisk.h"
 #include "terrace/ScrollViewMyExtension.h"
 
 #include <SDL_image.h>
@@ -475,6 +477,42 @@ TEST_F(Camera, FilingTheFirstPhotoShowsTheTutorialMessageAndATapGoesBackToTheTer
     c.wait(0.6f);
     EXPECT_EQ(CameraFixture::runningCamera(), nullptr);
     EXPECT_NE(TerraceScene::getRunningTerrace(), nullptr);   // which shows the album hint next
+}
+
+// The release that finishes the first photo's step writes it first: on a full disk the message
+// stays and the camera with it, the player is told, and the next release tries again.
+TEST_F(Camera, TheFirstPhotosStepWaitsOnTheCameraWhileTheDiskIsFull) {
+    c.attachScreen();
+    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerraceEnd);
+    placeVisitors();
+    enter();
+    tapTarget(1009);
+    touchFrame(Vec2());
+    c.wait(0.15f);
+    c.tapNode(popupPanel(CameraScene::kFramedShot)->getChildByName("buttun_albumsave"));
+    c.wait(0.3f);
+    Node* message = camera->getChildByTag(TerraceScene::kAlbumHintTag);
+    ASSERT_NE(message, nullptr);
+    const int stepBefore = DataManager::getInstance()->albumTutorialStep;
+    {
+        testsupport::FullDisk full;
+        c.runner().tap(Vec2(320, 300));
+    }
+    c.wait(0.6f);
+    EXPECT_FALSE(UserStatusDAO::getInstance()->isFinishTutorial(EnumList::kTutorialFirstPhoto));
+    EXPECT_EQ(DataManager::getInstance()->albumTutorialStep, stepBefore);
+    EXPECT_EQ(CameraFixture::runningCamera(), camera) << "still on the camera";
+    EXPECT_TRUE(message->isVisible());
+    const platform::DesktopHost::Message* box = c.host->messageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->title, SaveUnit::notSavedTitle());
+    c.host->closeMessageBox();
+
+    c.runner().tap(Vec2(320, 300));
+    EXPECT_TRUE(UserStatusDAO::getInstance()->isFinishTutorial(EnumList::kTutorialFirstPhoto));
+    EXPECT_EQ(DataManager::getInstance()->albumTutorialStep, 1);
+    c.wait(0.6f);
+    EXPECT_EQ(CameraFixture::runningCamera(), nullptr);
 }
 
 } // namespace
