@@ -63,6 +63,12 @@ def _run(cmd):
     subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
 
+def _sox(args):
+    """sox in its repeatable mode (-R): the same noise and dither on every build, so a sound and
+    its measured peaks are the same from build to build."""
+    _run(["sox", "-R"] + args)
+
+
 def _encode(wav_path, mp3_path, kbps=96):
     """lame writes its tag with the encoder's delay and padding (the default), which the game's
     decoder (libmpg123, gapless) reads to trim them: the decoded sound has exactly the source's
@@ -98,7 +104,7 @@ def normalise_and_encode(name, wav_path, mp3_path, kbps):
     with tempfile.TemporaryDirectory() as tmp:
         for _ in range(3):
             normal = os.path.join(tmp, "normal.wav")
-            _run(["sox", "-D", wav_path, normal, "gain", "%.3f" % gain])
+            _sox([wav_path, normal, "gain", "%.3f" % gain])
             _encode(normal, mp3_path, kbps)
             decoded = os.path.join(tmp, "decoded.wav")
             _run(["lame", "--quiet", "--decode", mp3_path, decoded])
@@ -121,16 +127,15 @@ def build_effect(name, mp3_path):
         parts = []
         for i, piece in enumerate(pieces):
             part = os.path.join(tmp, "p%d.wav" % i)
-            # -R: the same noise on every build, so a sound's peaks do not change from build to build
-            _run(["sox", "-R", "-n", "-r", str(RATE), "-c", "1", "-b", "16", part] + piece.split())
+            _sox(["-n", "-r", str(RATE), "-c", "1", "-b", "16", part] + piece.split())
             parts.append(part)
         if len(parts) == 1:
             os.replace(parts[0], wav)
         else:
-            _run(["sox"] + parts + [wav])
+            _sox(parts + [wav])
         # every effect ends in a few milliseconds of silence, so it never stops on a click
         padded = os.path.join(tmp, name + "_pad.wav")
-        _run(["sox", wav, padded, "fade", "q", "0", "-0", "0.01", "pad", "0", "0.02"])
+        _sox([wav, padded, "fade", "q", "0", "-0", "0.01", "pad", "0", "0.02"])
         normalise_and_encode("se/" + name, padded, mp3_path, kbps=96)
 
 
