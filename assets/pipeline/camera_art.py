@@ -199,7 +199,7 @@ def share_card(w=CARD_W, h=CARD_H):
     fill_stroke(ctx, P.WHITE, P.CREAM_DARK, 3)
     # the game's name under the photo, between two shells
     y = h - 42
-    text(ctx, "Zururiva 的海边露台", w / 2, y, 28, P.UI_TEXT)
+    text(ctx, "祖鲁瓦的海边露台", w / 2, y, 28, P.UI_TEXT)
     shell(ctx, 44, y - 10, 14, P.SHELL_NORMAL, P.SHELL_NORMAL_LINE)
     shell(ctx, w - 44, y - 10, 14, P.SHELL_GOLD, P.SHELL_GOLD_LINE)
     for k in range(9):

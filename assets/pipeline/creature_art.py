@@ -10,7 +10,7 @@ import math
 from . import palette as P
 from .paint import (circle, ellipse, fill_stroke, heart, polygon, set_colour, smooth_blob,
                     star, rounded_rect)
-from .creatures import CREATURES
+from .creatures import CARRIER, CREATURES
 
 SHAPES = {
     # (half width, half height, top pinch, bottom spread)
@@ -656,7 +656,7 @@ def draw(ctx, tag, cx, base_y, size, pose="idle", flip=False):
              pose, lw)
     elif shape == "carried":
         # the baby rides on the back of a big grey-green sibling who carries it everywhere
-        _one(ctx, tag, "wide", (150, 186, 170), (226, 240, 232), "none", "spots", "none", cx, base_y, s * 0.92,
+        _one(ctx, tag, "wide", CARRIER, (226, 240, 232), "none", "spots", "none", cx, base_y, s * 0.92,
              "blink" if pose == "idle" else pose, lw)
         _one(ctx, tag, "small", colour, belly, ears, mark, extra, cx + size * 0.02, base_y - size * 0.40, s * 0.5,
              pose, lw * 0.85)

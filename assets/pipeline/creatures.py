@@ -52,3 +52,23 @@ CREATURES = {
 MOTHER = 1009
 TWINS = 1026
 CARRIED = 1029
+CARRIER = (150, 186, 170)   # the big grey-green sibling the carried one rides on
+
+
+def colours(tag):
+    """The colours a player sees the creature in, which the words describing it must match:
+    its body, and for the twins and the carried one the bodies of both (the twins' second
+    colour is the blue one's body, kept in the belly column of their line)."""
+    _, shape, body, belly = CREATURES[tag][:4]
+    if shape == "twins":
+        return [body, belly]
+    if shape == "carried":
+        return [body, CARRIER]
+    return [body]
+
+
+if __name__ == "__main__":
+    # python3 -m pipeline.creatures (from assets/): every creature's colours as JSON, for the
+    # test that reads the descriptions against the drawings
+    import json
+    print(json.dumps({str(tag): [list(c) for c in colours(tag)] for tag in CREATURES}))
