@@ -1,14 +1,16 @@
 #include "app/AppDelegate.h"
 
 #include "app/BgCalcScene.h"
+#include "app/InstallReport.h"
 #include "app/LogoScene.h"
 #include "base/Settings.h"
 #include "data/UserSettingDAO.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
-#include "engine/device/KeyValueStore.h"
 #include "engine/render/Canvas.h"
 #include "engine/resources/FileUtils.h"
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
@@ -27,8 +29,6 @@
 using platform::PlatformSettings;
 
 namespace {
-
-engine::KeyValueStore& store() { return engine::KeyValueStore::shared(); }
 
 bool logoShowing() {
     engine::Scene* running = engine::SceneRunner::shared().getRunningScene();
@@ -58,6 +58,7 @@ void AppDelegate::initSDK() {
 void AppDelegate::initSuccess() { ApppPlayVideoAdSDKPlugin::prepareAdDelegate(this); }
 
 bool AppDelegate::didFinishLaunching() {
+    InstallReport::decideAtLaunch();   // before the tracker's marker or the game data can be written
     initSDK();
 
     engine::SceneRunner& runner = engine::SceneRunner::shared();
@@ -75,12 +76,24 @@ bool AppDelegate::didFinishLaunching() {
 
     engine::FileUtils::shared().setSearchPaths(searchPaths());
 
-    if (store().getBoolForKey(kFoxFlag, false)) runner.runWithScene(LogoScene::createScene());
+    if (InstallReport::reported()) runner.runWithScene(LogoScene::createScene());
+    else engine::MainThreadQueue::shared().post([] { showLogoIfNothingShows(); });
     return true;
 }
 
+// The last guard, at the launch's first frame: by then the tracker's trip, when it takes the
+// player out, has taken the app to the background. A launch with no scene and no trip under way
+// would show nothing until the player happened to leave and come back; it shows the logo scene,
+// as that first return would.
+void AppDelegate::showLogoIfNothingShows() {
+    engine::SceneRunner& runner = engine::SceneRunner::shared();
+    if (runner.getRunningScene() || LogoScene::isStarting() || engine::Application::shared().isInBackground()) return;
+    runner.runWithScene(LogoScene::createScene());
+    InstallReport::markReported();
+}
+
 void AppDelegate::didEnterBackground() {
-    if (!store().getBoolForKey(kFoxFlag, false) || logoShowing()) return;
+    if (!InstallReport::reported() || logoShowing()) return;
     engine::SceneRunner::shared().stopFrameLoop();
 
     // A catch-up scene still waiting for its transition counts the visits first.
@@ -104,11 +117,11 @@ void AppDelegate::willEnterForeground() {
     CommonNativeBridge::removeIndicator();
 
     engine::SceneRunner& runner = engine::SceneRunner::shared();
-    if (!store().getBoolForKey(kFoxFlag, false)) {
+    if (!InstallReport::reported()) {
         runner.startFrameLoop();
         if (engine::Canvas* canvas = runner.getCanvas()) runner.drawFrame(*canvas);   // a phone shows the last frame at once
         runner.runWithScene(LogoScene::createScene());
-        store().setBoolForKey(kFoxFlag, true);
+        InstallReport::markReported();
         return;
     }
 

@@ -4,7 +4,9 @@
 // rewarded-video plug-in's set-up results.
 //
 // First launch: no scene starts; the install tracker takes the player out of the app, and the
-// first return shows the logo scene and sets "foxFlag". From then on a trip to the background
+// first return shows the logo scene and sets "foxFlag" (app/InstallReport.h says how a launch
+// decides it is the first). A launch that shows no scene and takes the player nowhere shows the
+// logo scene at its first frame. From then on a trip to the background
 // plans the visits and schedules the reminders, and a return plays the plan forward behind the
 // catch-up scene, except while the logo scene is still starting the game or a video reward is
 // pending or playing.
@@ -32,6 +34,8 @@ public:
 
     static constexpr const char* kSearchPaths[] = {"res",        "res/Toy",           "res/UI",
                                                    "res/Object", "res/Object/Blubby", "res/Object/Camera"};   // resource search paths, in order
-    static constexpr const char* kFoxFlag = "foxFlag";
     static std::vector<std::string> searchPaths();   // kSearchPaths as the file utilities take them
+
+private:
+    static void showLogoIfNothingShows();        // the last guard, at the launch's first frame
 };

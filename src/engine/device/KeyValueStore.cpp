@@ -79,6 +79,12 @@ bool KeyValueStore::getBoolForKey(const std::string& key, bool def) {
     return v ? v->asBool() : def;
 }
 
+std::optional<bool> KeyValueStore::findBoolForKey(const std::string& key) {
+    const Value* v = find(key);
+    if (!v || v->getType() != Value::Type::boolean) return std::nullopt;
+    return v->asBool();
+}
+
 int KeyValueStore::getIntegerForKey(const std::string& key, int def) {
     const Value* v = find(key);
     return v ? v->asInt() : def;

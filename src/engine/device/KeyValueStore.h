@@ -6,6 +6,7 @@
 // and kept aside as "keyvalue.json.damaged").
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/resources/Value.h"
@@ -20,6 +21,7 @@ public:
     int getIntegerForKey(const std::string& key, int def = 0);
     double getDoubleForKey(const std::string& key, double def = 0.0);
     std::string getStringForKey(const std::string& key, const std::string& def = "");
+    std::optional<bool> findBoolForKey(const std::string& key);          // none when unset or not a boolean
     void setBoolForKey(const std::string& key, bool value);              // written at once
     void setIntegerForKey(const std::string& key, int value);
     void setDoubleForKey(const std::string& key, double value);
