@@ -125,6 +125,42 @@ TEST_F(CameraPictures, AFramedShotFiledInTheAlbumIsTheCropAsThePlayerSawIt) {
     shoot("04-album-with-the-photo");
 }
 
+// A creature scrolled to the window's left edge: the frame and its handles come in whole,
+// around the creature.
+TEST_F(CameraPictures, AFrameOnACreatureAtTheLeftEdgeIsSeenWholeAroundIt) {
+    game.setLevel(4);
+    ASSERT_NE(enter(), nullptr);
+    // the first creature the view can bring to 40 points from the left edge
+    Node* target = nullptr;
+    Vec2 creature;
+    const Vec2 start = camera->scrollView->getContentOffset();
+    engine::OptionalLookup none;
+    for (Node* t : camera->findAll("//taget.csb")) {
+        const Vec2 at = t->convertToWorldSpace(Vec2(65, 65));
+        if (at.y < 300 || at.y > 900) continue;
+        camera->scrollView->setContentOffset(start + Vec2(40 - at.x, 0), false);
+        game.frames(1);
+        creature = t->convertToWorldSpace(Vec2(65, 65));
+        if (std::fabs(creature.x - 40) < 1) {
+            target = t;
+            break;
+        }
+        camera->scrollView->setContentOffset(start, false);
+    }
+    ASSERT_NE(target, nullptr) << "no creature the view can scroll to the edge";
+    tap(target->getChildren().back());
+    shoot("02-frame-at-the-left-edge");
+    float left = 640;
+    for (const char* part : {"frame_1", "Button_change", "Button_cancel"}) {
+        Node* n = camera->cameraFrame->getChildByName(part);
+        left = std::min(left, n->convertToWorldSpace(Vec2()).x);
+    }
+    EXPECT_NEAR(left, 0, 0.5f) << "the frame comes in just far enough";
+    Node* one = camera->cameraFrame->getChildByName("frame_1");
+    const Vec2 a = one->convertToWorldSpace(Vec2()), b = one->convertToWorldSpace(Vec2(one->getContentSize().width, one->getContentSize().height));
+    EXPECT_TRUE(creature.x > a.x && creature.x < b.x && creature.y > a.y && creature.y < b.y) << "and still holds the creature";
+}
+
 TEST_F(CameraPictures, TheScreenShotHoldsTheTerraceWithoutTheCamerasOwnNodes) {
     ASSERT_NE(enter(), nullptr);
     Node* bar = camera->findDescendant("camera.csb");

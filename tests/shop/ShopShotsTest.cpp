@@ -72,6 +72,13 @@ TEST_F(ShopShots, TheShopItsPopupsAndItsExpansionTab) {
 
     s.tap(s.inTop("tab_branch"));
     const auto levelZero = shoot("expansion_level_0");
+
+    s.own(2001);   // a toy owned already: its description alone
+    s.enterShop();
+    s.bringIntoView(s.panel(2001));
+    s.tap(s.panel(2001));
+    s.wait(0.4f);
+    shoot("popup_owned_toy_1");
     s.setStatus("expansion_level = 4");
     s.enterShop();
     s.tap(s.inTop("tab_branch"));
