@@ -59,7 +59,7 @@ void BM_AssetsCleanBuild(benchmark::State& state) {
         auto start = Clock::now();
         int rc = std::system(cmd.c_str());
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (rc != 0) state.SkipWithError("the asset build failed");
+        if (rc != 0) bench::fail(state, "the asset build failed");
     }
     state.counters["seconds"] = seconds;
     bench::reportTarget("assets_build_s", seconds, "s", "target < 180");
@@ -117,7 +117,7 @@ void BM_TerraceLoadColdCache(benchmark::State& state) {
     paths.push_back("");   // and the root itself
     files.setSearchPaths(paths);
     if (!fs::is_directory(builtRoot() + "/res")) {
-        state.SkipWithError("res/ is not built");
+        bench::fail(state, "res/ is not built");
         return;
     }
     engine::Log::setQuiet(true);

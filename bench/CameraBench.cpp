@@ -1,6 +1,7 @@
 // The camera and the album with the game's own files on the software renderer at 640 x 1136:
 // a framed shot from the tap on the frame to its popup holding the crop, a frame of the camera
-// over a full terrace with the mask on, and opening an album of 60 photos of one creature.
+// over a full terrace with the mask on, and opening an album of 60 photos of one creature with
+// every cache cold.
 // Beside them in the same run: a terrace frame, and writing a bare 640 x 1136 PNG.
 
 #include "ShippedGame.h"
@@ -10,12 +11,16 @@
 #include "camera/CameraScene.h"
 #include "data/ToyDAO.h"
 #include "data/UserPhotoDAO.h"
+#include "engine/base/ReleasePool.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scenefile/SceneFileLoader.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Layout.h"
 #include "terrace/Popup.h"
@@ -54,7 +59,7 @@ double meanFrameMillis(benchmark::State& state) {
 bool prepare() {
     if (!bench::prepareShippedGame(kKey)) return false;
     DataManager* manager = DataManager::getInstance();
-    UserStatusDAO::getInstance()->updateData("expansion_level = 4, food_rest = 60", "id = 1");
+    if (UserStatusDAO::getInstance()->updateData("expansion_level = 4, food_rest = 60", "id = 1") != 0) return false;
     static const int toys[DataManager::kPlaceCount] = {2001, 2002, 2003, 2005, 2006, 2009, 2004,
                                                        2010, 2011, 2007, 2013, 2014, 2015, 2016};
     int creature = 1001;
@@ -118,7 +123,7 @@ bool frameOnACreature(CameraScene* camera) {
 
 void BM_BarePngWrite(benchmark::State& state) {
     static const bool ready = prepare();
-    if (!ready) return state.SkipWithError("the game could not be prepared");
+    if (!ready) return bench::fail(state, "the game could not be prepared");
     engine::RefPtr<engine::Layout> page(engine::Layout::create());
     page->setContentSize(engine::Size(640, 1136));
     page->setBackgroundColorType(engine::Layout::Background::solid);
@@ -140,7 +145,7 @@ BENCHMARK(BM_BarePngWrite)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_CameraTerraceFrame(benchmark::State& state) {
     static const bool ready = prepare();
-    if (!ready) return state.SkipWithError("the game could not be prepared");
+    if (!ready) return bench::fail(state, "the game could not be prepared");
     bench::SoftwareScreen screen;
     engine::SceneRunner& runner = engine::SceneRunner::shared();
     DataManager::getInstance()->terraceOffset = {};
@@ -154,10 +159,10 @@ BENCHMARK(BM_CameraTerraceFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_CameraFrame(benchmark::State& state) {
     static const bool ready = prepare();
-    if (!ready) return state.SkipWithError("the game could not be prepared");
+    if (!ready) return bench::fail(state, "the game could not be prepared");
     bench::SoftwareScreen screen;
     CameraScene* camera = enterCamera();
-    if (!camera || !frameOnACreature(camera) || !camera->maskClip->isVisible()) return state.SkipWithError("no frame on a creature");
+    if (!camera || !frameOnACreature(camera) || !camera->maskClip->isVisible()) return bench::fail(state, "no frame on a creature");
     bench::reportTarget("camera_frame_ms", meanFrameMillis(state), "ms", "target < 8");
     engine::SceneRunner::shared().end();
 }
@@ -167,10 +172,10 @@ BENCHMARK(BM_CameraFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // the popup's 0.1 s, the crop made. Frames are stepped as fast as they are drawn.
 void BM_CameraFramedShot(benchmark::State& state) {
     static const bool ready = prepare();
-    if (!ready) return state.SkipWithError("the game could not be prepared");
+    if (!ready) return bench::fail(state, "the game could not be prepared");
     CaptureScreen screen;
     CameraScene* camera = enterCamera();
-    if (!camera) return state.SkipWithError("no camera");
+    if (!camera) return bench::fail(state, "no camera");
     engine::SceneRunner& runner = engine::SceneRunner::shared();
     double total = 0;
     long n = 0;
@@ -179,7 +184,7 @@ void BM_CameraFramedShot(benchmark::State& state) {
         engine::Node* popup = camera->resultPopup(CameraScene::kFramedShot);
         popup->setVisible(false);
         camera->photoSprite = nullptr;
-        if (!frameOnACreature(camera)) return state.SkipWithError("no frame on a creature");
+        if (!frameOnACreature(camera)) return bench::fail(state, "no frame on a creature");
         state.ResumeTiming();
         const auto start = Clock::now();
         tapMiddleOf(camera->cameraFrame->getChildByName("frame_1"));
@@ -197,7 +202,7 @@ BENCHMARK(BM_CameraFramedShot)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_AlbumEntry(benchmark::State& state) {
     static const bool ready = prepare();
-    if (!ready) return state.SkipWithError("the game could not be prepared");
+    if (!ready) return bench::fail(state, "the game could not be prepared");
     bench::SoftwareScreen screen;
     engine::SceneRunner& runner = engine::SceneRunner::shared();
     runner.startFrameLoop();
@@ -205,15 +210,25 @@ void BM_AlbumEntry(benchmark::State& state) {
     double total = 0;
     long n = 0;
     for (auto _ : state) {
+        // Cold, like the other screens' entries: every scene file, sprite frame and picture
+        // (the 60 photos too) read again.
+        state.PauseTiming();
+        runner.runWithScene(engine::Scene::create());
+        runner.step(1.0f / 60.0f);
+        engine::SceneFileLoader::clearCache();
+        engine::SpriteFrameCache::shared().removeSpriteFrames();
+        engine::TextureCache::shared().removeAllTextures();
+        engine::ReleasePool::shared().drain();
+        state.ResumeTiming();
         const auto start = Clock::now();
         runner.runWithScene(AlbumScene::createScene());
         runner.step(1.0f / 60.0f);   // entered and drawn once
         total += millisSince(start);
         ++n;
     }
-    bench::reportTarget("album_entry_ms", n ? total / n : 0, "ms", "target < 300");
+    bench::reportTarget("album_entry_ms", n ? total / n : 0, "ms", "caches cold; target < 300");
     runner.end();
 }
-BENCHMARK(BM_AlbumEntry)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_AlbumEntry)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

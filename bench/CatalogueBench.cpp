@@ -78,7 +78,7 @@ double entryMillis(benchmark::State& state, const std::function<engine::Scene*()
 
 void BM_CatalogueEmptySceneEntry(benchmark::State& state) {
     if (!bookReady()) {
-        state.SkipWithError("the store could not be prepared");
+        bench::fail(state, "the store could not be prepared");
         return;
     }
     Screen screen;
@@ -88,7 +88,7 @@ BENCHMARK(BM_CatalogueEmptySceneEntry)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_CatalogueEntry(benchmark::State& state) {
     if (!bookReady()) {
-        state.SkipWithError("the store could not be prepared");
+        bench::fail(state, "the store could not be prepared");
         return;
     }
     Screen screen;
@@ -122,7 +122,7 @@ BENCHMARK(BM_CatalogueEmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_CatalogueScrollFrame(benchmark::State& state) {
     if (!bookReady()) {
-        state.SkipWithError("the store could not be prepared");
+        bench::fail(state, "the store could not be prepared");
         return;
     }
     Screen screen;

@@ -83,15 +83,18 @@ bool startStore() {
     return DataFolder::open(Settings::getInstance().dataDir()).ok();
 }
 
-// Opening the store's file with its key, up to the first read: the cost of one key derivation.
-double keyDerivationMs(const std::string& dbPath) {
+// Opening the store's file with its key, up to the first read: the cost of one key derivation;
+// -1 when a step failed, with its error.
+double keyDerivationMs(const std::string& dbPath, std::string& error) {
     const auto start = Clock::now();
     sqlite3* db = nullptr;
-    sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_key(db, kBenchKey, 40);
-    sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(db);
-    return msSince(start);
+    int rc = sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_key(db, kBenchKey, 40);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    error = rc == SQLITE_OK ? "" : std::string("opening the store with its key: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    const int closed = sqlite3_close_v2(db);
+    if (error.empty() && closed != SQLITE_OK) error = std::string("closing the store: ") + sqlite3_errstr(closed);
+    return error.empty() ? msSince(start) : -1;
 }
 
 void BM_MasterImport(benchmark::State& state) {
@@ -110,7 +113,7 @@ void BM_MasterImport(benchmark::State& state) {
             return times;
         });
         if (figures.empty()) {
-            state.SkipWithError("the import failed");
+            bench::fail(state, "the import failed");
             return;
         }
         all.insert(all.end(), figures.begin(), figures.end());
@@ -123,7 +126,7 @@ BENCHMARK(BM_MasterImport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 void BM_StartupChain(benchmark::State& state) {
     testsupport::MasterServer server;
     if (!server.running()) {
-        state.SkipWithError("zururiva-master did not start (build it first)");
+        bench::fail(state, "zururiva-master did not start (build it first)");
         return;
     }
     setenv("ZURURIVA_MASTER_HOST", server.url().c_str(), 1);
@@ -145,13 +148,15 @@ void BM_StartupChain(benchmark::State& state) {
             return std::vector<double>{msSince(start)};
         });
         if (figures.empty()) {
-            state.SkipWithError("the start-up chain did not complete");
+            bench::fail(state, "the start-up chain did not complete");
             return;
         }
         chains.push_back(figures[0]);
         state.SetIterationTime(figures[0] / 1000.0);
         state.PauseTiming();
-        for (int i = 0; i < 3; ++i) derivations.push_back(keyDerivationMs(folder.file("blubby.db")));
+        std::string error;
+        for (int i = 0; i < 3 && error.empty(); ++i) derivations.push_back(keyDerivationMs(folder.file("blubby.db"), error));
+        if (!error.empty()) return bench::fail(state, error);
         state.ResumeTiming();
     }
     const double chain = median(chains);

@@ -1,6 +1,8 @@
 // The launch as a player feels it, measured on the real executable (build/zururiva) headless,
 // each figure the median of five launches, next to a baseline in the same run: the same
-// executable with an empty script and an empty data folder (the bare process start).
+// executable with an empty script on an existing data folder, no master-data server (the bare
+// start: the process, the store opened with its kept key, the first frame; a floor below the
+// launches).
 //   - first frame: process start to the first drawn frame, on an existing data folder (a seeded
 //     player with the master data in, as the terrace launches below leave it);
 //   - to the terrace: process start to the first drawn frame of the terrace, a fresh folder with
@@ -121,28 +123,42 @@ void BM_Launch(benchmark::State& state) {
     const std::string root = freshFolder(std::filesystem::temp_directory_path().string());
     testsupport::MasterServer server;   // the shipped documents
     if (root.empty() || !server.running()) {
-        state.SkipWithError("could not make a folder or start the master-data server");
+        bench::fail(state, "could not make a folder or start the master-data server");
+        return;
+    }
+    // The bare start's folder exists: a first launch made its store, key and settings.
+    const std::string existing = freshFolder(root);
+    if (launchGame(existing, "", {}, "").status != 0) {
+        bench::fail(state, "the first launch on the bare start's folder failed");
         return;
     }
     for (auto _ : state) {
         std::vector<double> bare, bareMb, first, terrace, terraceMb;
+        std::vector<std::string> failedLaunches;
         std::string seeded;
         for (int i = 0; i < kLaunches; ++i) {
-            const Launch b = launchGame(freshFolder(root), "", {}, "");
+            const Launch b = launchGame(existing, "", {}, "");
+            if (b.status != 0) failedLaunches.push_back("the bare start ended with status " + std::to_string(b.status));
             if (b.firstFrameMs >= 0) bare.push_back(b.firstFrameMs);
             bareMb.push_back(b.peakMb);
             // Three seconds of frames: the logo, the master data from the server, the catch-up, the fade.
             seeded = freshFolder(root);
             const Launch t = launchGame(seeded, "wait 3s\n", {"--seed"}, server.url());
+            if (t.status != 0) failedLaunches.push_back("the launch to the terrace ended with status " + std::to_string(t.status));
             if (t.terraceMs >= 0) terrace.push_back(t.terraceMs);
             terraceMb.push_back(t.peakMb);
         }
         for (int i = 0; i < kLaunches; ++i) {
             const Launch f = launchGame(seeded, "", {}, server.url());
+            if (f.status != 0) failedLaunches.push_back("the launch on an existing folder ended with status " + std::to_string(f.status));
             if (f.firstFrameMs >= 0) first.push_back(f.firstFrameMs);
         }
+        if (!failedLaunches.empty()) {
+            bench::fail(state, failedLaunches.front());
+            break;
+        }
         if (bare.size() < kLaunches || terrace.size() < kLaunches || first.size() < kLaunches) {
-            state.SkipWithError("a launch drew no frame, or never the terrace");
+            bench::fail(state, "a launch drew no frame, or never the terrace");
             break;
         }
         const double bareMs = median(bare);
@@ -151,7 +167,7 @@ void BM_Launch(benchmark::State& state) {
         bareText << "the bare start " << bareMs << " ms, " << median(bareMb) << " MB; ";
         state.counters["bare_ms"] = bareMs;
         state.counters["terrace_ms"] = median(terrace);
-        bench::reportTarget("launch_bare_first_frame_ms", bareMs, "ms", "baseline: empty script, empty data folder");
+        bench::reportTarget("launch_bare_first_frame_ms", bareMs, "ms", "baseline: empty script, existing data folder, no server");
         bench::reportTarget("launch_first_frame_vs_bare", bareMs > 0 ? median(first) / bareMs : 0, "",
                             bareText.str() + "existing folder, for reference");
         bench::reportTarget("launch_to_terrace_ms", median(terrace), "ms", bareText.str() + "for reference");

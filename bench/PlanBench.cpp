@@ -10,8 +10,10 @@
 // The 24-hour catch-up is measured next to its limit the same way: the statements it issued (one
 // delete per ended window, one insert per gift, one update per meeting, the places' field updates
 // and the food level), made directly in one transaction with one prepared statement per kind, on
-// copies of its tables in the same file as they were before it ran. Peak memory is the
-// high-water mark of the process during its first planning run, above what it held just before.
+// copies of its tables in the same file as they were before it ran. Peak memory is the heap's
+// high-water mark during the process's first planning run above what the heap held just before
+// it, from the allocator's own count of the bytes in use (mallinfo2), sampled while it runs.
+// Every statement's result is checked: a failure aborts the benchmark with its error.
 
 #include "Targets.h"
 
@@ -30,17 +32,21 @@
 #include "simulation/UserShellDAO.h"
 
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <malloc.h>
 #include <set>
 #include <fstream>
 #include <sqlite3.h>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -60,17 +66,33 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// VmRSS or VmHWM of this process in kB.
-long statusKb(const std::string& field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(field + ":", 0) == 0) return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-    }
-    return 0;
+// The bytes the allocator has handed out and not taken back: its heap chunks and its own
+// mappings for large blocks.
+size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
-void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// The heap's high-water mark while work runs, above what it held before: a second thread reads
+// the allocator's count every 50 microseconds (the count has no high-water mark of its own).
+double extraHeapMb(const std::function<void()>& work) {
+    const size_t before = heapInUse();
+    std::atomic<bool> done{false};
+    std::atomic<size_t> peak{before};
+    std::thread sampler([&] {
+        while (!done.load()) {
+            const size_t now = heapInUse();
+            if (now > peak.load()) peak.store(now);
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    });
+    work();
+    const size_t after = heapInUse();
+    done.store(true);
+    sampler.join();
+    const size_t high = std::max(peak.load(), after);
+    return high > before ? static_cast<double>(high - before) / (1024.0 * 1024.0) : 0;
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -79,22 +101,37 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
+// The first failure of the benchmark's own statements; the benchmark is aborted with it.
+std::string g_error;
+
+// Records why, when rc (a store operation's or SQLite's) is not a success.
+void check(int rc, const std::string& what) {
+    if (rc != 0 && rc != SQLITE_ROW && rc != SQLITE_DONE && g_error.empty()) g_error = what + ": " + std::to_string(rc);
+}
+
 // A fresh store with the shipped master data, food 3003 lasting a day, and a full terrace.
 bool setUpTerrace(const std::string& folder) {
     setenv("ZURURIVA_DATA_DIR", folder.c_str(), 1);
     setenv("ZURURIVA_DB_KEY", kKey, 1);
     unsetenv("ZURURIVA_CONFIG");
     Settings::getInstance().reload();
-    if (!DataFolder::open(folder).ok()) return false;
+    const StoreStatus opened = DataFolder::open(folder);
+    if (!opened.ok()) {
+        g_error = "the data folder did not open: " + opened.message;
+        return false;
+    }
     auto* manager = DataManager::getInstance();
     const std::string document = readFile(std::string(ZURURIVA_SOURCE_DIR) + "/server/masterdata/static/setting-master.json");
-    if (!manager->importMasterData(document)) return false;
+    if (!manager->importMasterData(document)) {
+        g_error = "the shipped master data was not imported";
+        return false;
+    }
     ParameterDAO::getInstance()->setParam();
 
-    FoodDAO::getInstance()->updateData("food_empty_time = 1440", "food_tag = 3003");
-    UserFoodDAO::getInstance()->updateData("is_put = 0", "is_put = 1");
-    UserFoodDAO::getInstance()->updateData("is_put = 1", "food_id = 3003");
-    UserStatusDAO::getInstance()->updateData("expansion_level = 4", "id = 1");
+    check(FoodDAO::getInstance()->updateData("food_empty_time = 1440", "food_tag = 3003"), "the food's time");
+    check(UserFoodDAO::getInstance()->updateData("is_put = 0", "is_put = 1"), "the food served");
+    check(UserFoodDAO::getInstance()->updateData("is_put = 1", "food_id = 3003"), "the food served");
+    check(UserStatusDAO::getInstance()->updateData("expansion_level = 4", "id = 1"), "the expansion level");
 
     // Big toys on both places of each pair, toys of size 1 on the other six.
     const int bigToys[] = {2008, 2012, 2017, 2021};
@@ -105,30 +142,31 @@ bool setUpTerrace(const std::string& folder) {
     const int smallPlaces[] = {3, 5, 6, 9, 11, 12};
     const int smallToys[] = {2001, 2004, 2005, 2009, 2016, 2019};
     for (int i = 0; i < 6; ++i) manager->fieldData[static_cast<size_t>(smallPlaces[i])].toy_tag = smallToys[i];
-    return true;
+    return g_error.empty();
 }
 
 void refillFood() {
-    UserStatusDAO::getInstance()->updateData(
-        "food_rest = 100, putting_food_time = " + std::to_string(engine::Clock::now()), "id = 1");
+    check(UserStatusDAO::getInstance()->updateData(
+              "food_rest = 100, putting_food_time = " + std::to_string(engine::Clock::now()), "id = 1"),
+          "the food refilled");
 }
+
+void plan() { check(DataManager::getInstance()->ExecuteBlubbyAlgorithm(), "the planning run"); }
 
 double timePlan() {
     refillFood();
     const auto start = std::chrono::steady_clock::now();
-    DataManager::getInstance()->ExecuteBlubbyAlgorithm();
+    plan();
     return millisSince(start);
 }
 
-void collectGifts() {
-    if (UserShellDAO::getInstance()->getAllShell() != 0) std::fprintf(stderr, "bench: the gifts could not be collected\n");
-}
+void collectGifts() { check(UserShellDAO::getInstance()->getAllShell(), "the gifts collected"); }
 
 double timeCatchUpAfter(long long secondsAway) {
     timePlan();
     engine::Clock::setOffsetSeconds(secondsAway);
     const auto start = std::chrono::steady_clock::now();
-    UserScheduleDAO::getInstance()->getAndInsertFieldData();
+    check(UserScheduleDAO::getInstance()->getAndInsertFieldData(), "the catch-up");
     const double ms = millisSince(start);
     engine::Clock::setOffsetSeconds(0);
     collectGifts();
@@ -142,18 +180,18 @@ class Connection {
 public:
     Connection() {
         Settings& settings = Settings::getInstance();
-        Database::getInstance().open(settings.databasePath(), settings.databaseKey(), &db_);
+        check(Database::getInstance().open(settings.databasePath(), settings.databaseKey(), &db_), "the game's connection");
     }
     ~Connection() { Database::getInstance().endOperation(db_); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    void exec(const std::string& sql) { sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+    void exec(const std::string& sql) { check(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), sql.substr(0, 40)); }
 
     // One prepared statement, stepped once per call of run() with its values bound in order.
     class Statement {
     public:
-        Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+        Statement(sqlite3* db, const char* sql) : sql_(sql) { check(sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr), sql_); }
         ~Statement() { sqlite3_finalize(stmt_); }
         Statement(const Statement&) = delete;
         Statement& operator=(const Statement&) = delete;
@@ -161,17 +199,18 @@ public:
         void run(const Values&... values) {
             int index = 0;
             (bind(++index, values), ...);
-            sqlite3_step(stmt_);
-            sqlite3_reset(stmt_);
-            sqlite3_clear_bindings(stmt_);
+            check(sqlite3_step(stmt_), sql_);
+            check(sqlite3_reset(stmt_), sql_);
+            check(sqlite3_clear_bindings(stmt_), sql_);
         }
 
     private:
-        void bind(int i, long long v) { sqlite3_bind_int64(stmt_, i, v); }
-        void bind(int i, int v) { sqlite3_bind_int64(stmt_, i, v); }
+        void bind(int i, long long v) { check(sqlite3_bind_int64(stmt_, i, v), sql_); }
+        void bind(int i, int v) { check(sqlite3_bind_int64(stmt_, i, v), sql_); }
         void bind(int i, const std::string& v) {
-            sqlite3_bind_text(stmt_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+            check(sqlite3_bind_text(stmt_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT), sql_);
         }
+        std::string sql_;
         sqlite3_stmt* stmt_ = nullptr;
     };
     Statement statement(const char* sql) { return Statement(db_, sql); }
@@ -268,7 +307,7 @@ CatchUpRun timeCatchUpAndLimit(long long secondsAway) {
     engine::Clock::setOffsetSeconds(secondsAway);
     const long long now = engine::Clock::now();
     const auto start = std::chrono::steady_clock::now();
-    UserScheduleDAO::getInstance()->getAndInsertFieldData();
+    check(UserScheduleDAO::getInstance()->getAndInsertFieldData(), "the catch-up");
     run.ms = millisSince(start);
     const CatchUpTables after = catchUpTables();
     engine::Clock::setOffsetSeconds(0);
@@ -328,16 +367,13 @@ CatchUpRun timeCatchUpAndLimit(long long secondsAway) {
 void BM_PlanningRunAndCatchUp(benchmark::State& state) {
     std::string folder = (std::filesystem::temp_directory_path() / "zururiva-planbench-XXXXXX").string();
     if (!mkdtemp(folder.data()) || !setUpTerrace(folder)) {
-        state.SkipWithError("could not set up the terrace");
+        bench::fail(state, "could not set up the terrace: " + g_error);
         return;
     }
     for (auto _ : state) {
         // Memory first, on the process's first planning run: nothing of it is cached yet.
         refillFood();
-        const long before = statusKb("VmRSS");
-        resetPeakMemory();
-        DataManager::getInstance()->ExecuteBlubbyAlgorithm();
-        const double extraMb = std::max(0L, statusKb("VmHWM") - before) / 1024.0;
+        const double extraMb = extraHeapMb(plan);
 
         timePlan();   // warm-up: caches, statements, the file's pages
         timePlanLimit(planWrites());
@@ -361,6 +397,10 @@ void BM_PlanningRunAndCatchUp(benchmark::State& state) {
             dayRatios.push_back(day.ms / std::max(day.limitMs, 1e-6));
         }
         for (int i = 0; i < kRuns; ++i) hourAway.push_back(timeCatchUpAfter(3600));
+        if (!g_error.empty()) {
+            bench::fail(state, g_error);
+            break;
+        }
 
         const double plan = median(plans);
         const double limit = median(limits);
@@ -380,7 +420,7 @@ void BM_PlanningRunAndCatchUp(benchmark::State& state) {
                                 " field updates in one transaction, one statement per kind");
         bench::reportTarget("catchup_vs_limit", median(dayRatios), "", "median of the pairs' ratios; target <= 2");
         bench::reportTarget("catchup_1h_ms", median(hourAway), "ms", "target < 100");
-        bench::reportTarget("plan_extra_mem_mb", extraMb, "MB", "target < 10");
+        bench::reportTarget("plan_extra_mem_mb", extraMb, "MB", "the heap's peak during the first run above its size before; target < 10");
     }
     Database::getInstance().close();
     std::filesystem::remove_all(folder);

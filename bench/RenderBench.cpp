@@ -211,7 +211,7 @@ BENCHMARK(BM_RenderTerrace)->Unit(benchmark::kMillisecond);
 void BM_RenderShippedTerrace(benchmark::State& state) {
     RefPtr<Node> root = shippedTerrace();
     if (!root) {
-        state.SkipWithError("res/ is not built");
+        bench::fail(state, "res/ is not built");
         return;
     }
     double fps = framesPerSecond(state, root);

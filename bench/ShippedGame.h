@@ -3,7 +3,7 @@
 // master data imported, a player past every tutorial, silent sound, quiet logs and the game's own
 // files (the build's res/); and a software-rendered 640 x 1136 screen to draw on.
 //
-//     if (!bench::prepareShippedGame(kKey)) state.SkipWithError("...");
+//     if (!bench::prepareShippedGame(kKey)) bench::fail(state, "...");
 //     bench::SoftwareScreen screen;   // the runner draws here until it goes
 
 #include "app/AppDelegate.h"

@@ -56,7 +56,7 @@ BENCHMARK(BM_ShopEmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_ShopFrameUnderADrag(benchmark::State& state) {
     if (!prepareShop()) {
-        state.SkipWithError("the shop could not be prepared");
+        bench::fail(state, "the shop could not be prepared");
         return;
     }
     bench::SoftwareScreen screen;
@@ -69,7 +69,7 @@ BENCHMARK(BM_ShopFrameUnderADrag)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ShopEntryColdCache(benchmark::State& state) {
     if (!prepareShop()) {
-        state.SkipWithError("the shop could not be prepared");
+        bench::fail(state, "the shop could not be prepared");
         return;
     }
     bench::SoftwareScreen screen;

@@ -2,10 +2,14 @@
 //   - one key derivation (open, key, first page, close): what a start-up with the passphrase
 //     cannot avoid, and a start with the derived key kept from an earlier start skips;
 //   - start-up (the data folder's open: initialize, copyDB2Data, copyDB2Field) on an empty
-//     folder and on an existing database, ours and the literal form (open, key, work, close for every operation);
+//     folder and on an existing database. On the existing one it is set against its floor, what
+//     such a start must do at least: open the file with the kept key and read every table on one
+//     connection. The literal form (open, key, work, close for every operation) is printed for
+//     reference, with the key derivations it makes;
 //   - single-row updates, one and 1000 in a row, next to the same updates made directly on one
 //     kept SQLCipher connection with the same settings (the limit).
-// Every measured run happens in a fresh child process, as a launch of the game would.
+// Every measured run happens in a fresh child process, as a launch of the game would. Every
+// statement's result is checked: a failure aborts the benchmark with its error.
 
 #include "Targets.h"
 
@@ -14,6 +18,8 @@
 #include "data/Database.h"
 #include "data/ExpandionDAO.h"
 #include "data/FoodDAO.h"
+#include "data/GameTables.h"
+#include "data/KeyCache.h"
 #include "data/ParameterDAO.h"
 #include "data/ToyDAO.h"
 #include "data/TreasureDAO.h"
@@ -24,6 +30,7 @@
 #include "simulation/DataFolder.h"
 #include "simulation/DataManager.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -60,165 +67,300 @@ void useFolder(const std::string& folder) {
     unsetenv("ZURURIVA_CONFIG");
 }
 
-// Runs body in a fresh child; body returns figures, which come back through a pipe.
-std::vector<double> inChild(const std::function<std::vector<double>()>& body) {
+// What a measuring child sends back: its figures, or why it could not measure.
+struct Figures {
+    std::vector<double> values;
+    std::string error;
+};
+
+Figures failed(const std::string& error) { return {{}, error}; }
+
+// "what: the code and SQLite's message"; "" when rc is a success.
+std::string sqliteError(sqlite3* db, int rc, const std::string& what) {
+    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return "";
+    return what + ": " + std::to_string(rc) + " " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
+
+// "what: code" for the store's own operations (0 is success).
+std::string storeError(int rc, const std::string& what) { return rc == 0 ? "" : what + ": " + std::to_string(rc); }
+
+bool sendAll(int fd, const void* data, size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = write(fd, p, size);
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool receiveAll(int fd, void* data, size_t size) {
+    char* p = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t n = read(fd, p, size);
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Runs body in a fresh child; its figures (or its error) come back through a pipe.
+Figures inChild(const std::function<Figures()>& body) {
     int fds[2];
-    if (pipe(fds) != 0) return {};
+    if (pipe(fds) != 0) return failed("no pipe to a child");
     std::fflush(nullptr);
     const pid_t pid = fork();
+    if (pid < 0) return failed("no child process");
     if (pid == 0) {
         close(fds[0]);
         Settings::getInstance().reload();
-        const std::vector<double> figures = body();
-        const size_t n = figures.size();
-        ssize_t ignored = write(fds[1], &n, sizeof n);
-        ignored = write(fds[1], figures.data(), n * sizeof(double));
-        (void)ignored;
-        _exit(0);
+        const Figures figures = body();
+        const size_t counts[2] = {figures.values.size(), figures.error.size()};
+        const bool sent = sendAll(fds[1], counts, sizeof counts) &&
+                          sendAll(fds[1], figures.values.data(), counts[0] * sizeof(double)) &&
+                          sendAll(fds[1], figures.error.data(), counts[1]);
+        _exit(sent ? 0 : 1);
     }
     close(fds[1]);
-    size_t n = 0;
-    std::vector<double> figures;
-    if (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n) && n < 100000) {
-        figures.resize(n);
-        if (read(fds[0], figures.data(), n * sizeof(double)) != static_cast<ssize_t>(n * sizeof(double))) figures.clear();
+    Figures figures;
+    size_t counts[2] = {0, 0};
+    if (!receiveAll(fds[0], counts, sizeof counts) || counts[0] > 100000 || counts[1] > 100000) {
+        figures.error = "the child sent no figures";
+    } else {
+        figures.values.resize(counts[0]);
+        figures.error.resize(counts[1]);
+        if (!receiveAll(fds[0], figures.values.data(), counts[0] * sizeof(double)) ||
+            !receiveAll(fds[0], figures.error.data(), counts[1])) {
+            figures = failed("the child's figures were cut short");
+        }
     }
     close(fds[0]);
-    waitpid(pid, nullptr, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (figures.error.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) figures.error = "the child failed";
     return figures;
 }
 
 // The launch order of the game, timed.
-double timedStartUp(bool literal) {
+Figures timedStartUp(bool literal) {
     Database::getInstance().setReopenEachOperation(literal);
     const auto start = std::chrono::steady_clock::now();
-    if (!DataFolder::open(Settings::getInstance().dataDir()).ok()) return -1;
-    return millisSince(start);
+    const StoreStatus status = DataFolder::open(Settings::getInstance().dataDir());
+    const double ms = millisSince(start);
+    if (!status.ok()) return failed("the data folder did not open: " + status.message);
+    return {{ms, static_cast<double>(Database::getInstance().literalOpens())}, ""};
 }
 
-void load(SQLiteDAO* dao, int count, const std::function<Row(int)>& row) {
+std::string load(SQLiteDAO* dao, int count, const std::function<Row(int)>& row) {
     std::vector<Row> rows;
     for (int i = 1; i <= count; ++i) rows.push_back(row(i));
     dao->setRows(rows);
-    dao->insertParseData();
+    return storeError(dao->insertParseData(), "rows of " + dao->tableName);
 }
 
-// A database as a player's would look after some days: a full master and some history.
-std::string makeExistingDatabase() {
+// A database as a player's would look after some days: a full master and some history. "" when
+// it could not be made, with the reason in error.
+std::string makeExistingDatabase(std::string& error) {
     const std::string folder = freshFolder();
+    if (folder.empty()) {
+        error = "no folder";
+        return "";
+    }
     useFolder(folder);
-    inChild([] {
-        DataFolder::open(Settings::getInstance().dataDir());
+    Figures made = inChild([] {
+        const StoreStatus status = DataFolder::open(Settings::getInstance().dataDir());
+        if (!status.ok()) return failed("the data folder did not open: " + status.message);
         const auto filled = [](size_t columns, int id) {
             Row r(columns, "1");
             r[0] = std::to_string(id);
             r[1] = "名字" + std::to_string(id);
             return r;
         };
-        load(ToyDAO::getInstance(), 28, [&](int i) { return filled(12, i); });
-        load(FoodDAO::getInstance(), 3, [&](int i) { return filled(13, i); });
-        load(BlubbyDAO::getInstance(), 31, [&](int i) { return filled(16, i); });
-        load(ExpandionDAO::getInstance(), 4, [&](int i) { return filled(6, i); });
-        load(TreasureDAO::getInstance(), 31, [&](int i) { return filled(5, i); });
-        load(ParameterDAO::getInstance(), 1, [&](int i) { return filled(53, i); });
-        UserBlubbyDAO::getInstance()->insertInitData();
-        UserTreasureDAO::getInstance()->insertInitData();
-        for (int i = 0; i < 40; ++i) UserPhotoDAO::getInstance()->saveImage(1001 + i % 31, "photo" + std::to_string(i) + ".png");
-        return std::vector<double>{};
+        for (const std::string& e : {load(ToyDAO::getInstance(), 28, [&](int i) { return filled(12, i); }),
+                                     load(FoodDAO::getInstance(), 3, [&](int i) { return filled(13, i); }),
+                                     load(BlubbyDAO::getInstance(), 31, [&](int i) { return filled(16, i); }),
+                                     load(ExpandionDAO::getInstance(), 4, [&](int i) { return filled(6, i); }),
+                                     load(TreasureDAO::getInstance(), 31, [&](int i) { return filled(5, i); }),
+                                     load(ParameterDAO::getInstance(), 1, [&](int i) { return filled(53, i); }),
+                                     storeError(UserBlubbyDAO::getInstance()->insertInitData(), "creature rows"),
+                                     storeError(UserTreasureDAO::getInstance()->insertInitData(), "treasure rows")}) {
+            if (!e.empty()) return failed(e);
+        }
+        for (int i = 0; i < 40; ++i) {
+            const int rc = UserPhotoDAO::getInstance()->saveImage(1001 + i % 31, "photo" + std::to_string(i) + ".png");
+            if (rc != 0) return failed(storeError(rc, "photo row"));
+        }
+        return Figures{};
     });
     // The first start on the existing file keeps the derived key, as the game's second launch does.
-    inChild([] { return std::vector<double>{timedStartUp(false)}; });
+    if (made.error.empty()) made = inChild([] { return timedStartUp(false); });
+    if (!made.error.empty()) {
+        error = made.error;
+        std::filesystem::remove_all(folder);
+        return "";
+    }
     return folder;
 }
 
 // ---------------------------------------------------------------------------------------
 
-double g_kdfMs = 0;
-
-double measureKdf(const std::string& path) {
+// One key derivation: open, key with the passphrase, first page, close. -1 with the error.
+double measureKdf(const std::string& path, std::string& error) {
     const auto start = std::chrono::steady_clock::now();
     sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(db, kKey, 40);
-    sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(db);
-    return millisSince(start);
+    error = sqliteError(db, sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), "open");
+    if (error.empty()) error = sqliteError(db, sqlite3_key(db, kKey, 40), "key");
+    if (error.empty()) error = sqliteError(db, sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr), "first read");
+    const int closed = sqlite3_close_v2(db);
+    if (error.empty()) error = sqliteError(nullptr, closed, "close");
+    return error.empty() ? millisSince(start) : -1;
 }
 
-double kdfMs() {
+// The floor of a start on an existing file: opened with the key kept by an earlier start (no
+// derivation), and every table read whole, each value as text, on that one connection.
+Figures timedFloor() {
+    const std::string path = Settings::getInstance().databasePath();
+    const std::string kept = KeyCache::rawKeyFor(path, kKey);
+    if (kept.empty()) return failed("no derived key is kept for " + path);
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3* db = nullptr;
+    std::string error = sqliteError(db, sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), "open");
+    if (error.empty()) error = sqliteError(db, sqlite3_key(db, kept.data(), static_cast<int>(kept.size())), "key");
+    long values = 0;
+    for (const TableDefinition* table : GameTables::all) {
+        if (!error.empty()) break;
+        sqlite3_stmt* statement = nullptr;
+        error = sqliteError(db, sqlite3_prepare_v2(db, (std::string("SELECT * FROM ") + table->name).c_str(), -1, &statement, nullptr),
+                            std::string("reading ") + table->name);
+        int rc = SQLITE_ROW;
+        while (error.empty() && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(statement); ++c) values += sqlite3_column_text(statement, c) != nullptr;
+        }
+        if (error.empty()) error = sqliteError(db, rc, std::string("reading ") + table->name);
+        sqlite3_finalize(statement);
+    }
+    const int closed = sqlite3_close_v2(db);
+    if (error.empty()) error = sqliteError(nullptr, closed, "close");
+    if (!error.empty()) return failed(error);
+    return {{millisSince(start), static_cast<double>(values)}, ""};
+}
+
+double g_kdfMs = 0;
+
+// The mean of a few derivations on a database made for it; -1 with the error.
+double kdfMs(std::string& error) {
     if (g_kdfMs > 0) return g_kdfMs;
-    const std::string folder = makeExistingDatabase();
+    const std::string folder = makeExistingDatabase(error);
+    if (folder.empty()) return -1;
     std::vector<double> runs;
-    for (int i = 0; i < 5; ++i) runs.push_back(measureKdf(folder + "/blubby.db"));
+    for (int i = 0; i < 5 && error.empty(); ++i) runs.push_back(measureKdf(folder + "/blubby.db", error));
     std::filesystem::remove_all(folder);
+    if (!error.empty()) return -1;
     g_kdfMs = mean(runs);
     return g_kdfMs;
 }
 
 void BM_StoreKeyDerivation(benchmark::State& state) {
-    const std::string folder = makeExistingDatabase();
+    std::string error;
+    const std::string folder = makeExistingDatabase(error);
+    if (folder.empty()) return bench::fail(state, error);
     std::vector<double> runs;
     for (auto _ : state) {
-        const double ms = measureKdf(folder + "/blubby.db");
+        const double ms = measureKdf(folder + "/blubby.db", error);
+        if (!error.empty()) break;
         runs.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
+    std::filesystem::remove_all(folder);
+    if (!error.empty()) return bench::fail(state, error);
     g_kdfMs = mean(runs);
     bench::reportTarget("store_kdf_ms", g_kdfMs, "ms", "the cost of one key derivation, for reference");
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StoreKeyDerivation)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_StoreStartUpEmptyFolder(benchmark::State& state) {
     std::vector<double> runs;
+    std::string error;
     for (auto _ : state) {
         const std::string folder = freshFolder();
         useFolder(folder);
-        const double ms = inChild([] { return std::vector<double>{timedStartUp(false)}; }).at(0);
-        runs.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        const Figures start = inChild([] { return timedStartUp(false); });
         std::filesystem::remove_all(folder);
+        if (!start.error.empty()) return bench::fail(state, start.error);
+        runs.push_back(start.values.at(0));
+        state.SetIterationTime(start.values.at(0) / 1000);
     }
     const std::string folder = freshFolder();
     useFolder(folder);
-    const double literal = inChild([] { return std::vector<double>{timedStartUp(true)}; }).at(0);
+    const Figures literal = inChild([] { return timedStartUp(true); });
     std::filesystem::remove_all(folder);
-    state.counters["literal_ms"] = literal;
+    if (!literal.error.empty()) return bench::fail(state, literal.error);
+    const double kdf = kdfMs(error);
+    if (!error.empty()) return bench::fail(state, error);
+    state.counters["literal_ms"] = literal.values[0];
     bench::reportTarget("store_startup_empty_ms", mean(runs), "ms",
-                        "no target; literal form " + std::to_string(static_cast<int>(literal)) + " ms, one derivation " +
-                            std::to_string(static_cast<int>(kdfMs())) + " ms");
+                        "no target; literal form " + std::to_string(static_cast<int>(literal.values[0])) + " ms, one derivation " +
+                            std::to_string(static_cast<int>(kdf)) + " ms");
 }
 BENCHMARK(BM_StoreStartUpEmptyFolder)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_StoreStartUpExisting(benchmark::State& state) {
-    const std::string folder = makeExistingDatabase();
-    const double kdf = kdfMs();
+    std::string error;
+    const std::string folder = makeExistingDatabase(error);
+    if (folder.empty()) return bench::fail(state, error);
     useFolder(folder);
-    std::vector<double> runs;
+    // Each start and its floor one right after the other, so a burst of load falls on both.
+    std::vector<double> runs, floors, ratios;
+    double valuesRead = 0;
     for (auto _ : state) {
-        const double ms = inChild([] { return std::vector<double>{timedStartUp(false)}; }).at(0);
-        runs.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        const Figures ours = inChild([] { return timedStartUp(false); });
+        const Figures floor = ours.error.empty() ? inChild(timedFloor) : Figures{};
+        error = !ours.error.empty() ? ours.error : floor.error;
+        if (!error.empty()) break;
+        runs.push_back(ours.values.at(0));
+        floors.push_back(floor.values.at(0));
+        ratios.push_back(ours.values[0] / std::max(floor.values[0], 1e-6));
+        valuesRead = floor.values.at(1);
+        state.SetIterationTime(ours.values[0] / 1000);
     }
     std::vector<double> literal;
-    for (int i = 0; i < 2; ++i) literal.push_back(inChild([] { return std::vector<double>{timedStartUp(true)}; }).at(0));
+    double derivations = 0;
+    for (int i = 0; i < 2 && error.empty(); ++i) {
+        const Figures f = inChild([] { return timedStartUp(true); });
+        error = f.error;
+        if (!error.empty()) break;
+        literal.push_back(f.values.at(0));
+        derivations = f.values.at(1);
+    }
     std::filesystem::remove_all(folder);
+    if (!error.empty()) return bench::fail(state, error);
 
-    const double ours = mean(runs);
+    std::sort(ratios.begin(), ratios.end());
+    const double ours = mean(runs), floor = mean(floors);
     state.counters["literal_ms"] = mean(literal);
-    state.counters["kdf_ms"] = kdf;
-    bench::reportTarget("store_startup_existing_ms", ours, "ms", "target < " + std::to_string(static_cast<int>(kdf + 10)) +
-                                                                     ", one derivation + 10");
-    bench::reportTarget("store_startup_overhead_ms", ours - kdf, "ms", "target < 10");
-    bench::reportTarget("store_startup_speedup", mean(literal) / ours, "", "target >= 20");
+    state.counters["floor_ms"] = floor;
+    bench::reportTarget("store_startup_existing_ms", ours, "ms", "for reference; its floor below");
+    bench::reportTarget("store_startup_floor_ms", floor, "ms",
+                        "the file opened with the kept key and every table read on one connection (" +
+                            std::to_string(static_cast<long>(valuesRead)) + " values)");
+    bench::reportTarget("store_startup_vs_floor", ratios[ratios.size() / 2], "", "median of the pairs' ratios; target <= 2");
+    bench::reportTarget("store_startup_speedup", mean(literal) / ours, "",
+                        "the literal form, for reference: " + std::to_string(static_cast<long>(derivations)) +
+                            " key derivations, one per operation");
 }
 BENCHMARK(BM_StoreStartUpExisting)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // In one child: one update at a time (ours and literal), then 1000 in a row (ours and the limit).
-std::vector<double> measureUpdates() {
-    DataFolder::open(Settings::getInstance().dataDir());
+Figures measureUpdates() {
+    const StoreStatus opened = DataFolder::open(Settings::getInstance().dataDir());
+    if (!opened.ok()) return failed("the data folder did not open: " + opened.message);
     UserStatusDAO* status = UserStatusDAO::getInstance();
-    const auto update = [&](int i) { status->updateData("normal_shell = " + std::to_string(i), "id = 1"); };
+    std::string error;
+    const auto update = [&](int i) {
+        if (error.empty()) error = storeError(status->updateData("normal_shell = " + std::to_string(i), "id = 1"), "update");
+    };
 
     std::vector<double> single;
     for (int i = 0; i < 50; ++i) {
@@ -232,23 +374,26 @@ std::vector<double> measureUpdates() {
     start = std::chrono::steady_clock::now();
     for (int i = 0; i < kUpdates; ++i) {
         update(i);
-        status->getOneDataById(1, "normal_shell");   // and the reload a reader pays
+        if (status->getOneDataById(1, "normal_shell") != std::to_string(i) && error.empty()) error = "the copy lags the file";
     }
     const double oursWithReads = millisSince(start);
+    if (!error.empty()) return failed(error);
 
     // The limit: the same statements on one kept SQLCipher connection, default journal and sync.
     sqlite3* db = nullptr;
-    sqlite3_open_v2(Settings::getInstance().databasePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(db, kKey, 40);
-    sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    error = sqliteError(db, sqlite3_open_v2(Settings::getInstance().databasePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), "open");
+    if (error.empty()) error = sqliteError(db, sqlite3_key(db, kKey, 40), "key");
+    if (error.empty()) error = sqliteError(db, sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr), "first read");
     Database::getInstance().close();
     start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kUpdates; ++i) {
+    for (int i = 0; i < kUpdates && error.empty(); ++i) {
         const std::string sql = "UPDATE userStatus  SET normal_shell = " + std::to_string(i) + " WHERE id = 1";
-        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        error = sqliteError(db, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), "the limit's update");
     }
     const double limit = millisSince(start);
-    sqlite3_close_v2(db);
+    const int closed = sqlite3_close_v2(db);
+    if (error.empty()) error = sqliteError(nullptr, closed, "close");
+    if (!error.empty()) return failed(error);
 
     Database::getInstance().setReopenEachOperation(true);
     std::vector<double> literal;
@@ -258,24 +403,29 @@ std::vector<double> measureUpdates() {
         status->getOneDataById(1, "normal_shell");
         literal.push_back(millisSince(start));
     }
-    return {mean(single), ours, limit, mean(literal), oursWithReads};
+    if (!error.empty()) return failed(error);
+    return {{mean(single), ours, limit, mean(literal), oursWithReads}, ""};
 }
 
 void BM_StoreUpdates(benchmark::State& state) {
-    const std::string folder = makeExistingDatabase();
+    std::string error;
+    const std::string folder = makeExistingDatabase(error);
+    if (folder.empty()) return bench::fail(state, error);
     useFolder(folder);
     std::vector<double> single, ours, limit, literal, withReads;
     for (auto _ : state) {
-        const std::vector<double> f = inChild(measureUpdates);
-        if (f.size() != 5) continue;
-        single.push_back(f[0]);
-        ours.push_back(f[1]);
-        limit.push_back(f[2]);
-        literal.push_back(f[3]);
-        withReads.push_back(f[4]);
-        state.SetIterationTime(f[1] / 1000);
+        const Figures f = inChild(measureUpdates);
+        error = f.error;
+        if (!error.empty()) break;
+        single.push_back(f.values.at(0));
+        ours.push_back(f.values.at(1));
+        limit.push_back(f.values.at(2));
+        literal.push_back(f.values.at(3));
+        withReads.push_back(f.values.at(4));
+        state.SetIterationTime(f.values[1] / 1000);
     }
     std::filesystem::remove_all(folder);
+    if (!error.empty()) return bench::fail(state, error);
     state.counters["limit_ms"] = mean(limit);
     state.counters["with_reads_ms"] = mean(withReads);
     state.counters["single_ms"] = mean(single);

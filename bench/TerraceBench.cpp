@@ -36,7 +36,7 @@ constexpr const char* kKey = "BenchKey0123456789abcdefghijABCDEFGHIJ01";   // 40
 bool prepareTerrace() {
     if (!bench::prepareShippedGame(kKey)) return false;
     DataManager* manager = DataManager::getInstance();
-    UserStatusDAO::getInstance()->updateData("expansion_level = 4, food_rest = 60", "id = 1");
+    if (UserStatusDAO::getInstance()->updateData("expansion_level = 4, food_rest = 60", "id = 1") != 0) return false;
 
     static const int toys[DataManager::kPlaceCount] = {2001, 2002, 2003, 2005, 2006, 2009, 2004,
                                                        2010, 2011, 2007, 2013, 2014, 2015, 2016};
@@ -89,7 +89,7 @@ BENCHMARK(BM_TerraceEmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void BM_TerraceFrame(benchmark::State& state) {
     static const bool ready = prepareTerrace();
     if (!ready) {
-        state.SkipWithError("the terrace could not be prepared");
+        bench::fail(state, "the terrace could not be prepared");
         return;
     }
     Screen screen;

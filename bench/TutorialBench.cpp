@@ -76,14 +76,14 @@ void BM_FirstRunScript(benchmark::State& state) {
     const std::string empty = (std::filesystem::temp_directory_path() / "first-run-empty.txt").string();
     { FILE* f = std::fopen(empty.c_str(), "w"); if (f) std::fclose(f); }
     if (!server.running()) {
-        state.SkipWithError("the master-data server did not start");
+        bench::fail(state, "the master-data server did not start");
         return;
     }
     for (auto _ : state) {
         const double bare = playSeconds(empty, server.url());
         const double tour = playSeconds(std::string(ZURURIVA_SOURCE_DIR) + "/scripts/play-demo.txt", server.url());
         if (bare < 0 || tour < 0) {
-            state.SkipWithError("a run did not end well");
+            bench::fail(state, "a run did not end well");
             break;
         }
         state.counters["bare_s"] = bare;

@@ -7,6 +7,5 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::printTargets();
-    return 0;
+    return bench::printTargets();   // 1 when a target missed or a benchmark failed
 }

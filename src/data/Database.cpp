@@ -53,6 +53,7 @@ int Database::connect(const std::string& key) {
 int Database::open(const std::string& path, const std::string& key, sqlite3** db) {
     *db = nullptr;
     if (literal_) {
+        ++literalOpens_;
         sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         sqlite3_busy_timeout(*db, kBusyTimeoutMs);
         return sqlite3_key(*db, key.data(), static_cast<int>(key.size()));
@@ -423,3 +424,4 @@ int Database::status() const { return status_; }
 const std::string& Database::statusText() const { return statusText_; }
 long Database::rollbackCount() const { return rollbacks_; }
 bool Database::reopensEachOperation() const { return literal_; }
+long Database::literalOpens() const { return literalOpens_; }

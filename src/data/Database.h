@@ -80,6 +80,7 @@ public:
     // --- tests and benchmarks ---
     void close();                        // closes the kept connection (no level may be open)
     void setReopenEachOperation(bool literal);  // the literal form: open, key, work, close per operation
+    long literalOpens() const;           // connections the literal form opened, each deriving the key from the passphrase
 
 private:
     Database() = default;
@@ -108,4 +109,5 @@ private:
     std::string statusText_;
     long rollbacks_ = 0;
     bool literal_ = false;
+    long literalOpens_ = 0;
 };
