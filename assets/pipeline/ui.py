@@ -796,7 +796,7 @@ PICTURES.update({
     "loading_0.png": lambda: loading_creature("idle"),
     "loading_1.png": lambda: loading_creature("happy"),
     "photo_frame.png": lambda: photo_frame(560, 400),
-    "text_field.png": lambda: text_field(640, 180),
+    "text_field.png": lambda: text_field(640, 220),
     "frame_row.png": lambda: frame_box(270, 190),
     "frame_chara.png": lambda: frame_box(300, 300, P.lighter(P.SKY_LOW, 0.2), P.CREAM_DARK, 150),
     "frame_item.png": lambda: frame_box(200, 200, P.WHITE, P.CREAM_DARK, 30),

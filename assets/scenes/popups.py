@@ -207,10 +207,11 @@ def share_alert():
     # the service's ribbon inside the panel's top, clear of the ribbon of the popup below
     panel.add(sprite("alert_title_back", "UI/ribbon_title.png", (w / 2, h - 84), scale=1.3))
     panel.add(text("alert_title", "Twitter", (w / 2, h - 80), 44, P.WHITE))
-    panel.add(sprite("alert_photo_frame", "UI/photo_frame.png", (w / 2, 560), scale=(1.15, 1.2)))
-    panel.add(image("alert_screenshot", "img/transparent_image.png", (w / 2, 560), scale=0.42))
-    panel.add(sprite("alert_text_back", "UI/text_field.png", (w / 2, 250)))
-    panel.add(text("alert_text", "", (w / 2, 250), 28, area=(600, 150)))
+    panel.add(sprite("alert_photo_frame", "UI/photo_frame.png", (w / 2, 597), scale=1.05))
+    panel.add(image("alert_screenshot", "img/transparent_image.png", (w / 2, 597), scale=0.4))
+    # the field holds the message and the two empty lines after it that the player writes on
+    panel.add(sprite("alert_text_back", "UI/text_field.png", (w / 2, 255)))
+    panel.add(text("alert_text", "", (w / 2, 255), 28, area=(600, 200)))
     panel.add(button("alert_button_cancel", "btn_send_cancel", (w / 2 - 180, 90)))
     panel.add(button("alert_button_send", "btn_send", (w / 2 + 180, 90)))
     t = s.timeline

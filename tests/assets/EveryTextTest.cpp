@@ -1,6 +1,7 @@
 // Every text the game draws wrapped, laid out in the label that shows it at that label's own
-// width and size: the texts of the scene files themselves, and the master data's texts in the
-// labels the screens put them in. A line that breaks a rule of Chinese text (support/TextRules.h)
+// width and size: the texts of the scene files themselves, the master data's texts in the
+// labels the screens put them in, and the texts the desktop stand-ins draw (the notification
+// banner, the message box, the share dialog's text field). A line that breaks a rule of Chinese text (support/TextRules.h)
 // or a text that overflows its label fails, naming the text. The test's own small fixture
 // plants a newline before "。" and must be caught.
 
@@ -12,9 +13,15 @@
 
 #include <picojson.h>
 
+#include "app/SaveUnit.h"
 #include "assets/AssetChecker.h"
+#include "engine/base/RefPtr.h"
+#include "engine/device/Clock.h"
+#include "engine/math/DesignSize.h"
 #include "engine/scenefile/SceneFileLoader.h"
 #include "engine/ui/Text.h"
+#include "platform/DesktopHost.h"
+#include "platform/DesktopOverlay.h"
 #include "support/EngineTest.h"
 #include "support/TextRules.h"
 
@@ -130,6 +137,64 @@ protected:
         }
     }
 
+    static engine::Text* wrappingLabel(engine::Node* node) {
+        if (!node) return nullptr;
+        if (auto* t = dynamic_cast<engine::Text*>(node); t && t->getTextAreaSize().width > 0) return t;
+        for (engine::Node* c : node->getChildren())
+            if (engine::Text* t = wrappingLabel(c)) return t;
+        return nullptr;
+    }
+
+    // The stand-ins' labels as the host draws them: a text in a fresh overlay's notice, message
+    // box and text field (the field at the size the share dialog gives it).
+    void checkStandIns(const picojson::object& doc, Problems& out) {
+        auto param = [&](const char* name) {
+            const auto rows = doc.find("parameter");
+            if (rows == doc.end() || !rows->second.is<picojson::array>() || rows->second.get<picojson::array>().empty()) return std::string();
+            const auto& row = rows->second.get<picojson::array>().front();
+            return row.contains(name) && row.get(name).is<std::string>() ? row.get(name).get<std::string>() : std::string();
+        };
+        platform::DesktopHost host(dir.path());
+        engine::RefPtr<platform::DesktopOverlay> overlay(platform::DesktopOverlay::create(host));
+        ASSERT_TRUE(overlay.get());
+        auto wrapped = [&](const char* part) {   // the wrapping label of a part of the overlay
+            return wrappingLabel(overlay->findDescendant(part));
+        };
+        auto look = [&](const std::string& what, engine::Text* label, const std::string& text) {
+            if (!label) return out.push_back(what + ": the stand-in has no wrapping label for it");
+            for (auto& f : textrules::faults(what, text, label->getRun(), label->getTextAreaSize())) out.push_back(f);
+        };
+
+        for (const char* name : {"param_food_notification_text", "param_login_notification_text"}) {
+            const std::string text = param(name);
+            if (text.empty()) continue;
+            host.notifications().schedule(text, 0, 1);
+            host.update(0);
+            overlay->sync(0);
+            look(std::string("notice ") + name, wrapped(platform::DesktopOverlay::kNotice), text);
+            host.clearNotice();
+        }
+
+        host.showMessageBox("保存失败", SaveUnit::notSavedMessage());
+        overlay->sync(0);
+        look("message box: not saved", wrapped(platform::DesktopOverlay::kMessage), SaveUnit::notSavedMessage());
+        host.closeMessageBox();
+
+        // the dialog's field: its label's size and place in the dialog, scaled to the window
+        if (const std::string tweet = param("param_twitter_text"); !tweet.empty()) {
+            engine::Node* dialog = engine::SceneFileLoader::load("common_share_alert.csb");
+            engine::Node* field = dialog ? assetcheck::nodeAt(dialog, "//alert_text") : nullptr;
+            if (!field) return out.push_back("share dialog: no alert_text");
+            const engine::Size size = field->getContentSize() * (engine::kDesignSize.width / 960.0f);
+            host.textField().place(0, 0, size.width, size.height, "");
+            host.textField().setText(tweet + "\n\n");   // as the dialog fills it for Twitter
+            host.textField().setVisible(true);
+            host.textField().closeKeyboard();           // no blinking caret
+            overlay->sync(0);
+            look("share text field", wrapped(platform::DesktopOverlay::kTextField), tweet + "\n\n");
+        }
+    }
+
     assetcheck::AssetChecker checker{builtResRoot(), ZURURIVA_SOURCE_DIR};
 };
 
@@ -146,6 +211,7 @@ TEST_F(EveryText, EveryWrappedTextFitsItsLabelByTheRulesOfChinese) {
     const picojson::object master = shippedMaster();
     ASSERT_FALSE(master.empty()) << "the shipped master document does not read";
     checkMaster(master, problems);
+    checkStandIns(master, problems);
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 
