@@ -95,11 +95,11 @@ inline std::vector<std::string> problems(const std::vector<Row>& rows) {
 }
 
 inline std::string table(const std::vector<Row>& rows) {
-    std::string out = "sound                      kind     volume  loudness (target)            true peak (limit)\n";
+    std::string out = "file (res/sound/)              kind     volume  loudness (target)             true peak (limit)\n";
     char line[256];
     for (const auto& r : rows) {
-        std::snprintf(line, sizeof line, "%-26s %-8s %4.2f    %6.1f LUFS (%5.1f, %s)  %6.1f dBTP (%5.1f at %.2f)\n",
-                      r.sound.c_str(), r.kind.c_str(), r.volume, r.loudness, r.target, r.integrated ? "integrated" : "momentary ",
+        std::snprintf(line, sizeof line, "%-30s %-8s %4.2f    %6.1f LUFS (%5.1f, %s)  %6.1f dBTP (%5.1f at %.2f)\n",
+                      (r.sound + ".mp3").c_str(), r.kind.c_str(), r.volume, r.loudness, r.target, r.integrated ? "integrated" : "momentary ",
                       r.truePeak, r.limit, r.peakVolume);
         out += line;
     }
