@@ -1,5 +1,7 @@
 #include "DocumentServer.h"
 
+#include "DocumentAnswer.h"
+
 #include <httplib.h>
 
 #include <climits>
@@ -106,8 +108,9 @@ void DocumentServer::route() {
         if (!in) return;
         std::ostringstream body;
         body << in.rdbuf();
-        response.status = 200;
-        response.set_content(body.str(), contentTypeFor(file).c_str());
+        struct stat info {};
+        if (stat(file.c_str(), &info) != 0) return;
+        DocumentAnswer::answer(request, response, body.str(), info.st_mtime, contentTypeFor(file));
     });
 }
 

@@ -8,6 +8,8 @@
 // It holds a burst: a listen backlog of kListenBacklog connections, kWorkers workers, and a
 // client that stops sending or reading is dropped after kClientTimeoutSeconds, so that stalled
 // clients cannot keep the workers from everyone else.
+//
+// Documents are answered with validators, 304 and gzip as a static web server does (DocumentAnswer.h).
 
 #include <ctime>
 #include <memory>
