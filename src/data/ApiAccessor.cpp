@@ -35,8 +35,11 @@ ApiAccessor::ApiAccessor() {
 }
 
 void ApiAccessor::getMasterJson(const char* url, engine::HttpRequest::Method type, void* /*target*/,
-                                engine::HttpRequest::Completion callback) {
+                                engine::HttpRequest::Completion callback, const Headers& headers) {
     auto request = engine::HttpRequest::create(url ? url : "", type);
+    // A stored validator that could not go as one header line is left out: the document then
+    // comes whole.
+    for (const auto& [name, value] : headers) request->addHeader(name, value);
     request->setCompletion(std::move(callback));
     engine::HttpClient& client = engine::HttpClient::shared();
     client.setConnectTimeout(kConnectTimeoutSeconds);

@@ -12,6 +12,11 @@ namespace GameTables {
 // The version text of this build, looked up in the version document.
 inline constexpr const char* kAppVersion = "1.0.0";
 
+// The schema version of the tables written here (PRAGMA user_version of a player's file): the
+// highest `since` of any table or column. Raising it needs the upgrade step that brings a file
+// of the version before to this one (data/UpgradeSteps.cpp).
+inline constexpr int kSchemaVersion = 2;
+
 // The normal shells of a new player's first status row (userStatus).
 inline constexpr int kNewPlayerNormalShells = 600;
 
@@ -20,6 +25,15 @@ inline constexpr TableColumn masterColumns[] = {
     {"force_update_flag", TableColumn::Integer}, {"master_data_version", TableColumn::Text}
 };
 inline constexpr TableDefinition master{"master", TableDefinition::Version, masterColumns};
+
+// The validators of the master data document last imported (version 2): what the content
+// server called it (ETag, Last-Modified) for the master data version of the version document
+// it was fetched under. Written in the import's own transaction; one row, id 1.
+inline constexpr TableColumn masterValidatorColumns[] = {
+    {"id", TableColumn::Id, 2}, {"master_data_version", TableColumn::Text, 2}, {"etag", TableColumn::Text, 2},
+    {"last_modified", TableColumn::Text, 2}
+};
+inline constexpr TableDefinition masterValidator{"masterValidator", TableDefinition::Version, masterValidatorColumns, 2};
 
 inline constexpr TableColumn toyColumns[] = {
     {"id", TableColumn::Id}, {"name", TableColumn::Text}, {"description", TableColumn::Text},
@@ -180,7 +194,7 @@ inline constexpr TableColumn userTreasureColumns[] = {
 inline constexpr TableDefinition userTreasure{"userTreasure", TableDefinition::Player, userTreasureColumns};
 
 // Every table, in the order the store creates them at start-up.
-inline constexpr const TableDefinition* all[] = {&master, &toy, &food, &blubby, &expandion, &treasure, &parameter, &userSetting, &userToy, &userFood, &userBlubby, &userPhoto, &userStatus, &userShell, &userField, &userSchedule, &userTreasure};
+inline constexpr const TableDefinition* all[] = {&master, &masterValidator, &toy, &food, &blubby, &expandion, &treasure, &parameter, &userSetting, &userToy, &userFood, &userBlubby, &userPhoto, &userStatus, &userShell, &userField, &userSchedule, &userTreasure};
 
 // The table of that name, or null.
 inline const TableDefinition* find(const char* name) {

@@ -50,6 +50,13 @@ int MasterDAO::writeWaitingVersion() {
 
 void MasterDAO::forgetWaitingVersion() { waitingRow.clear(); }
 
+std::string MasterDAO::waitingValue(const std::string& column) const {
+    for (size_t i = 0; i < columnNames.size() && i < waitingRow.size(); ++i) {
+        if (columnNames[i] == column) return waitingRow[i];
+    }
+    return "";
+}
+
 int MasterDAO::writeVersion(const std::vector<std::string>& row) {
     // The values come from the server: each is quoted with its quotes doubled.
     std::string set;

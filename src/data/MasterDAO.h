@@ -27,6 +27,7 @@ public:
     bool isNeedGetMasterData();           // setVersionData decided to download the master data
     int writeWaitingVersion();            // the import, with an accepted document: stores the kept entry (0 when none waits)
     void forgetWaitingVersion();          // the kept entry is not stored (another document than the one it asked for)
+    std::string waitingValue(const std::string& column) const;   // the kept entry's value of that column; "" when none waits
     bool isNeedDiplayAd();                // request_mode of row 1 is 0: the terrace shows ads
 
     void forgetFolder();                  // the data folder's open: no download decided yet

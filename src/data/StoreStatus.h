@@ -12,6 +12,8 @@ struct StoreStatus {
     enum class Outcome {
         kOpened,       // every table is there and loaded: the game can start
         kCannotOpen,   // no key, a wrong key, a damaged file, a folder or file that cannot be written
+        kNewerFile,    // written by a newer version of the game: refused, not a byte written
+        kUpgradeFailed,   // an older file whose upgrade could not land (a full disk): left as it was
     };
 
     Outcome outcome = Outcome::kOpened;

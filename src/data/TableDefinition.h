@@ -3,6 +3,10 @@
 // columns in order with their types. Header-only and free of game code, so that the accessors,
 // the master-data import and the master-data server's checker all read the same list
 // (GameTables.h holds every table of the game).
+//
+// Every table and column also names the schema version that brought it (`since`, 1 for what the
+// first release wrote). A file at version v holds exactly the tables and columns with since <= v;
+// the upgrade step to a version (data/UpgradeSteps.cpp) adds what that version brought.
 
 #include <cstddef>
 #include <cstring>
@@ -23,6 +27,7 @@ struct TableColumn {
 
     const char* name;
     Kind kind;
+    int since = 1;   // the schema version that added the column
 
     constexpr const char* type() const {   // the SQL type text of the column
         return kind == Id ? kIdType : kind == Integer ? kIntegerType : kTextType;
@@ -38,13 +43,15 @@ struct TableDefinition {
     };
 
     template <std::size_t N>
-    constexpr TableDefinition(const char* tableName, Owner tableOwner, const TableColumn (&tableColumns)[N])
-        : name(tableName), owner(tableOwner), columns(tableColumns), columnCount(N) {}
+    constexpr TableDefinition(const char* tableName, Owner tableOwner, const TableColumn (&tableColumns)[N],
+                              int sinceVersion = 1)
+        : name(tableName), owner(tableOwner), columns(tableColumns), columnCount(N), since(sinceVersion) {}
 
     const char* name;
     Owner owner;
     const TableColumn* columns;   // in declaration order; columns[0] is `id`
     std::size_t columnCount;
+    int since;                    // the schema version that added the table
 
     constexpr const TableColumn* begin() const { return columns; }
     constexpr const TableColumn* end() const { return columns + columnCount; }

@@ -5,16 +5,21 @@
 #include "data/MasterDAO.h"
 #include "data/ParameterDAO.h"
 #include "data/SQLiteDAO.h"
+#include "data/StoreUpgrade.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/resources/FileUtils.h"
 #include "simulation/DataManager.h"
+
+#include <cstdio>
 
 StoreStatus DataFolder::open(const std::string& folder) {
     switchTo(folder);
     StoreStatus status = openFile();
     if (!status.ok()) return status;
-    // The schema's upgrade steps, then the store checks, go here: each a stage of its own that
-    // returns its StoreStatus, on the file openFile has proved readable.
+    status = upgrade();
+    if (!status.ok()) return status;
+    // The store checks go here: a stage of its own that returns its StoreStatus, on the file
+    // the upgrade brought to this version.
     status = createMissingTables();
     if (!status.ok()) return status;
     load();
@@ -39,6 +44,24 @@ StoreStatus DataFolder::openFile() {
     Database& database = Database::getInstance();
     if (const int rc = database.connect(key); rc != 0) return StoreStatus::cannotOpen(rc, database.statusText());
     return StoreStatus{};
+}
+
+StoreStatus DataFolder::upgrade() {
+    const StoreUpgrade::Result result = StoreUpgrade::run();
+    const std::string file = Database::getInstance().file();
+    switch (result.outcome) {
+    case StoreUpgrade::Result::Outcome::kCurrent:
+        return StoreStatus{};
+    case StoreUpgrade::Result::Outcome::kUpgraded:
+        std::fprintf(stderr, "zururiva: the game data was upgraded from version %d to %d\n", result.from, result.to);
+        return StoreStatus{};
+    case StoreUpgrade::Result::Outcome::kNewerFile:
+        return StoreStatus{StoreStatus::Outcome::kNewerFile, SQLITE_CANTOPEN, "The game data " + file + ": " + result.message + "."};
+    case StoreUpgrade::Result::Outcome::kFailed:
+        break;
+    }
+    return StoreStatus{StoreStatus::Outcome::kUpgradeFailed, result.code != 0 ? result.code : SQLITE_ERROR,
+                       "The game data " + file + ": " + result.message + "."};
 }
 
 StoreStatus DataFolder::createMissingTables() { return DataManager::getInstance()->initialize(); }

@@ -16,7 +16,9 @@
 //   2. openFile            opens the file with the database key (the setting `db_key`) and proves
 //                          it can be read; no key, a wrong key, a damaged file or a folder that
 //                          cannot be written: kCannotOpen, and the file is not touched
-//   3. (upgrade steps)     bring a file written by an older version of the game to this one
+//   3. upgrade             brings a file written by an older version of the game to this one
+//                          (data/StoreUpgrade.h): a newer file: kNewerFile, never written; an
+//                          upgrade that cannot land: kUpgradeFailed, the file as it was
 //   4. (store checks)      refuse a file whose player tables are not whole
 //   5. createMissingTables every missing table with its first rows, in one transaction
 //                          (DataManager::initialize); a write that cannot land: kCannotOpen
@@ -41,6 +43,7 @@ public:
 
 private:
     static StoreStatus openFile();
+    static StoreStatus upgrade();
     static StoreStatus createMissingTables();
     static void load();
 };

@@ -6,6 +6,7 @@
 #include "data/ExpandionDAO.h"
 #include "data/FoodDAO.h"
 #include "data/MasterDAO.h"
+#include "data/MasterValidatorDAO.h"
 #include "data/ParameterDAO.h"
 #include "data/ToyDAO.h"
 #include "data/Transaction.h"
@@ -51,6 +52,7 @@ StoreStatus DataManager::initialize() {
     if (firstStart.status() != 0) return StoreStatus::cannotOpen(firstStart.status(), database.statusText());
 
     MasterDAO::getInstance()->initParam();   // not in the map
+    MasterValidatorDAO::getInstance()->initParam();   // not in the map either: no document names it
     registerAndPrepare<ToyDAO>(tableAccessors, "toy");
     registerAndPrepare<FoodDAO>(tableAccessors, "food");
     registerAndPrepare<BlubbyDAO>(tableAccessors, "blubby");
@@ -92,11 +94,13 @@ void DataManager::forgetFolder() {
     isMoviePlaying = false;
     masterDataReady = nullptr;
     masterDataMissing = nullptr;
+    lastSaid_.clear();
 }
 
 void DataManager::copyDB2Data() {
     for (auto& [name, accessor] : tableAccessors) accessor->getAllDBData();
     MasterDAO::getInstance()->getAllDBData();
+    MasterValidatorDAO::getInstance()->getAllDBData();
 }
 
 void DataManager::copyDB2Field() {

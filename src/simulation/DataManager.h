@@ -6,6 +6,7 @@
 // Launch order: the data folder's open (simulation/DataFolder.h: forgetFolder(), initialize(),
 // copyDB2Data(), copyDB2Field()), then the first scene.
 
+#include "data/MasterValidatorDAO.h"
 #include "data/StoreStatus.h"
 
 #include <cstdint>
@@ -57,11 +58,16 @@ public:
     // --- master data at start-up (DataManagerMaster.cpp) ---
     // The first scene sends the version document's request with setInitialMasterData as its
     // completion. The chain ends in masterDataReady, or, offline with nothing stored yet, in
-    // masterDataMissing.
+    // masterDataMissing. The master data document is asked for with the validator stored for
+    // the entry's master data version (none when the entry forces an update); a 304 imports
+    // nothing and plays on the stored master data.
     void setInitialMasterData(engine::HttpClient* client, engine::HttpResponse* response);  // version document arrived
     void continueWithStoredMasterData();   // the tail of the start that downloads nothing (no server to ask)
     void setMasterData(engine::HttpClient* client, engine::HttpResponse* response);         // master data document arrived
-    bool importMasterData(const std::string& body);   // checked, then every named table rebuilt in one transaction; false: nothing changed
+    // Checked, then every named table rebuilt and `validator` stored (empty: not from a
+    // download, so the next start fetches the document whole), in one transaction; false:
+    // nothing changed.
+    bool importMasterData(const std::string& body, const MasterValidatorDAO::Validator& validator = {});
     bool hasMasterData();                              // every master table holds rows: the game can be played
 
     // --- master data without a server (DataManagerOffline.cpp) ---

@@ -8,6 +8,7 @@
 #include "data/GameTables.h"
 #include "data/MasterDataChecker.h"
 #include "data/MasterDAO.h"
+#include "data/MasterValidatorDAO.h"
 #include "data/ParameterDAO.h"
 #include "data/Transaction.h"
 #include "data/UserBlubbyDAO.h"
@@ -19,6 +20,7 @@
 #include <picojson.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -89,6 +91,23 @@ void reportRefused(const MasterDataChecker::Result& result) {
     }
 }
 
+// The validator headers of the master data document for this version entry: those stored
+// with the last import when it was fetched under the same master data version, and master
+// data is there to keep; none when the entry forces an update.
+ApiAccessor::Headers conditionsFor(const std::vector<std::string>& row, bool haveMasterData) {
+    ApiAccessor::Headers headers;
+    MasterDAO* master = MasterDAO::getInstance();
+    const auto at = [&](const char* column) {
+        const int i = master->Name2Num(column);
+        return i >= 0 && static_cast<size_t>(i) < row.size() ? row[static_cast<size_t>(i)] : std::string();
+    };
+    if (!haveMasterData || std::strtol(at("force_update_flag").c_str(), nullptr, 10) != 0) return headers;
+    const MasterValidatorDAO::Validator stored = MasterValidatorDAO::getInstance()->validatorFor(at("master_data_version"));
+    if (!stored.etag.empty()) headers.emplace_back("If-None-Match", stored.etag);
+    if (!stored.lastModified.empty()) headers.emplace_back("If-Modified-Since", stored.lastModified);
+    return headers;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -115,7 +134,8 @@ void DataManager::setInitialMasterData(engine::HttpClient* client, engine::HttpR
                                                   engine::HttpRequest::Method::Get, nullptr,
                                                   [this](engine::HttpClient* c, engine::HttpResponse* r) {
                                                       setMasterData(c, r);
-                                                  });
+                                                  },
+                                                  conditionsFor(row, hasMasterData()));
         return;
     }
     continueWithStoredMasterData();
@@ -147,8 +167,17 @@ void DataManager::continueWithStoredMasterData() {
 
 void DataManager::setMasterData(engine::HttpClient* client, engine::HttpResponse* response) {
     if (!response) return;
-    if (received(response)) {
-        sayWhereTheMasterDataComesFrom(importMasterData(response->body())
+    MasterDAO* master = MasterDAO::getInstance();
+    if (response->notModified() && hasMasterData()) {
+        // The stored document is the one the entry asked for (its validator was kept under the
+        // same master data version): the entry is stored as with an import.
+        master->writeWaitingVersion();
+        sayWhereTheMasterDataComesFrom("master data unchanged on the server (304): playing on the stored master data");
+    } else if (received(response)) {
+        // The validator belongs to the version entry that asked for the document.
+        const MasterValidatorDAO::Validator validator{master->waitingValue("master_data_version"), response->header("ETag"),
+                                                      response->header("Last-Modified")};
+        sayWhereTheMasterDataComesFrom(importMasterData(response->body(), validator)
                                            ? "master data downloaded from " + response->request()->url()
                                            : "the downloaded master data could not be used: playing on the stored master data");
     } else if (!response->answered() && !hasMasterData()) {
@@ -181,7 +210,7 @@ void DataManager::continueAfterMasterDataDocument() {
     if (masterDataReady) masterDataReady(true);
 }
 
-bool DataManager::importMasterData(const std::string& body) {
+bool DataManager::importMasterData(const std::string& body, const MasterValidatorDAO::Validator& validator) {
     // Every rule of the checker, on the document together with the stored tables it leaves out,
     // before anything is written: a document that breaks one is refused as a whole.
     picojson::value document;
@@ -217,7 +246,8 @@ bool DataManager::importMasterData(const std::string& body) {
     // on the primary key and keep the player's counters. The version entry that asked for this
     // document is stored with it, and only with it.
     if (UserBlubbyDAO::getInstance()->insertInitData() != 0 || UserTreasureDAO::getInstance()->insertInitData() != 0 ||
-        MasterDAO::getInstance()->writeWaitingVersion() != 0 || import.commit() != 0) {
+        MasterDAO::getInstance()->writeWaitingVersion() != 0 || MasterValidatorDAO::getInstance()->store(validator) != 0 ||
+        import.commit() != 0) {
         return false;
     }
     // The copies still hold the document's texts; the file holds them as its columns store them

@@ -4,6 +4,7 @@
 
 #include "SmallMaster.h"
 #include "data/CrashHook.h"
+#include "data/GameTables.h"
 #include "data/UserFoodDAO.h"
 #include "data/UserToyDAO.h"
 #include "support/ChildProcess.h"
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -91,7 +93,7 @@ TEST_F(KillTest, FoodPurchaseIsPaidAndGrantedTogether) {
 
 // A first start cut short leaves no half-made store, and the next start makes the whole one.
 TEST_F(KillTest, FirstStartCreatesEverythingOrNothing) {
-    const std::string full = "17|1|1|3|14|1|";
+    const std::string full = std::to_string(std::size(GameTables::all)) + "|1|1|3|14|1|";
     const std::string counts =
         "select (select count(*) from sqlite_master where type = 'table'), (select count(*) from master), "
         "(select count(*) from userSetting), (select count(*) from userFood), (select count(*) from userField), "

@@ -5,6 +5,7 @@
 #include "data/GameTables.h"
 #include "data/MasterDAO.h"
 #include "data/ParameterDAO.h"
+#include "data/ToyDAO.h"
 #include "engine/net/HttpClient.h"
 #include "engine/resources/FileUtils.h"
 #include "simulation/DataManager.h"
@@ -268,4 +269,71 @@ TEST_F(MasterChain, AFirstStartNoServerAnswersImportsTheShippedDocuments) {
     useHosts(server.url(), server.url());
     EXPECT_EQ(start(), "downloaded");
     EXPECT_EQ(store.value("select group_concat(distinct name) from toy"), "newer");
+}
+
+// The master data document is asked for at every start, with the validator stored with the
+// last import: a 304 imports nothing, a changed document or a new master data version is
+// fetched whole, and a failed import keeps the old validator so the next start asks again.
+TEST_F(MasterChain, TheDocumentIsAskedForConditionallyAndA304ImportsNothing) {
+    DocumentFolder folder(kVersions, testsupport::MasterDocument::shippedText().c_str());
+    testsupport::MasterServer server(folder.dir.path());
+    useHosts(server.url(), server.url());
+    auto toyNames = [&] { return store.value("select group_concat(distinct name) from toy"); };
+    auto startSaying = [&](std::string& errors) {
+        testing::internal::CaptureStderr();
+        const std::string how = start();
+        errors = testing::internal::GetCapturedStderr();
+        return how;
+    };
+    auto serve = [&](const std::string& versions, const std::string& masterData) {
+        std::ofstream(folder.dir.file("json/game-master.json")) << versions;
+        std::ofstream(folder.dir.file("static/setting-master.json")) << masterData;
+    };
+    std::string errors;
+
+    ASSERT_EQ(startSaying(errors), "downloaded");
+    EXPECT_NE(errors.find("master data downloaded from"), std::string::npos) << errors;
+    const std::string validator = store.value("select master_data_version || ' ' || etag from masterValidator");
+    EXPECT_EQ(validator.compare(0, 5, "9 W/\""), 0) << validator;
+    EXPECT_FALSE(store.value("select last_modified from masterValidator").empty());
+
+    // The next start is answered 304: the tables keep what they hold, even a change made here.
+    store.query("update toy set name = 'kept'");
+    ToyDAO::getInstance()->getAllDBData();
+    ASSERT_EQ(startSaying(errors), "downloaded");
+    EXPECT_NE(errors.find("master data unchanged on the server (304)"), std::string::npos) << errors;
+    EXPECT_EQ(toyNames(), "kept");
+
+    struct Case {
+        const char* story;
+        std::string versions, toyName;   // what is served: the version document, every toy's name ("": a refused document)
+        const char* expectedNames;       // in the store after the start ("local": nothing imported)
+        const char* line;
+    };
+    const std::string bumped = std::string(kVersions).replace(std::string(kVersions).find("\"9\""), 3, "\"10\"");
+    const std::string forced = std::string(bumped).replace(bumped.find("\"force_update_flag\":\"0\""), 23,
+                                                           "\"force_update_flag\":\"1\"");
+    const Case cases[] = {
+        {"a changed document", kVersions, "changed", "changed", "master data downloaded"},
+        {"the same again", kVersions, "changed", "local", "(304)"},
+        {"a new master data version, same bytes", bumped, "changed", "changed", "master data downloaded"},
+        {"a forced update, same bytes", forced, "changed", "changed", "master data downloaded"},
+        {"the same again, not forced", bumped, "changed", "local", "(304)"},
+        {"a document the import refuses", bumped, "", "local", "could not be used"},
+        {"the refused one again: asked again, not answered 304", bumped, "", "local", "could not be used"},
+    };
+    for (const auto& c : cases) {
+        testsupport::MasterDocument doc;
+        if (c.toyName.empty()) {
+            doc.tables()["userStatus"] = picojson::value(picojson::array());   // a player table: refused
+        } else {
+            for (auto& row : doc.rows("toy")) row.get<picojson::object>()["name"] = picojson::value(c.toyName);
+        }
+        serve(c.versions, doc.text());
+        store.query("update toy set name = 'local'");
+        ToyDAO::getInstance()->getAllDBData();
+        EXPECT_EQ(startSaying(errors), "downloaded") << c.story;
+        EXPECT_NE(errors.find(c.line), std::string::npos) << c.story << "\n" << errors;
+        EXPECT_EQ(toyNames(), c.expectedNames) << c.story;
+    }
 }

@@ -37,7 +37,7 @@ protected:
         sqlite3_open_v2(store.dbPath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_key(db, testsupport::kTestDbKey, 40);
         for (const char* table : {"toy", "food", "blubby", "expandion", "treasure", "parameter", "userBlubby",
-                                  "userTreasure", "userStatus", "userToy", "userFood", "master"}) {
+                                  "userTreasure", "userStatus", "userToy", "userFood", "master", "masterValidator"}) {
             sqlite3_stmt* stmt = nullptr;
             sqlite3_prepare_v2(db, (std::string("select * from ") + table + " order by id").c_str(), -1, &stmt, nullptr);
             while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
@@ -180,7 +180,8 @@ TEST_F(MasterImport, SyntaxErrorsAreReportedAndTheGameGoesOn) {
     }
 }
 
-// A process that dies at any write of an import leaves the file as it was before the import.
+// A process that dies at any write of an import leaves the file as it was before the import,
+// the validator of the document too: it lands with the import or not at all.
 TEST_F(MasterImport, DyingAtAnyWriteOfAnImportLeavesTheStateBefore) {
     SKIP_WITHOUT_CRASH_HOOK();
     ASSERT_TRUE(import(testsupport::MasterDocument().text()));
@@ -196,7 +197,7 @@ TEST_F(MasterImport, DyingAtAnyWriteOfAnImportLeavesTheStateBefore) {
         const pid_t child = fork();
         if (child == 0) {
             CrashHook::armAt(n);
-            _exit(DataManager::getInstance()->importMasterData(text) ? 0 : 1);
+            _exit(DataManager::getInstance()->importMasterData(text, {"20261223", "\"v2\"", "Sun, 03 Jan 2027 22:10:25 GMT"}) ? 0 : 1);
         }
         int status = 0;
         waitpid(child, &status, 0);
@@ -212,6 +213,7 @@ TEST_F(MasterImport, DyingAtAnyWriteOfAnImportLeavesTheStateBefore) {
     EXPECT_NE(after, before);
     EXPECT_NE(after.find("toy|1|changed"), std::string::npos);
     EXPECT_NE(after.find("userBlubby|32|1032"), std::string::npos);
+    EXPECT_NE(after.find("masterValidator|1|20261223|\"v2\"|Sun, 03 Jan 2027 22:10:25 GMT"), std::string::npos) << after;
 }
 
 // Story: a document writing a tag as "02001" left the copy of `toy` holding "02001" while the
