@@ -51,9 +51,10 @@ CameraScene* CameraScene::create() { return engine::initialized(new CameraScene(
 
 CameraScene::~CameraScene() = default;
 
-// The layer's own initialisation, not the terrace's: no navigation, music change or shell balloon.
+// Of the terrace's initialisation only the engine's step and the listener: no navigation, music
+// change or shell balloon.
 bool CameraScene::init() {
-    if (!BaseScene::init()) return false;
+    if (!initLayer()) return false;
     setName("CameraScene");
     setupTouchListener();
     addSavedImageEvent();
@@ -63,7 +64,7 @@ bool CameraScene::init() {
 }
 
 void CameraScene::onEnter() {
-    BaseScene::onEnter();
+    enterStage();
     if (built_) return;   // entered again after a fade: built already
     built_ = true;
     createBackground();

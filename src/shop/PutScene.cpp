@@ -56,7 +56,7 @@ PutScene* PutScene::create() { return engine::initialized(new PutScene()); }
 PutScene::~PutScene() = default;
 
 bool PutScene::init() {
-    if (!BaseScene::init()) return false;   // not the terrace's: no music, navigation or balloon here
+    if (!initLayer()) return false;   // of the terrace's steps only the engine's: no music, navigation or balloon here
     setName("PutScene");
     setupTouchListener(kListenerPriority);   // the screen's own callbacks, through the terrace's helper
     createPutButton();
@@ -64,7 +64,7 @@ bool PutScene::init() {
 }
 
 void PutScene::onEnter() {
-    BaseScene::onEnter();   // the plain entry: the terrace's own drawing does not run
+    enterStage();   // of the terrace's entry only its drawing of the background and the toys
     createBackground();
     createToys(nullptr);
     createPlaces();

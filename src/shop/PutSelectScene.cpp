@@ -51,14 +51,14 @@ PutSelectScene::PutSelectScene() = default;
 PutSelectScene::~PutSelectScene() = default;
 
 bool PutSelectScene::init() {
-    if (!BaseScene::init()) return false;   // not the terrace's: no music, navigation or balloon here
+    if (!initLayer()) return false;   // of the terrace's steps only the engine's: no music, navigation or balloon here
     setName("PutSelectScene");
     setupTouchListener(kListenerPriority);   // the screen's own callbacks, through the terrace's helper
     return true;
 }
 
 void PutSelectScene::onEnter() {
-    BaseScene::onEnter();   // the plain entry: none of the terrace's drawing
+    enterStage();   // the engine's entry step: none of the terrace's drawing
     Node* scene = BaseScene::addSceneBackground(this, "put.csb");
     if (!scene) return;
     Node* head = top();

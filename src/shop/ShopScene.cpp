@@ -70,7 +70,7 @@ ShopScene::ShopScene() {
 ShopScene::~ShopScene() = default;
 
 bool ShopScene::init() {
-    if (!Layer::init()) return false;
+    if (!initLayer()) return false;
     setName("ShopScene");
     touchListener_ = engine::TouchListener::create();
     touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
@@ -80,6 +80,8 @@ bool ShopScene::init() {
     engine::SceneRunner::shared().events().addListenerWithFixedPriority(touchListener_, kShopListenerPriority, this);
     return true;
 }
+
+bool ShopScene::initLayer() { return Layer::init(); }
 
 void ShopScene::onEnter() {
     Layer::onEnter();

@@ -107,6 +107,7 @@ public:
 
 protected:
     ShopScene();
+    bool initLayer();                                  // init()'s first step, the engine's own; the shop tutorial runs only this one
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);

@@ -71,32 +71,58 @@ TerraceScene::TerraceScene() {
 TerraceScene::~TerraceScene() { ApppPlayVideoAdSDKPlugin::unregisterDelegate(this); }
 
 bool TerraceScene::init() {
-    if (!BaseScene::init()) return false;
+    if (!initLayer()) return false;
     setName("TerraceScene");   // the screen's name, as the scene switcher reports it
-    DataManager::getInstance()->isPlayingWithBlubby = false;
-
+    clearPlayingFlag();
     setupTouchListener();
-    SoundManager::getInstance()->playBGM();
+    startMusic();
     createNavigation();
     createShellNotificationBtn();
     return true;
 }
 
 void TerraceScene::onEnter() {
-    BaseScene::onEnter();
+    enterStage();
     createBackground();
     createPopup();
     createFood(nullptr);
     createToys(nullptr);
     createBlubby(nullptr);
+    showShellCounts();
+    updateDailyCounts();
+    createBanner();
+    createTouchBlocker();
+    showShellBalloon();
+    showAlbumHintWhenDue();
+    clearSelection();
+    feedWhenAsked();
+    showAds();
+    showReviewButton();
+    createVideoButton();
+}
 
+// --- the steps of initialisation and entry ----------------------------------------------------
+
+bool TerraceScene::initLayer() { return BaseScene::init(); }
+
+void TerraceScene::clearPlayingFlag() { DataManager::getInstance()->isPlayingWithBlubby = false; }
+
+void TerraceScene::startMusic() { SoundManager::getInstance()->playBGM(); }
+
+void TerraceScene::enterStage() { BaseScene::onEnter(); }
+
+void TerraceScene::showShellCounts() {
     const Row status = statusRow();
     UserStatusDAO* statusDao = UserStatusDAO::getInstance();
     setNomalShellNum(statusDao->intOf(status, "normal_shell"));
     setGoldShellNum(statusDao->intOf(status, "gold_shell"));
-    (void)statusDao->updateMeetNumPerDay();   // on failure nothing changed; the next entry tries again
-    createBanner();
+}
 
+void TerraceScene::updateDailyCounts() {
+    (void)UserStatusDAO::getInstance()->updateMeetNumPerDay();   // on failure nothing changed; the next entry tries again
+}
+
+void TerraceScene::createTouchBlocker() {
     const Size win = engine::SceneRunner::shared().getWinSize();
     touchBlocker = engine::Layout::create();
     touchBlocker->setContentSize(win);
@@ -104,33 +130,50 @@ void TerraceScene::onEnter() {
     touchBlocker->setSwallowTouches(true);
     touchBlocker->setVisible(false);
     addChild(touchBlocker, kTouchBlockerZ);
+}
 
+void TerraceScene::showShellBalloon() {
     setShellNotification(false);
     if (UserShellDAO::getInstance()->countAllData() > 0) setShellNotification(true);
+}
 
+void TerraceScene::showAlbumHintWhenDue() {
+    if (DataManager::getInstance()->albumTutorialStep == 1) showAlbumHint();
+}
+
+// The hint's card is the photographed creature's, and its album button opens that creature's
+// album: it stays the selected one while the hint shows.
+void TerraceScene::clearSelection() {
+    if (!optionalChild(kAlbumHintTag)) DataManager::getInstance()->selectedBlubbyId = -1;
+}
+
+void TerraceScene::feedWhenAsked() {
     DataManager* manager = DataManager::getInstance();
-    // The hint's card is the photographed creature's, and its album button opens that
-    // creature's album: it stays the selected one while the hint shows.
-    if (manager->albumTutorialStep == 1) showAlbumHint();
-    if (!optionalChild(kAlbumHintTag)) manager->selectedBlubbyId = -1;
     if (manager->selectedFoodId < 0) {
         // The shop sent the player here to feed: straight to the food choice.
         manager->selectedFoodId = 0;
         tapOkButtonOnFeedPopup1(nullptr, TouchEventType::ended);
     }
+}
 
+void TerraceScene::showAds() {
     ExternalAdManager::getInstance()->showNendBanner();
     ExternalAdManager::getInstance()->showInerstitial();
+}
 
-    if (Node* head = header()) {
-        if (Node* review = head->findDescendant("review_button"))
-            review->setVisible(MasterDAO::getInstance()->isNeedDiplayAd() &&
-                               UserShellDAO::getInstance()->isGotReviewPresentShell() == 0);
-        if (Node* video = head->findDescendant("ProjectNode_1")) {
-            engine::Layout* button = createPanel(video, "button");
-            video->addChild(button);
-            WidgetUtils::bind(button, [this](Node* sender, TouchEventType type) { tappedMovieButton(sender, type); });
-        }
+void TerraceScene::showReviewButton() {
+    Node* head = header();
+    if (Node* review = head ? head->findDescendant("review_button") : nullptr)
+        review->setVisible(MasterDAO::getInstance()->isNeedDiplayAd() &&
+                           UserShellDAO::getInstance()->isGotReviewPresentShell() == 0);
+}
+
+void TerraceScene::createVideoButton() {
+    Node* head = header();
+    if (Node* video = head ? head->findDescendant("ProjectNode_1") : nullptr) {
+        engine::Layout* button = createPanel(video, "button");
+        video->addChild(button);
+        WidgetUtils::bind(button, [this](Node* sender, TouchEventType type) { tappedMovieButton(sender, type); });
     }
     if (UserShellDAO::getInstance()->isGotShowMoviePresentShell() == 0) {
         showMovieButton();
@@ -196,6 +239,7 @@ void TerraceScene::createNavigation() {
     nav->setScale(scale);
     nav->setPosition((win.width - scale * size.width) * 0.5f, 0);
     addChild(nav, kNavigationZ, kNavigationTag);
+    navigation_ = nav;
 
     // The header always touches the window's top edge, whatever the screen's shape.
     if (Node* head = nav->getChildByName("header")) {
@@ -318,8 +362,10 @@ Node* TerraceScene::background() const {
     return scrollView ? scrollView->findDescendant("terrace") : nullptr;
 }
 
+// Kept, not looked up by its tag: a screen built on the terrace may tag children of its own 3
+// (the camera's result popups), and the terrace's header and buttons are never those.
 Node* TerraceScene::navigation() const {
-    return getChildByTag(kNavigationTag);
+    return navigation_;
 }
 
 Node* TerraceScene::header() const {

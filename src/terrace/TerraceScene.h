@@ -58,8 +58,8 @@ public:
 
     static engine::Scene* createScene();              // a new scene holding one initialised terrace
     static TerraceScene* create();                    // the layer alone (subclasses' scenes hold their own)
-    bool init() override;                             // listener at -1, music, navigation, shell balloon
-    void onEnter() override;                          // draws the terrace and the popups (entry steps 1 to 11)
+    bool init() override;                             // the initialisation steps below, in their order
+    void onEnter() override;                          // the entry steps below, in their order
     ~TerraceScene() override;
 
     // --- drawing what stands on the terrace (null parent: the background sprite "terrace") ---
@@ -174,6 +174,31 @@ public:
 protected:
     TerraceScene();
 
+    // --- the steps of initialisation and entry ---
+    // init() and onEnter() run them in the order listed; a screen built on the terrace runs the
+    // ones it needs by name (the engine's own step always first), never a step of a class above
+    // the terrace.
+    //   init:    initLayer, clearPlayingFlag, setupTouchListener, startMusic, createNavigation,
+    //            createShellNotificationBtn
+    //   onEnter: enterStage, createBackground, createPopup, createFood, createToys, createBlubby,
+    //            showShellCounts, updateDailyCounts, createBanner, createTouchBlocker,
+    //            showShellBalloon, showAlbumHintWhenDue, clearSelection, feedWhenAsked, showAds,
+    //            showReviewButton, createVideoButton
+    bool initLayer();                     // the engine's own initialisation of the layer
+    void clearPlayingFlag();              // no creature is being played with
+    void startMusic();                    // the background music
+    void enterStage();                    // the engine's own entry step
+    void showShellCounts();               // the header's two shell counts, from the file
+    void updateDailyCounts();             // the day's reset, on the first entry of a day
+    void createTouchBlocker();            // touchBlocker, hidden, at z 1007
+    void showShellBalloon();              // the balloon while gifts wait
+    void showAlbumHintWhenDue();          // the album tutorial's hint after the first photo
+    void clearSelection();                // no creature selected (unless the hint shows one)
+    void feedWhenAsked();                 // the food choice, when the shop sent the player to feed
+    void showAds();                       // the banner and the interstitial
+    void showReviewButton();              // the header's review button, while its present waits
+    void createVideoButton();             // the video button's tap area, and its look by the present's state
+
     // --- the terrace's fingers (for the screens built on it) ---
     // One fixed-priority listener that never swallows, owned by this screen (it goes with the
     // screen, so a switch needs no clean-up), calling the four virtual callbacks. init() sets it up
@@ -193,7 +218,7 @@ protected:
 
     void leaveFor(int sceneId);                                // tap effect, then the switch to that scene
     Node* background() const;                                  // the sprite "terrace"
-    Node* navigation() const;                                  // "main.csb"
+    Node* navigation() const;                                  // "main.csb" as createNavigation() added it, or null (never another child tagged 3)
     Node* header() const;                                      // its "header"
     Node* popupByTag(int tag) const;                           // a popup layer added by createPopup
     Node* optionalChild(int tag) const;                        // a child that may not be there (the album hint)
@@ -243,4 +268,5 @@ public:
 
 private:
     engine::RefPtr<engine::TouchListener> touchListener_;      // see setupTouchListener()
+    Node* navigation_ = nullptr;                               // "main.csb": a child of this screen, so it lives as long
 };

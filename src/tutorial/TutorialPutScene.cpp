@@ -19,7 +19,7 @@ engine::Scene* TutorialPutScene::createScene() { return engine::Scene::createWit
 TutorialPutScene* TutorialPutScene::create() { return engine::initialized(new TutorialPutScene()); }
 
 bool TutorialPutScene::init() {
-    if (!BaseScene::init()) return false;
+    if (!initLayer()) return false;   // the terrace's first step only: no listener, no header of the placing screen
     setName("TutorialPutScene");
     return true;
 }

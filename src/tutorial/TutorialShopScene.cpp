@@ -45,7 +45,7 @@ engine::Scene* TutorialShopScene::createScene() { return engine::Scene::createWi
 TutorialShopScene* TutorialShopScene::create() { return engine::initialized(new TutorialShopScene()); }
 
 bool TutorialShopScene::init() {
-    if (!engine::Layer::init()) return false;   // not the shop's: no listener
+    if (!initLayer()) return false;   // the shop's first step only: no listener
     setName("TutorialShopScene");
     return true;
 }

@@ -78,15 +78,15 @@ TutorialTerraceScene::TutorialTerraceScene() {
 }
 
 bool TutorialTerraceScene::init() {
-    if (!BaseScene::init()) return false;   // the plain layer: no navigation or balloon yet
+    if (!initLayer()) return false;   // the plain layer: no navigation or balloon yet
     setName("TutorialTerraceScene");
     setupTouchListener();   // at -1 like the terrace's, going with this screen
-    SoundManager::getInstance()->playBGM();
+    startMusic();
     return true;
 }
 
 void TutorialTerraceScene::onEnter() {
-    BaseScene::onEnter();   // the engine's entry, not the terrace's
+    enterStage();   // the engine's entry, not the terrace's
     createBackground();
     createPopup();
 

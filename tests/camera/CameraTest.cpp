@@ -11,6 +11,7 @@
 #include "engine/render/ClippingNode.h"
 #include "engine/resources/TextureCache.h"
 #include "support/FullDisk.h"
+#include "terrace/Popup.h"
 #include "terrace/ScrollViewMyExtension.h"
 
 #include <SDL_image.h>
@@ -451,6 +452,30 @@ TEST_F(CameraShots, LeavingWithAShowPendingRunsNothingAfterwards) {
     c.wait(0.3f);
     EXPECT_EQ(CameraFixture::runningCamera(), nullptr);
     EXPECT_EQ(c.calls("onShowIndicator").size(), 1u);
+}
+
+// --- the terrace's tags on the camera ------------------------------------------------------------
+
+// The camera's result popups carry the tag 3 of the terrace's navigation bar. The terrace's
+// helpers that work on whatever terrace is showing (the shell list's balloon and counts, the
+// unlock after a popup of the terrace) look for the bar and its header: on the camera they
+// find none, never a result popup in its place.
+TEST_F(Camera, TheTerracesNavigationLookupsNeverReachTheResultPopupsTaggedLikeIt) {
+    enter();
+    ASSERT_EQ(CameraScene::kResultTag, TerraceScene::kNavigationTag);
+    ASSERT_EQ(camera->getChildByTag(TerraceScene::kNavigationTag), camera->resultPopup(CameraScene::kFramedShot));
+    Popup::closePopupForTerraceScene();   // the terrace's closePopup on the running terrace
+    camera->setShellNotification(true);
+    camera->setNomalShellNum(7);
+    camera->setGoldShellNum(8);
+    camera->showMovieButton();
+    c.frames(2);
+    for (CameraScene::CaptureKind kind : {CameraScene::kFramedShot, CameraScene::kScreenShot, CameraScene::kAllAreaShot}) {
+        Node* layer = camera->resultPopup(kind);
+        EXPECT_FALSE(layer->isVisible()) << kind;
+        EXPECT_EQ(layer->getNumberOfRunningActions(), 0u) << kind;
+        EXPECT_EQ(Popup::popupNodeOf(layer)->getNumberOfRunningActions(), 0u) << kind << ": nothing of the terrace plays in it";
+    }
 }
 
 // --- the album tutorial's first photo -----------------------------------------------------------

@@ -122,7 +122,9 @@ TEST_P(TutorialOnAFullDisk, TheStepWaitsForItsProgressThenGoesOnOnceThereIsRoom)
     c.act(f);
     f.wait(0.6f);
     EXPECT_EQ(TutorialFixture::progress(), c.progressAfter);
-    if (c.stepAfter != c.stepBefore) EXPECT_EQ(c.step(), c.stepAfter);
+    if (c.stepAfter != c.stepBefore) {
+        EXPECT_EQ(c.step(), c.stepAfter);
+    }
     EXPECT_EQ(TutorialFixture::screen() != screen, c.leaves);
     EXPECT_EQ(f.game.host->messageBox(), nullptr);
 }
