@@ -49,6 +49,20 @@ DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed)
         if (stored == wanted) return std::string();
         return "the tutorial progress is " + std::to_string(stored) + ", not " + args[0];
     });
+    // "called NAME": the run goes on only when the game called NAME on the platform (or the
+    // host logged it: host.tripOut...) since the script's last "called" line, or since the
+    // launch. It tells what was asked for where nothing shows (an interstitial with no fill).
+    calledFrom_ = host_->log().lines().size();
+    loop.setCommand("called NAME", [this](const std::vector<std::string>& args) {
+        const std::vector<std::string> lines = host_->log().lines();
+        const std::string wanted = "\"call\":" + DesktopCallLog::quote(args[0]);
+        bool found = false;
+        for (size_t i = calledFrom_; i < lines.size() && !found; ++i) found = lines[i].find(wanted) != std::string::npos;
+        const size_t from = calledFrom_;
+        calledFrom_ = lines.size();
+        if (found) return std::string();
+        return "no call " + args[0] + " among the " + std::to_string(lines.size() - from) + " since the last check";
+    });
     engine::Application::shared().setDelegate(&app_);
 }
 

@@ -158,7 +158,8 @@ bool DesktopHost::sendScreen(const std::string& screenName) {
 bool DesktopHost::onLaunchBrowser(const std::string& address) {
     log_.record("onLaunchBrowser", {address});
     if (!DesktopBrowser::open(address, PlatformSettings::get("desktop_browser"))) return true;
-    startTrip("browser", kTripSeconds, nullptr);
+    // On the desktop the browser opens beside the game, which goes on where the player was.
+    if (pagesTakeTrips()) startTrip("browser", kTripSeconds, nullptr);
     return true;
 }
 
@@ -213,8 +214,10 @@ bool DesktopHost::post(const char* call, const char* service, const std::string&
         std::filesystem::remove(picture, ec);
         return true;
     }
-    // The player comes back from the service's page, then the share counts as done.
-    startTrip(service, kTripSeconds, [] { NativeEvents::postShareFinished(); });
+    // The post is written: the share is done. Under phone trips the player first comes back
+    // from the service's page.
+    if (pagesTakeTrips()) startTrip(service, kTripSeconds, [] { NativeEvents::postShareFinished(); });
+    else NativeEvents::postShareFinished();
     return true;
 }
 
@@ -297,7 +300,7 @@ void DesktopHost::closeOfferWall() {
 void DesktopHost::nendCreateBannerBottom(const std::string& key, const std::string& spotId) {
     log_.record("createNADViewBottom", {key, spotId});
     ads_.bannerCreated = true;
-    ads_.bannerVisible = true;
+    ads_.bannerVisible = showsAds();
 }
 
 void DesktopHost::nendCreateInterstitial(const std::string& key, const std::string& spotId) {
@@ -309,7 +312,8 @@ void DesktopHost::nendSetInterstitialPortrait() { log_.record("setInterstitialOr
 
 void DesktopHost::nendShowBanner() {
     log_.record("showNADView");
-    ads_.bannerVisible = ads_.bannerCreated;
+    ads_.bannerVisible = ads_.bannerCreated && showsAds();
+    if (ads_.bannerCreated && !showsAds()) log_.record("host.noFill", {"banner"});
 }
 
 void DesktopHost::nendHideBanner() {
@@ -317,9 +321,11 @@ void DesktopHost::nendHideBanner() {
     ads_.bannerVisible = false;
 }
 
+// With no fill nothing shows and nothing waits: the game's next tap is the player's.
 void DesktopHost::nendShowInterstitial() {
     log_.record("showNADInterstitialView");
-    ads_.interstitialVisible = ads_.interstitialCreated;
+    ads_.interstitialVisible = ads_.interstitialCreated && showsAds();
+    if (ads_.interstitialCreated && !showsAds()) log_.record("host.noFill", {"interstitial"});
 }
 
 void DesktopHost::nendDismissInterstitial() {
@@ -346,6 +352,10 @@ void DesktopHost::foxSendConversion(const std::string& address) {
 }
 
 std::string DesktopHost::conversionMarker(const std::string& folder) { return folder + "/fox-conversion-sent"; }
+
+bool DesktopHost::showsAds() { return PlatformSettings::get("desktop_ads") == "demo"; }
+
+bool DesktopHost::pagesTakeTrips() { return PlatformSettings::get("desktop_trips") == "phone"; }
 
 void DesktopHost::foxSendStartSession() { log_.record("sendStartSession"); }
 

@@ -6,10 +6,17 @@
 // and the browser work for real inside the writable folder; their results come back on the
 // main thread, as the phone delivers them.
 //
-// Some calls take the app out, as on a phone: the rewarded video, the browser, a post and the
-// first F.O.X conversion. The host then calls the lifecycle's background and, when the trip
-// ends, its foreground. update() drives this and must be called on every pass of the program's
-// loop, also while the frame loop is stopped.
+// Ads: with the setting desktop_ads = none (the default) the banner and the interstitial are
+// answered as a network with nothing to show: the calls are logged, nothing is drawn, no tap
+// is taken. desktop_ads = demo shows the house stand-ins. The rewarded video and the offer
+// wall are the player's own choice and open under both.
+//
+// Trips out of the app: the rewarded video and the first F.O.X conversion take the app out, as
+// on a phone (the game starts scenes on their return). Pages (onLaunchBrowser) and posts open
+// beside the game and the player stays where they were; a post's cbShare comes at once. With
+// desktop_trips = phone, pages and posts take the app out too. On a trip the host calls the
+// lifecycle's background and, when the trip ends, its foreground. update() drives this and
+// must be called on every pass of the program's loop, also while the frame loop is stopped.
 
 #include "platform/ActivityHost.h"
 #include "platform/DesktopCallLog.h"
@@ -105,7 +112,9 @@ public:
     void pushClearBadge() override;
 
     static std::string conversionMarker(const std::string& folder);  // there once the first conversion took the player out
-    static constexpr double kTripSeconds = 1.0;   // how long the browser, a post or the conversion keeps the app out
+    static bool showsAds();        // desktop_ads = demo: the banner and the interstitial stand-ins show
+    static bool pagesTakeTrips();  // desktop_trips = phone: pages and posts take the app out
+    static constexpr double kTripSeconds = 1.0;   // how long the conversion (and under phone trips a page or a post) keeps the app out
     static constexpr double kNoticeSeconds = 5.0; // how long a notice that fell due shows
 
 private:

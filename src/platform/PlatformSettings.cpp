@@ -53,6 +53,11 @@ const Entry kEntries[] = {
     {"desktop_video_outcome", "completed", Form::Any, 0, false},
     {"desktop_video_seconds", "3", Form::Digits, 0, false},
     {"desktop_browser", "xdg-open", Form::Any, 0, false},
+    // Desktop host: "none" answers every banner and interstitial as a network with nothing to
+    // show; "demo" shows the house stand-ins. "desktop" opens pages and posts beside the game;
+    // "phone" takes the player out of the app for each of them, as a phone does.
+    {"desktop_ads", "none", Form::Any, 0, false},
+    {"desktop_trips", "desktop", Form::Any, 0, false},
 };
 
 const Entry* find(const std::string& name) {

@@ -17,15 +17,20 @@ TEST(ExternalAdManager, InterstitialShowsOnlyOnceTheTerraceTutorialHasEnded) {
     auto host = std::make_shared<platform::DesktopHost>(store.dir.path());
     platform::PlatformServices::useDesktopHost(host);
     ExternalAdManager::getInstance()->allLoad();
-    ASSERT_FALSE(host->ads().interstitialVisible);
+    auto asked = [&] {
+        int n = 0;
+        for (const auto& line : host->log().lines()) n += line.find("\"call\":\"showNADInterstitialView\"") != std::string::npos;
+        return n;
+    };
+    ASSERT_EQ(asked(), 0);
 
     struct Case { EnumList::tFinishTutorial progress; bool shown; };
     for (const Case& c : {Case{EnumList::kTutorialPut, false}, Case{EnumList::kTutorialTerraceEnd, true},
                           Case{EnumList::kTutorialAlbumEnd, true}}) {
         UserStatusDAO::getInstance()->setTutorialFlag(c.progress);
+        const int before = asked();
         ExternalAdManager::getInstance()->showInerstitial();
-        EXPECT_EQ(host->ads().interstitialVisible, c.shown) << c.progress;
-        host->closeInterstitial();
+        EXPECT_EQ(asked(), before + (c.shown ? 1 : 0)) << c.progress;
     }
     platform::PlatformServices::reset();
 }

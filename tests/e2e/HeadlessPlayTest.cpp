@@ -1,68 +1,20 @@
 // The zururiva executable itself, headless under a script, against the local master server:
 // the seeded player's terrace, a trip of five game hours, and the visitors and shells it brings.
 
-#include "support/GameStore.h"
-#include "support/MasterServer.h"
+#include "HeadlessRun.h"
 
 #include <algorithm>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-class HeadlessPlay : public ::testing::Test {
+class HeadlessPlay : public testsupport::HeadlessRun {
 protected:
-    // Runs the game with the script; its exit status.
-    int play(const std::string& script, const std::vector<std::string>& options = {}) {
-        const std::string scriptFile = store.dir.file("script.txt");
-        std::ofstream(scriptFile) << script;
-        std::vector<std::string> env = {
-            "ZURURIVA_DATA_DIR=" + store.dir.path(), std::string("ZURURIVA_DB_KEY=") + testsupport::kTestDbKey,
-            "ZURURIVA_MASTER_HOST=" + server.url(), "ZURURIVA_CONTENT_HOST=" + server.url(),
-            std::string("ZURURIVA_RES_DIR=") + ZURURIVA_BINARY_DIR, "ZURURIVA_DESKTOP_BROWSER=off",
-            "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "HOME=" + store.dir.path()};
-        std::vector<std::string> args = {std::string(ZURURIVA_BINARY_DIR) + "/zururiva"};
-        args.insert(args.end(), options.begin(), options.end());
-        for (const char* a : {"--headless", "--script"}) args.push_back(a);
-        args.push_back(scriptFile);
-        args.push_back("--shots");
-        args.push_back(shots());
-        const std::string errors = store.dir.file("stderr.txt");
-        pid_t pid = fork();
-        if (pid == 0) {
-            const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (err >= 0) dup2(err, STDERR_FILENO);
-            std::vector<char*> argv, envp;
-            for (auto& a : args) argv.push_back(a.data());
-            for (auto& e : env) envp.push_back(e.data());
-            argv.push_back(nullptr);
-            envp.push_back(nullptr);
-            execve(argv[0], argv.data(), envp.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string shots() const { return store.dir.file("shots"); }
-    std::string errors() const {   // what the last run wrote to its error stream
-        std::ifstream in(store.dir.file("stderr.txt"));
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    }
-    std::string picture(const std::string& name) const {
-        std::ifstream in(shots() + "/" + name + ".png", std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    }
     int placesWithVisitors() const {
         return std::atoi(store.value("select count(*) from userField where blubby_ids != '0,0,0,0,0'").c_str());
     }
-
-    testsupport::GameStore store;
-    testsupport::MasterServer server;
 };
 
 } // namespace
@@ -127,8 +79,6 @@ TEST_F(HeadlessPlay, OnTheTerraceAPlayerScrollsFeedsAndCollectsTheShells) {
                    "clock 5h\n"
                    "foreground\n"
                    "wait 3s\n"
-                   "tap 550 888\n"   // closes the interstitial the terrace shows on entry
-                   "wait 1s\n"
                    "drag 500 600 100 600\n"
                    "wait 1s\n"
                    "tap foodPanel\n"
@@ -180,7 +130,9 @@ TEST_F(HeadlessPlay, TheWholeGameFromAnEmptyFolderAsTheHeadlessTourPlaysIt) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(shots())) names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
-    ASSERT_GE(names.size(), 43u);
+    size_t shotLines = 0;
+    for (size_t at = script.find("\nshot "); at != std::string::npos; at = script.find("\nshot ", at + 1)) ++shotLines;
+    ASSERT_EQ(names.size(), shotLines) << "a picture for every shot of the tour";
     for (size_t i = 1; i < names.size(); ++i) {
         const std::string before = picture(names[i - 1]), after = picture(names[i]);
         ASSERT_FALSE(after.empty()) << names[i];

@@ -21,8 +21,14 @@ const engine::Color4B kSea(46, 120, 160, 255);
 
 class OverlayLooks : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(store.start().ok()); }
-    void TearDown() override { engine::SceneRunner::shared().end(); }
+    void SetUp() override {
+        setenv("ZURURIVA_DESKTOP_ADS", "demo", 1);   // the house stand-ins
+        ASSERT_TRUE(store.start().ok());
+    }
+    void TearDown() override {
+        engine::SceneRunner::shared().end();
+        unsetenv("ZURURIVA_DESKTOP_ADS");
+    }
     // The overlay over a plain white game.
     void draw() {
         game.pass(0.5);

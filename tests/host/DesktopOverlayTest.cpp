@@ -1,5 +1,5 @@
-// What the desktop host draws over the game: the house ads, the closable interstitial and offer
-// wall, the video, the indicator, the message box and the text field, with touches of their own and typing
+// What the desktop host draws over the game: nothing for ads with no fill (the default), the
+// house ads under demo ads, the closable interstitial and offer wall, the video, the indicator, the message box and the text field, with touches of their own and typing
 // through the window's text-input events.
 
 #include "app/ExternalAdManager.h"
@@ -62,7 +62,22 @@ SDL_Event typed(const char* text) {
 
 } // namespace
 
+TEST_F(Overlaid, WithNoFillNoAdShowsAndTheNextTapIsTheGames) {
+    ASSERT_TRUE(store.start().ok());
+    ExternalAdManager::getInstance()->allLoad();
+    ExternalAdManager::getInstance()->showNendBanner();
+    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerraceEnd);
+    ExternalAdManager::getInstance()->showInerstitial();
+    pass();
+    EXPECT_FALSE(shows("host_banner"));
+    EXPECT_FALSE(shows("host_interstitial"));
+    runner().tap(engine::Vec2(320, 40));   // where the banner would be
+    runner().tap(engine::Vec2(320, 600));
+    EXPECT_EQ(gameTouches, 2);
+}
+
 TEST_F(Overlaid, TheBannerAndTheInterstitialAreTheHostsAndTheInterstitialCloses) {
+    setenv("ZURURIVA_DESKTOP_ADS", "demo", 1);
     ASSERT_TRUE(store.start().ok());
     ExternalAdManager::getInstance()->allLoad();
     pass();
@@ -86,6 +101,7 @@ TEST_F(Overlaid, TheBannerAndTheInterstitialAreTheHostsAndTheInterstitialCloses)
     pass();
     EXPECT_FALSE(shows("host_interstitial"));
     EXPECT_TRUE(shows("host_banner"));
+    unsetenv("ZURURIVA_DESKTOP_ADS");
 }
 
 TEST_F(Overlaid, TouchesOnTheOverlayNeverReachTheGame) {

@@ -1,5 +1,6 @@
-// The desktop host standing in for the phone: what it records, keeps, copies and posts, and the
-// trips out of the app it makes around the video, the browser, a post and the first conversion.
+// The desktop host standing in for the phone: what it records, keeps, copies and posts, the ads
+// it shows or answers with no fill, and the trips out of the app it makes around the video and
+// the first conversion (and, under the phone's trips, the browser and a post).
 
 #include "support/Pictures.h"
 #include "support/TempDir.h"
@@ -139,23 +140,38 @@ TEST_F(DesktopHostTest, BrowserTakesOnlyHttpAndHttpsAddressesAsOneArgument) {
     };
     for (const auto& c : cases) EXPECT_EQ(platform::DesktopBrowser::isOpenable(c.address), c.openable) << c.address;
 
+    setenv("ZURURIVA_DESKTOP_TRIPS", "phone", 1);
     host.onLaunchBrowser("file:///etc/passwd");
     runFor(2);
     EXPECT_TRUE(trips.empty()) << "a refused address opens nothing";
-    host.onLaunchBrowser("https://zururiva.example/rules");
-    runFor(2);
-    EXPECT_EQ(trips, (std::vector<std::string>{"background", "foreground"}));
+    unsetenv("ZURURIVA_DESKTOP_TRIPS");
 }
 
-TEST_F(DesktopHostTest, PostsGoToTheOutboxThenCountAsSharedAfterThePlayerIsBack) {
+// A page opens beside the game: no trip, unless the phone's trips are asked for.
+TEST_F(DesktopHostTest, APageKeepsThePlayerInTheGameUnlessTripsAreThePhones) {
+    struct Case { const char* trips; std::vector<std::string> seen; };
+    const Case cases[] = {
+        {"", {}},
+        {"desktop", {}},
+        {"phone", {"background", "foreground"}},
+    };
+    for (const Case& c : cases) {
+        setenv("ZURURIVA_DESKTOP_TRIPS", c.trips, 1);
+        trips.clear();
+        host.onLaunchBrowser("https://zururiva.example/rules");
+        EXPECT_EQ(host.away(), !c.seen.empty()) << c.trips;
+        runFor(2);
+        EXPECT_EQ(trips, c.seen) << c.trips;
+    }
+    unsetenv("ZURURIVA_DESKTOP_TRIPS");
+}
+
+TEST_F(DesktopHostTest, APostGoesToTheOutboxAndCountsAsSharedAtOnce) {
     host.sendTweet("看看我的露台 🐚", picture("screenshotForShare.png"));
-    EXPECT_TRUE(engine::MainThreadQueue::shared().empty()) << "not shared while the player is still out";
-    host.update(0.1);
-    EXPECT_EQ(trips, std::vector<std::string>{"background"});
-    EXPECT_TRUE(host.away());
-    runFor(DesktopHost::kTripSeconds + 0.5);
-    EXPECT_EQ(trips, (std::vector<std::string>{"background", "foreground"}));
-    EXPECT_EQ(engine::MainThreadQueue::shared().drain(), 1);   // cbShare's work
+    EXPECT_FALSE(host.away()) << "the player stays on their screen";
+    EXPECT_EQ(engine::MainThreadQueue::shared().drain(), 1);   // cbShare's work, on the main thread's next pass
+    runFor(2);
+    EXPECT_TRUE(trips.empty());
 
     const auto files = filesIn("outbox");
     ASSERT_EQ(files.size(), 2u);
@@ -168,6 +184,20 @@ TEST_F(DesktopHostTest, PostsGoToTheOutboxThenCountAsSharedAfterThePlayerIsBack)
     runFor(3);
     EXPECT_TRUE(engine::MainThreadQueue::shared().empty());
     EXPECT_EQ(filesIn("outbox").size(), 2u);
+}
+
+TEST_F(DesktopHostTest, UnderPhoneTripsAPostCountsAsSharedAfterThePlayerIsBack) {
+    setenv("ZURURIVA_DESKTOP_TRIPS", "phone", 1);
+    host.onShareFacebook("", picture("screenshotForShare.png"));
+    EXPECT_TRUE(engine::MainThreadQueue::shared().empty()) << "not shared while the player is still out";
+    host.update(0.1);
+    EXPECT_EQ(trips, std::vector<std::string>{"background"});
+    EXPECT_TRUE(host.away());
+    runFor(DesktopHost::kTripSeconds + 0.5);
+    EXPECT_EQ(trips, (std::vector<std::string>{"background", "foreground"}));
+    EXPECT_EQ(engine::MainThreadQueue::shared().drain(), 1);   // cbShare's work
+    EXPECT_EQ(filesIn("outbox").size(), 2u);
+    unsetenv("ZURURIVA_DESKTOP_TRIPS");
 }
 
 namespace {
@@ -217,17 +247,51 @@ TEST_F(DesktopHostTest, VideoEndsWithTheOutcomeOfTheSettingAndTheCallbacksItMean
     unsetenv("ZURURIVA_DESKTOP_VIDEO_OUTCOME");
 }
 
-TEST_F(DesktopHostTest, FirstConversionTakesThePlayerOutOnceEver) {
-    host.foxSendConversion("https://conversion.zururiva.invalid/first-launch");
-    runFor(2);
-    EXPECT_EQ(trips, (std::vector<std::string>{"background", "foreground"}));
-    DesktopHost later(dir.path());   // the next launch
-    std::vector<std::string> laterTrips;
-    later.setLifecycle([&] { laterTrips.push_back("background"); }, [&] { laterTrips.push_back("foreground"); });
-    later.foxSendConversion("https://conversion.zururiva.invalid/first-launch");
-    for (int i = 0; i < 8; ++i) later.update(0.25);
-    EXPECT_TRUE(laterTrips.empty());
-    EXPECT_NE(host.log().lines()[0].find("<setting fox_conversion_address>"), std::string::npos);
+// The logo scene starts on the return from the first conversion's trip: it is made whatever
+// the pages do.
+TEST_F(DesktopHostTest, FirstConversionTakesThePlayerOutOnceEverUnderEitherTrips) {
+    for (const char* setting : {"desktop", "phone"}) {
+        setenv("ZURURIVA_DESKTOP_TRIPS", setting, 1);
+        testsupport::TempDir install;
+        DesktopHost first(install.path());
+        std::vector<std::string> seen;
+        first.setLifecycle([&] { seen.push_back("background"); }, [&] { seen.push_back("foreground"); });
+        first.foxSendConversion("https://conversion.zururiva.invalid/first-launch");
+        for (int i = 0; i < 8; ++i) first.update(0.25);
+        EXPECT_EQ(seen, (std::vector<std::string>{"background", "foreground"})) << setting;
+        DesktopHost later(install.path());   // the next launch
+        std::vector<std::string> laterTrips;
+        later.setLifecycle([&] { laterTrips.push_back("background"); }, [&] { laterTrips.push_back("foreground"); });
+        later.foxSendConversion("https://conversion.zururiva.invalid/first-launch");
+        for (int i = 0; i < 8; ++i) later.update(0.25);
+        EXPECT_TRUE(laterTrips.empty()) << setting;
+        EXPECT_NE(first.log().lines()[0].find("<setting fox_conversion_address>"), std::string::npos);
+    }
+    unsetenv("ZURURIVA_DESKTOP_TRIPS");
+}
+
+// By default the banner and the interstitial are a network with no fill: asked for and logged,
+// never shown. The demo stand-ins show them.
+TEST_F(DesktopHostTest, BannerAndInterstitialShowOnlyUnderDemoAdsAndAreLoggedEither) {
+    struct Case { const char* ads; bool shown; };
+    const Case cases[] = {{"", false}, {"none", false}, {"demo", true}};
+    for (const Case& c : cases) {
+        setenv("ZURURIVA_DESKTOP_ADS", c.ads, 1);
+        testsupport::TempDir folder;
+        DesktopHost ads(folder.path());
+        ads.nendCreateBannerBottom("k", "s");
+        ads.nendCreateInterstitial("k", "s");
+        ads.nendHideBanner();
+        ads.nendShowBanner();
+        ads.nendShowInterstitial();
+        EXPECT_EQ(ads.ads().bannerVisible, c.shown) << c.ads;
+        EXPECT_EQ(ads.ads().interstitialVisible, c.shown) << c.ads;
+        int logged = 0;
+        for (const std::string& line : ads.log().lines())
+            logged += line.find("\"showNADView\"") != std::string::npos || line.find("\"showNADInterstitialView\"") != std::string::npos;
+        EXPECT_EQ(logged, 2) << c.ads;
+    }
+    unsetenv("ZURURIVA_DESKTOP_ADS");
 }
 
 TEST_F(DesktopHostTest, TextFieldTakesTypedTextOnlyWhileItsKeyboardIsOpen) {

@@ -45,6 +45,9 @@ protected:
 } // namespace
 
 TEST_F(ShareDialog, TwitterSendsTheTextAsThePlayerLeftItWithThePicture) {
+    // The phone's way: the posting app reports the share once the player is back, so the
+    // moment before the report can be seen.
+    setenv("ZURURIVA_DESKTOP_TRIPS", "phone", 1);
     const std::string path = picture("screenshotForShare.png", 64, 48);
     const auto held = ShareUtil::twitter("abc", path, t.scene);
     Node* tree = dialog();
@@ -82,6 +85,7 @@ TEST_F(ShareDialog, TwitterSendsTheTextAsThePlayerLeftItWithThePicture) {
     EXPECT_EQ(ShareFixture::contents(files[1]), "abc\n\n海边 🐚");
     EXPECT_EQ(UserShellDAO::getInstance()->isGotSharePresentShell(), 1);
     EXPECT_EQ(t.store.query("select is_shared_today from userStatus where id = 1")[0][0], "1");
+    unsetenv("ZURURIVA_DESKTOP_TRIPS");
 }
 
 TEST_F(ShareDialog, FacebookStartsEmptyAndSendsOnlyWhatThePlayerTyped) {

@@ -123,12 +123,17 @@ TEST_F(ShellCollection, ClosingWithNoneLeftHidesTheBalloonAndShowsTheInterstitia
     openList();
     t.tapNode(list()->scrollList->getChildByTag(0)->getChildByName("contents_0")->findDescendant("button_get"));
     EXPECT_TRUE(header()->findDescendant("button_balloon")->isVisible());   // until the list closes
-    t.host->closeInterstitial();
+    auto asked = [this] {
+        int n = 0;
+        for (const auto& line : t.host->log().lines()) n += line.find("\"call\":\"showNADInterstitialView\"") != std::string::npos;
+        return n;
+    };
+    const int before = asked();
     t.tapNode(Popup::findBelow(list(), "Panel", "button_close"));
     t.wait(1.0f);
     EXPECT_FALSE(list()->isVisible());
     EXPECT_FALSE(header()->findDescendant("button_balloon")->isVisible());
-    EXPECT_TRUE(t.host->ads().interstitialVisible);
+    EXPECT_EQ(asked(), before + 1);
     EXPECT_TRUE(terrace->scrollView->isTouchEnabled());
 }
 
