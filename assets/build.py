@@ -142,6 +142,11 @@ def run_music(res, notes):
     sounds.build_music(notes, os.path.join(res, "sound", "bgm", "bgm_main_01_bpmdown.mp3"))
 
 
+def run_icon(res):
+    from pipeline import icon
+    icon.build(res)
+
+
 def run_scenes(res, master_path):
     from pipeline import scenes
     scenes.build_all(res, master_path)
@@ -150,8 +155,9 @@ def run_scenes(res, master_path):
 # --- the job list ---------------------------------------------------------------------
 
 def jobs_for(res, master_path):
-    from pipeline import fonts, sounds, ui, scenes
+    from pipeline import fonts, icon, sounds, ui, scenes
     jobs = [
+        Job("icon", src("icon.py") + [icon.SOURCE], run_icon, (res,), icon.outputs()),
         Job("background", ART + src("background.py"), run_background, (res,), ["img/background.jpg"]),
         Job("transparent", ART + src("pictures.py"), run_transparent, (res,), ["img/transparent_image.png"]),
         Job("exchange", ART + src("pictures.py"), run_exchange, (res,),

@@ -7,6 +7,7 @@
 
 #include "desktop/DemoApplication.h"
 #include "desktop/DesktopGame.h"
+#include "desktop/GameWindow.h"
 #include "engine/app/Application.h"
 #include "engine/host/DesktopLoop.h"
 #include "engine/host/HeadlessScript.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     } else {
         game = std::make_unique<platform::DesktopGame>(loop, seed);
     }
-    if (!headless) return loop.runWindow(engine::WindowOptions());
+    if (!headless) return loop.runWindow(platform::GameWindow::options());
 
     std::vector<engine::ScriptStep> steps;
     std::string error;

@@ -1,6 +1,7 @@
 #include "engine/render/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -28,6 +29,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
     if (!win->window_) {
         Log::error("window", options.title, std::string("cannot open: ") + SDL_GetError());
         return nullptr;
+    }
+    if (!options.icon.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options.icon.c_str())) {
+            SDL_SetWindowIcon(win->window_, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::error("window", options.icon, std::string("icon not loaded: ") + IMG_GetError());
+        }
     }
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     win->renderer_ = SDL_CreateRenderer(win->window_, -1, flags);

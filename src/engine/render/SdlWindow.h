@@ -17,7 +17,8 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowOptions {
-    std::string title = "My Game";          // the name the game's window has always had
+    std::string title = "My Game";          // the window's name (the game names it from its settings)
+    std::string icon;                        // a picture file for the window's icon; "" for none
     Size design = kDesignSize;               // world units the window shows
     float screenFraction = 0.9f;             // at most this share of the usable screen height and width
     bool vsync = true;                       // frames paced by the display
