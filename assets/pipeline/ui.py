@@ -183,6 +183,10 @@ BUTTONS = {
     "btn_back": (130, 70, "返回", P.UI_BUTTON_CANCEL, P.UI_BUTTON_CANCEL_DARK, None),
     "btn_expand": (260, 86, "扩建", P.UI_BUTTON, P.UI_BUTTON_DARK, None),
     "btn_legal": (240, 60, "法律声明", P.UI_BUTTON_CANCEL, P.UI_BUTTON_CANCEL_DARK, None),
+    # the desktop host's stand-ins for the ads: see an offer, get an app, open the banner's offer
+    "btn_go": (260, 86, "去看看", P.UI_BUTTON, P.UI_BUTTON_DARK, None),
+    "btn_free": (130, 64, "免费", P.UI_BUTTON_OK, P.UI_BUTTON_OK_DARK, None),
+    "btn_open": (120, 60, "打开", P.UI_BUTTON, P.UI_BUTTON_DARK, None),
 }
 
 
@@ -670,6 +674,38 @@ def badge(label, colour, w=120, h=48):
     return surface
 
 
+def offer_icon(icon, colour, size=104):
+    """An app's icon on the offer wall: a rounded tile of its colour with its sign in the middle."""
+    surface, ctx = canvas(size, size)
+    rounded_rect(ctx, 4, 4, size - 8, size - 8, size * 0.24)
+    fill_stroke(ctx, colour, P.INK, 3.5)
+    rounded_rect(ctx, 14, 10, size - 28, size * 0.26, size * 0.12)
+    set_colour(ctx, P.WHITE, 0.3)
+    ctx.fill()
+    icon(ctx, size / 2, size / 2 + 2, size * 0.26)
+    return surface
+
+
+def _icon_wave(ctx, x, y, r):
+    for k in range(2):
+        dy = (k - 0.5) * r * 0.8
+        ctx.move_to(x - r * 1.1, y + dy)
+        ctx.curve_to(x - r * 0.6, y + dy - r * 0.5, x - r * 0.2, y + dy + r * 0.5, x + r * 0.2, y + dy)
+        ctx.curve_to(x + r * 0.6, y + dy - r * 0.5, x + r * 0.9, y + dy + r * 0.3, x + r * 1.1, y + dy)
+    set_colour(ctx, P.WHITE)
+    ctx.set_line_width(r * 0.32)
+    ctx.stroke()
+
+
+# The offer wall's apps (the scene source names the same ids): their sign and tile colour.
+OFFER_ICONS = {
+    "shell_diary": (_icon_shell, P.PINK),
+    "sea_breeze_album": (_icon_photo, P.SKY_BLUE),
+    "terrace_shop": (_icon_bag, P.ORANGE),
+    "wave_puzzle": (_icon_wave, P.TEAL),
+}
+
+
 def section_ribbon(w=460, h=70, colour=P.TEAL):
     return ribbon(w, h, colour)
 
@@ -824,7 +860,14 @@ PICTURES.update({
     "point_normal.png": lambda: place_marker("normal"),
     "point_big.png": lambda: place_marker("big"),
     "point_off.png": lambda: place_marker("off"),
+    "mark_ad.png": lambda: badge("广告", P.GREY, 86, 40),
+    "offer_row.png": lambda: frame_box(580, 150, P.WHITE, P.CREAM_DARK, 28),
+    "frame_poster.png": lambda: frame_box(524, 320, P.WHITE, P.CREAM_DARK, 18),
+    "video_track.png": lambda: bar(560, 24, None, back=True),
+    "video_progress.png": lambda: bar(560, 24, P.CORAL),
 })
+for _name, (_icon, _colour) in OFFER_ICONS.items():
+    PICTURES["offer_icon_%s.png" % _name] = (lambda i=_icon, c=_colour: offer_icon(i, c))
 for _name, _label in TABS.items():
     PICTURES[_name + ".png"] = (lambda l=_label: _tab(l, False))
     PICTURES[_name + "_pressed.png"] = (lambda l=_label: _tab(l, False, True))

@@ -289,6 +289,14 @@ void DesktopHost::wallShow(const std::string& activityClass, const std::string& 
     ads_.wallVisible = true;
 }
 
+// The house offers live under one address of the game's (a setting), one page each; opening one
+// is no trip, the browser shows it beside the game.
+void DesktopHost::openOffer(const std::string& offer) {
+    const std::string address = PlatformSettings::get("desktop_offer_address") + "/" + offer;
+    log_.record("host.offerOpened", {address});
+    DesktopBrowser::open(address, PlatformSettings::get("desktop_browser"));
+}
+
 void DesktopHost::closeOfferWall() {
     if (!ads_.wallVisible) return;
     ads_.wallVisible = false;

@@ -53,6 +53,7 @@ public:
     void closeInterstitial();                   // the player closed it
     void closeOfferWall();
     void closeVideoEarly();                     // the player closed the video before its end
+    void openOffer(const std::string& offer);   // an ad's or the wall's offer: its address opens beside the game
 
     // --- what a test or an overlay reads ---
     const std::string& folder() const { return folder_; }

@@ -58,6 +58,8 @@ const Entry kEntries[] = {
     // "phone" takes the player out of the app for each of them, as a phone does.
     {"desktop_ads", "none", Form::Any, 0, false},
     {"desktop_trips", "desktop", Form::Any, 0, false},
+    // The house ads' and the offer wall's pages: <address>/<offer>.
+    {"desktop_offer_address", "https://zururiva.example.com/offers", Form::Address, 0, false},
 };
 
 const Entry* find(const std::string& name) {

@@ -2,6 +2,7 @@
 // house ads under demo ads, the closable interstitial and offer wall, the video, the indicator, the message box and the text field, with touches of their own and typing
 // through the window's text-input events.
 
+#include "app/AppDelegate.h"
 #include "app/ExternalAdManager.h"
 #include "data/UserStatusDAO.h"
 #include "desktop/DesktopGame.h"
@@ -10,13 +11,19 @@
 #include "engine/core/SceneRunner.h"
 #include "engine/events/TouchListener.h"
 #include "engine/host/DesktopLoop.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/ui/Text.h"
 #include "platform/CommonNativeBridge.h"
 #include "platform/NativeLauncher.h"
 #include "support/GameStore.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,13 +31,21 @@ namespace {
 class Overlaid : public ::testing::Test {
 protected:
     void SetUp() override {
+        auto& files = engine::FileUtils::shared();   // the stand-ins' scene files, as the launch finds them
+        files.setResourceRoot(ZURURIVA_BINARY_DIR);
+        files.setSearchPaths(std::vector<std::string>(std::begin(AppDelegate::kSearchPaths), std::end(AppDelegate::kSearchPaths)));
+        setenv("ZURURIVA_DESKTOP_BROWSER", "off", 1);
         runner().runWithScene(engine::Scene::create());
         runner().step(1.0f / 60);
         auto* listener = engine::TouchListener::create();
         listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { ++gameTouches; return true; };
         runner().events().addListenerWithFixedPriority(listener, -1);
     }
-    void TearDown() override { runner().end(); }
+    void TearDown() override {
+        runner().end();
+        unsetenv("ZURURIVA_DESKTOP_BROWSER");
+        unsetenv("ZURURIVA_DESKTOP_ADS");
+    }
     static engine::SceneRunner& runner() { return engine::SceneRunner::shared(); }
     void pass() {
         game.pass(1.0 / 60);
@@ -203,4 +218,48 @@ TEST_F(Overlaid, TheMessageBoxWaitsForItsOkAndMessagesTakeTurns) {
     int calls = 0;
     for (const std::string& line : game.host().log().lines()) calls += line.find("\"call\":\"showMessageBox\"") != std::string::npos;
     EXPECT_EQ(calls, 2);
+}
+
+// The stand-ins' buttons do what they say: 去看看 and each 免费 hand their offer's page to the
+// browser command, beside the game (no trip); the interstitial goes away once seen, the wall stays.
+TEST_F(Overlaid, AnOffersButtonOpensItsPageThroughTheBrowserCommandWithoutATrip) {
+    ASSERT_TRUE(store.start().ok());
+    setenv("ZURURIVA_DESKTOP_ADS", "demo", 1);
+    const std::string opened = store.dir.file("opened.txt"), browser = store.dir.file("browser");
+    std::ofstream(browser) << "#!/bin/sh\necho \"$1\" >> '" << opened << "'\n";
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    setenv("ZURURIVA_DESKTOP_BROWSER", browser.c_str(), 1);
+    struct Case { std::function<void()> show; const char* offer; const char* part; bool staysOpen; };
+    const Case cases[] = {
+        {[this] { game.host().nendCreateInterstitial("k", "s"); game.host().nendShowInterstitial(); }, "new_friends",
+         "host_interstitial", false},
+        {[this] { game.host().wallShow("a", "b", "c", "d"); }, "sea_breeze_album", "host_offer_wall", true},
+        {[] {}, "wave_puzzle", "host_offer_wall", true},
+    };
+    std::vector<std::string> want;
+    for (const Case& c : cases) {
+        c.show();
+        pass();
+        ASSERT_TRUE(shows(c.part)) << c.offer;
+        engine::Node* offer = game.overlay().findDescendant(std::string("host_offer_") + c.offer);
+        ASSERT_NE(offer, nullptr) << c.offer;
+        engine::Node* button = offer->getChildByName("host_offer_open");
+        ASSERT_NE(button, nullptr) << c.offer;
+        runner().tap(button->convertToWorldSpace(engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2)));
+        pass();
+        EXPECT_EQ(shows(c.part), c.staysOpen) << c.offer;
+        EXPECT_FALSE(game.host().away()) << c.offer << ": no trip";
+        want.push_back("https://zururiva.example.com/offers/" + std::string(c.offer));
+    }
+    EXPECT_EQ(gameTouches, 0) << "the stand-ins took every tap";
+    std::vector<std::string> got;
+    for (int i = 0; i < 200 && got.size() < want.size(); ++i) {
+        SDL_Delay(10);
+        got.clear();
+        std::ifstream in(opened);
+        for (std::string line; std::getline(in, line);) got.push_back(line);
+    }
+    std::sort(got.begin(), got.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want);
 }
