@@ -12,7 +12,7 @@ namespace platform {
 class GameWindow {
 public:
     static constexpr const char* kDefaultTitle = "祖鲁瓦的海边露台";
-    static constexpr const char* kIcon = "res/icon/hicolor/128x128/apps/zururiva.png";   // through the resource root
+    static constexpr const char* kIcon = "res/icon/zururiva_128.png";   // through the resource root
 
     static engine::WindowOptions options();   // title and icon filled in, the rest as the engine's defaults
 };

@@ -1,9 +1,9 @@
 """The game's icon: one SVG drawing (assets/icon/zururiva.svg) rendered at every size a desktop
-asks for, laid out as the freedesktop icon theme "hicolor" is, so that the window and an
-installed package take the very same pictures:
+icon theme ("hicolor") asks for, so that the window and an installed package take the very
+same pictures:
 
-    res/icon/hicolor/<N>x<N>/apps/zururiva.png   for N in SIZES
-    res/icon/hicolor/scalable/apps/zururiva.svg  the drawing itself
+    res/icon/zururiva_<N>.png   for N in SIZES (the window takes the 128 one)
+    res/icon/zururiva.svg       the drawing itself
 """
 
 import os
@@ -18,18 +18,17 @@ NAME = "zururiva"
 
 def outputs():
     """The files the icon job writes, relative to res/."""
-    out = ["icon/hicolor/%dx%d/apps/%s.png" % (n, n, NAME) for n in SIZES]
-    return out + ["icon/hicolor/scalable/apps/%s.svg" % NAME]
+    return ["icon/%s_%d.png" % (NAME, n) for n in SIZES] + ["icon/%s.svg" % NAME]
 
 
 def build(res):
     for n in SIZES:
-        path = os.path.join(res, "icon", "hicolor", "%dx%d" % (n, n), "apps", NAME + ".png")
+        path = os.path.join(res, "icon", "%s_%d.png" % (NAME, n))
         os.makedirs(os.path.dirname(path), exist_ok=True)
         subprocess.run(["rsvg-convert", "--width", str(n), "--height", str(n), "--format", "png",
                         "--output", path + ".tmp", SOURCE], check=True)
         os.replace(path + ".tmp", path)
-    svg = os.path.join(res, "icon", "hicolor", "scalable", "apps", NAME + ".svg")
+    svg = os.path.join(res, "icon", NAME + ".svg")
     os.makedirs(os.path.dirname(svg), exist_ok=True)
     shutil.copyfile(SOURCE, svg + ".tmp")
     os.replace(svg + ".tmp", svg)

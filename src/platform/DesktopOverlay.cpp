@@ -26,7 +26,7 @@ const Color4B kInk{92, 58, 30, 255};
 const Color4B kWhite{255, 255, 255, 255};
 
 constexpr float kW = engine::kDesignSize.width, kH = engine::kDesignSize.height;
-constexpr const char* kNoticeIcon = "res/icon/hicolor/64x64/apps/zururiva.png";
+constexpr const char* kNoticeIcon = "res/icon/zururiva_64.png";
 
 Layout* panel(const Size& size, const Color3B& colour, uint8_t opacity = 255) {
     Layout* l = Layout::create();

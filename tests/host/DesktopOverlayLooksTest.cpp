@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(store.start().ok());
         auto& files = engine::FileUtils::shared();
         files.setResourceRoot(ZURURIVA_BINARY_DIR);
-        files.setSearchPaths(std::vector<std::string>(std::begin(AppDelegate::kSearchPaths), std::end(AppDelegate::kSearchPaths)));
+        files.setSearchPaths(AppDelegate::searchPaths());
         engine::SceneFileLoader::clearCache();
         engine::SceneRunner::shared().runWithScene(engine::Scene::create());   // the frames run the overlay's clips
     }

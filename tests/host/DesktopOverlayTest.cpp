@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         auto& files = engine::FileUtils::shared();   // the stand-ins' scene files, as the launch finds them
         files.setResourceRoot(ZURURIVA_BINARY_DIR);
-        files.setSearchPaths(std::vector<std::string>(std::begin(AppDelegate::kSearchPaths), std::end(AppDelegate::kSearchPaths)));
+        files.setSearchPaths(AppDelegate::searchPaths());
         setenv("ZURURIVA_DESKTOP_BROWSER", "off", 1);
         runner().runWithScene(engine::Scene::create());
         runner().step(1.0f / 60);
