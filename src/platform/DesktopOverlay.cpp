@@ -252,7 +252,7 @@ bool DesktopOverlay::takeTouch(SceneRunner::TouchPhase phase, const Vec2& where)
         if (ended) host_.textField().setVisible(true);   // a tap on the field opens its keyboard
         return true;
     }
-    if (!banner_.holder->isVisibleInTree() || !hit(below(banner_, kBanner), where)) return false;
+    if (!banner_.holder->isVisibleInTree() || !hit(banner_.tree, where)) return false;
     if (ended) tapOffer(banner_, where);
     return true;
 }

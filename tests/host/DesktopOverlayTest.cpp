@@ -220,8 +220,9 @@ TEST_F(Overlaid, TheMessageBoxWaitsForItsOkAndMessagesTakeTurns) {
     EXPECT_EQ(calls, 2);
 }
 
-// The stand-ins' buttons do what they say: 去看看 and each 免费 hand their offer's page to the
-// browser command, beside the game (no trip); the interstitial goes away once seen, the wall stays.
+// The stand-ins' buttons do what they say: the banner's 打开, 去看看 and each 免费 hand their
+// offer's page to the browser command, beside the game (no trip); the interstitial goes away once
+// seen, the banner and the wall stay.
 TEST_F(Overlaid, AnOffersButtonOpensItsPageThroughTheBrowserCommandWithoutATrip) {
     ASSERT_TRUE(store.start().ok());
     setenv("ZURURIVA_DESKTOP_ADS", "demo", 1);
@@ -231,6 +232,7 @@ TEST_F(Overlaid, AnOffersButtonOpensItsPageThroughTheBrowserCommandWithoutATrip)
     setenv("ZURURIVA_DESKTOP_BROWSER", browser.c_str(), 1);
     struct Case { std::function<void()> show; const char* offer; const char* part; bool staysOpen; };
     const Case cases[] = {
+        {[this] { game.host().nendCreateBannerBottom("k", "s"); }, "terrace_news", "host_banner", true},
         {[this] { game.host().nendCreateInterstitial("k", "s"); game.host().nendShowInterstitial(); }, "new_friends",
          "host_interstitial", false},
         {[this] { game.host().wallShow("a", "b", "c", "d"); }, "sea_breeze_album", "host_offer_wall", true},
