@@ -12,6 +12,7 @@
 class SharePopup : public engine::Node {
 public:
     virtual engine::Node* getCsb() const;                     // the dialog's tree (null before init)
+    using engine::Node::init;                                 // a node's own init() stays beside the one below
     virtual bool init(const std::string& file);               // loads the tree, scaled by window width / 960; false without one
     virtual void show() = 0;                                  // opens the dialog
     virtual void hide(std::function<void()> callback) = 0;    // closes it

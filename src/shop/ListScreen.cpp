@@ -11,13 +11,6 @@ using engine::Node;
 using engine::Size;
 using engine::Vec2;
 
-namespace {
-
-constexpr int kSceneTag = 1;
-constexpr int kSceneZ = 1;
-
-} // namespace
-
 void ListScreen::fitList(Node* scene, engine::ScrollList* list, float topEdge, int listZ) {
     if (!scene || !list) return;
     const Size win = engine::SceneRunner::shared().getWinSize();

@@ -6,23 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
 namespace {
 
-// "NAME = (r, g, b)" of assets/pipeline/palette.py, or black when the name is missing.
+// "NAME = (r, g, b)" of assets/pipeline/palette.py, a line of its own, or black when the name is
+// missing.
 engine::Color3B artColour(const std::string& name) {
     std::ifstream in(std::string(ZURURIVA_SOURCE_DIR) + "/assets/pipeline/palette.py");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string source = text.str();
-    std::smatch m;
-    const std::regex line("(^|\\n)" + name + " = \\((\\d+), (\\d+), (\\d+)\\)");
-    if (!std::regex_search(source, m, line)) return {};
-    return engine::Color3B(static_cast<uint8_t>(std::stoi(m[2])), static_cast<uint8_t>(std::stoi(m[3])),
-                           static_cast<uint8_t>(std::stoi(m[4])));
+    const std::string start = name + " = (";
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, start.size(), start) != 0) continue;
+        std::istringstream numbers(line.substr(start.size()));
+        int r = -1, g = -1, b = -1;
+        char comma1 = 0, comma2 = 0, close = 0;
+        if (numbers >> r >> comma1 >> g >> comma2 >> b >> close && comma1 == ',' && comma2 == ',' && close == ')') {
+            return engine::Color3B(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
+        }
+    }
+    return {};
 }
 
 std::string rgb(const engine::Color3B& c) {

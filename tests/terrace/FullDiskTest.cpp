@@ -17,8 +17,8 @@
 #include "terrace/RemoveToyPopup.h"
 #include "terrace/ShellGetPopup.h"
 
+#include <algorithm>
 #include <functional>
-#include <regex>
 #include <sstream>
 
 using namespace terracetest;
@@ -31,7 +31,16 @@ using Rows = std::vector<std::vector<std::string>>;
 // Parts that blink in turn while an animation runs (a creature's two frames, the balloon's two
 // halves): which one shows says when the picture was taken, not what the player has.
 bool animationFrame(const std::string& name) {
-    return std::regex_match(name, std::regex("chara_[0-9]+_[0-9]+|button_shell_balloon_.*"));
+    if (name.rfind("button_shell_balloon_", 0) == 0) return true;
+    // "chara_" digits "_" digits
+    const std::string prefix = "chara_";
+    if (name.rfind(prefix, 0) != 0) return false;
+    const size_t underscore = name.find('_', prefix.size());
+    auto digits = [&](size_t from, size_t to) {
+        return to > from && std::all_of(name.begin() + static_cast<long>(from), name.begin() + static_cast<long>(to),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return underscore != std::string::npos && digits(prefix.size(), underscore) && digits(underscore + 1, name.size());
 }
 
 // What a player sees of the terrace and its header: every node's name, tag and visibility,
