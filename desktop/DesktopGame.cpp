@@ -25,6 +25,8 @@ DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed)
     loop.setEveryPass([this](double seconds) { pass(seconds); });
     loop.setEventFilter([this](const SDL_Event& e) { return handleEvent(e); });
     if (LaunchReport::requested()) loop.setFrameDrawn([] { LaunchReport::frameDrawn(); });
+    // A store that cannot open ends the game, once the player has closed the box that says so.
+    loop.setFailedLaunchNotice([this] { return host_->messageBox() != nullptr; });
 
     engine::SceneRunner& runner = engine::SceneRunner::shared();
     runner.setOverlay(overlay_.get());

@@ -3,6 +3,7 @@
 #include "app/BgCalcScene.h"
 #include "app/InstallReport.h"
 #include "app/LogoScene.h"
+#include "app/StoreFailure.h"
 #include "base/Settings.h"
 #include "data/UserSettingDAO.h"
 #include "engine/app/Application.h"
@@ -24,7 +25,6 @@
 #include "simulation/DataManager.h"
 #include "simulation/UserShellDAO.h"
 
-#include <cstdio>
 
 using platform::PlatformSettings;
 
@@ -67,7 +67,7 @@ bool AppDelegate::didFinishLaunching() {
     const StoreStatus status = DataFolder::open(Settings::getInstance().dataDir());
     if (!status.ok()) {
         // The player's file is left exactly as it is; saying why is all that can be done.
-        std::fprintf(stderr, "zururiva: the game data cannot be opened: %s\n", status.message.c_str());
+        StoreFailure::report(status);
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "base/Settings.h"
 #include "data/Database.h"
+#include "data/GameTables.h"
 #include "data/MasterDAO.h"
 #include "data/ParameterDAO.h"
 #include "data/SQLiteDAO.h"
@@ -11,6 +12,7 @@
 #include "simulation/DataManager.h"
 
 #include <cstdio>
+#include <set>
 
 StoreStatus DataFolder::open(const std::string& folder) {
     switchTo(folder);
@@ -18,8 +20,8 @@ StoreStatus DataFolder::open(const std::string& folder) {
     if (!status.ok()) return status;
     status = upgrade();
     if (!status.ok()) return status;
-    // The store checks go here: a stage of its own that returns its StoreStatus, on the file
-    // the upgrade brought to this version.
+    status = checkPlayerTables();
+    if (!status.ok()) return status;
     status = createMissingTables();
     if (!status.ok()) return status;
     load();
@@ -62,6 +64,38 @@ StoreStatus DataFolder::upgrade() {
     }
     return StoreStatus{StoreStatus::Outcome::kUpgradeFailed, result.code != 0 ? result.code : SQLITE_ERROR,
                        "The game data " + file + ": " + result.message + "."};
+}
+
+// A file that holds the player's tables but misses one of them is not whole (a table dropped by
+// hand, files put together from two): making the missing one anew with its first rows beside the
+// others would give an old player a new player's shells or tutorial. It is refused as damaged and
+// left as it is. A new file holds none of them yet and gets them all.
+StoreStatus DataFolder::checkPlayerTables() {
+    Database& database = Database::getInstance();
+    sqlite3* db = nullptr;
+    if (const int rc = database.open(database.file(), Settings::getInstance().databaseKey(), &db); rc != 0)
+        return StoreStatus::cannotOpen(rc, database.statusText());
+    std::set<std::string> present;
+    sqlite3_stmt* names = nullptr;
+    int rc = database.prepare(db, "SELECT name FROM sqlite_master WHERE type = 'table';", &names);
+    if (rc == SQLITE_OK) {
+        while ((rc = database.step(db, names, false)) == SQLITE_ROW)
+            present.insert(reinterpret_cast<const char*>(sqlite3_column_text(names, 0)));
+    }
+    database.release(names);
+    database.endOperation(db);
+    if (rc != SQLITE_DONE) return StoreStatus::cannotOpen(rc, "The game data " + database.file() + " cannot be read. It was left untouched.");
+
+    std::string missing;
+    bool holdsAny = false;
+    for (const TableDefinition* table : GameTables::all) {
+        if (table->owner != TableDefinition::Player) continue;
+        if (present.count(table->name)) holdsAny = true;
+        else missing += std::string(missing.empty() ? "" : ", ") + table->name;
+    }
+    if (!holdsAny || missing.empty()) return StoreStatus{};
+    return StoreStatus::cannotOpen(SQLITE_CORRUPT, "The game data " + database.file() + " misses the player table " +
+                                                       missing + ": it is damaged and was left untouched.");
 }
 
 StoreStatus DataFolder::createMissingTables() { return DataManager::getInstance()->initialize(); }

@@ -19,7 +19,8 @@
 //   3. upgrade             brings a file written by an older version of the game to this one
 //                          (data/StoreUpgrade.h): a newer file: kNewerFile, never written; an
 //                          upgrade that cannot land: kUpgradeFailed, the file as it was
-//   4. (store checks)      refuse a file whose player tables are not whole
+//   4. checkPlayerTables   a file that holds the player's tables but misses one is damaged:
+//                          kCannotOpen, and the file is not touched (a new file holds none yet)
 //   5. createMissingTables every missing table with its first rows, in one transaction
 //                          (DataManager::initialize); a write that cannot land: kCannotOpen
 //   6. load                every table into its accessor's copy, the field data from `userField`
@@ -44,6 +45,7 @@ public:
 private:
     static StoreStatus openFile();
     static StoreStatus upgrade();
+    static StoreStatus checkPlayerTables();
     static StoreStatus createMissingTables();
     static void load();
 };

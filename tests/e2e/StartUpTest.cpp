@@ -4,6 +4,7 @@
 #include "GameSession.h"
 
 #include "app/LogoScene.h"
+#include "app/StoreFailure.h"
 #include "base/Settings.h"
 #include "data/Database.h"
 #include "data/ToyDAO.h"
@@ -11,7 +12,10 @@
 
 #include "support/TempDir.h"
 
+#include "support/Files.h"
+
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -138,4 +142,51 @@ TEST(StartUp, AStoreTheKeyDoesNotOpenStopsTheLaunchAndIsLeftAsItWas) {
     EXPECT_EQ(game.scene(), nullptr);
     EXPECT_EQ(std::filesystem::file_size(game.store.dbPath()), size);
     EXPECT_EQ(std::filesystem::last_write_time(game.store.dbPath()), before);
+}
+
+// Every way the store cannot open tells the player in the message box, in Chinese and without
+// a path or a key, and names the cause on the error stream; the file is left as it was.
+TEST(StartUp, AStoreThatCannotOpenIsToldInTheMessageBoxAndOnTheErrorStream) {
+    struct Case {
+        const char* what;
+        std::function<void(GameSession&)> spoil;   // on a started store, its connection closed
+        const char* errorLine;                      // on the error stream
+    };
+    const Case cases[] = {
+        {"a wrong key", [](GameSession&) {
+             setenv("ZURURIVA_DB_KEY", "AnotherKey000000000000000000000000000000", 1);
+             Settings::getInstance().reload();
+         }, "cannot be read with the configured key"},
+        {"a damaged file", [](GameSession& g) {
+             std::string bytes = testsupport::readFile(g.store.dbPath());
+             for (size_t i = 100; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+             std::ofstream(g.store.dbPath(), std::ios::binary | std::ios::trunc) << bytes;
+         }, "cannot be read with the configured key, or it is damaged"},
+        {"a missing player table", [](GameSession& g) { g.store.query("drop table userShell"); },
+         "misses the player table userShell"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSession game;
+        ASSERT_TRUE(game.store.start().ok());
+        c.spoil(game);
+        Database::getInstance().close();
+        const std::string before = testsupport::readFile(game.store.dbPath());
+
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(game.launch());
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find("the game data cannot be opened"), std::string::npos) << errors;
+        EXPECT_NE(errors.find(c.errorLine), std::string::npos) << errors;
+        const platform::DesktopHost::Message* box = game.host->messageBox();
+        ASSERT_NE(box, nullptr) << "the player is told";
+        EXPECT_EQ(box->title, StoreFailure::title(StoreStatus{}));
+        EXPECT_EQ(box->message, StoreFailure::message(StoreStatus{}));
+        EXPECT_EQ(box->message.find('/'), std::string::npos) << "no path";
+        EXPECT_EQ(box->message.find(testsupport::kTestDbKey), std::string::npos) << "no key";
+        EXPECT_EQ(game.scene(), nullptr);
+        Database::getInstance().close();
+        EXPECT_TRUE(testsupport::readFile(game.store.dbPath()) == before) << "the file is left as it was";
+        unsetenv("ZURURIVA_DB_KEY");
+    }
 }

@@ -375,9 +375,10 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
     ScreenCapture::shared().setScreen(canvas_.get());
     SceneRunner& runner = SceneRunner::shared();
     runner.setCanvas(canvas_.get());
-    if (!Application::shared().launch()) {
+    const bool launched = Application::shared().launch();
+    if (!launched) {
         std::fprintf(stderr, "%s: the game did not start\n", program());
-        return 1;
+        if (!failedLaunchNotice_ || !failedLaunchNotice_()) return 1;
     }
 
     DeveloperConsole console(window_->window(), options.title, [this](const std::string& line) { return runLine(line); });
@@ -392,6 +393,7 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
                 quit = true;
                 break;
             case SDL_WINDOWEVENT:
+                if (!launched) break;   // nothing runs that could leave or come back
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
                 break;
@@ -414,6 +416,7 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
         double elapsed = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
         last = now;
         pump(std::min(elapsed, kLongestFrame));
+        if (!launched && !failedLaunchNotice_()) quit = true;   // the player closed what said why
         // One pass per frame interval of the game (1/60 s): the display's vsync mostly keeps it,
         // the wait covers a window without vsync and the background, where nothing is drawn.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
@@ -421,7 +424,7 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
         if (spent < runner.getFrameInterval() && rest >= 1) SDL_Delay(rest);
     }
     runner.end();
-    return 0;
+    return launched ? 0 : 1;
 }
 
 } // namespace engine

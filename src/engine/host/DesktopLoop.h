@@ -48,6 +48,9 @@ public:
     void setCommand(const std::string& usage, Command run);  // a script and console command, "word ARG...": run gets the arguments, gives "" or what went wrong
     void setEventFilter(std::function<bool(const SDL_Event&)> filter) { eventFilter_ = std::move(filter); }  // window events after the console; true: taken
     void setFrameDrawn(std::function<void()> seen) { frameDrawn_ = std::move(seen); }  // after every frame drawn (window and headless)
+    // After a launch that failed, the window stays open while this says the program is still telling
+    // the player why (its message box), then the loop ends with status 1. Headless runs end at once.
+    void setFailedLaunchNotice(std::function<bool()> showing) { failedLaunchNotice_ = std::move(showing); }
     void enterBackground();                     // the app leaves (frame loop stops in the app's handler)
     void enterForeground();                     // the app comes back
     bool inBackground() const;
@@ -70,6 +73,7 @@ private:
     std::map<std::string, Command> commands_;
     std::function<bool(const SDL_Event&)> eventFilter_;
     std::function<void()> frameDrawn_;
+    std::function<bool()> failedLaunchNotice_;
     std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<OffscreenSurface> offscreen_;
     std::unique_ptr<SdlWindow> window_;
