@@ -63,6 +63,9 @@ bool AppDelegate::didFinishLaunching() {
 
     engine::SceneRunner& runner = engine::SceneRunner::shared();
     runner.setFrameInterval(1.0f / 60.0f);
+    // The search paths come before the data: a store that cannot open is told in a box drawn
+    // from the resources.
+    engine::FileUtils::shared().setSearchPaths(searchPaths());
 
     const StoreStatus status = DataFolder::open(Settings::getInstance().dataDir());
     if (!status.ok()) {
@@ -74,7 +77,6 @@ bool AppDelegate::didFinishLaunching() {
     CommonNativeBridge::cancelLocalNotification(CommonNativeBridge::kTagComeBack);
     CommonNativeBridge::cancelLocalNotification(CommonNativeBridge::kTagFood);
 
-    engine::FileUtils::shared().setSearchPaths(searchPaths());
 
     if (InstallReport::reported()) runner.runWithScene(LogoScene::createScene());
     else engine::MainThreadQueue::shared().post([] { showLogoIfNothingShows(); });

@@ -25,10 +25,12 @@ bool Application::launch() {
     }
     launched_ = true;
     delegate_->beforeWindowCreated();
-    return delegate_->didFinishLaunching();
+    started_ = delegate_->didFinishLaunching();
+    return started_;
 }
 
 void Application::enterBackground() {
+    if (launched_ && !started_) return;   // a game that did not start makes no trips (its window may still say why)
     if (!delegate_ || !launched_ || background_) {
         Log::error("application", "background", !launched_ ? "not launched" : "already in the background");
         return;
@@ -38,6 +40,7 @@ void Application::enterBackground() {
 }
 
 void Application::enterForeground() {
+    if (launched_ && !started_) return;
     if (!delegate_ || !launched_ || !background_) {
         Log::error("application", "foreground", !launched_ ? "not launched" : "not in the background");
         return;
@@ -49,6 +52,7 @@ void Application::enterForeground() {
 void Application::reset() {
     delegate_ = nullptr;
     launched_ = false;
+    started_ = false;
     background_ = false;
 }
 

@@ -2,7 +2,8 @@
 // The running application: holds the game's delegate and passes the life events on. Hosts
 // (the desktop window, the headless runner, tests) call launch() once, then enterBackground()
 // and enterForeground() on every trip away and back. Calls out of order (a second launch, a
-// background while already there) are reported and ignored.
+// background while already there) are reported and ignored; after a launch that failed, the
+// trips are ignored without a word (nothing runs that could leave).
 //
 // The game names itself at start-up (setProgramName); the engine's own lines on the terminal
 // (the desktop loop, the developer console) begin with that name.
@@ -35,6 +36,7 @@ private:
     Application() = default;
     ApplicationDelegate* delegate_ = nullptr;
     bool launched_ = false;
+    bool started_ = false;      // didFinishLaunching said the game runs
     bool background_ = false;
     std::string programName_;
 };
