@@ -365,7 +365,7 @@ Node* TerraceScene::background() const {
 // Kept, not looked up by its tag: a screen built on the terrace may tag children of its own 3
 // (the camera's result popups), and the terrace's header and buttons are never those.
 Node* TerraceScene::navigation() const {
-    return navigation_;
+    return navigation_ && navigation_->getParent() == this ? navigation_.get() : nullptr;
 }
 
 Node* TerraceScene::header() const {

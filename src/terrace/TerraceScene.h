@@ -268,5 +268,5 @@ public:
 
 private:
     engine::RefPtr<engine::TouchListener> touchListener_;      // see setupTouchListener()
-    Node* navigation_ = nullptr;                               // "main.csb": a child of this screen, so it lives as long
+    engine::RefPtr<Node> navigation_;                          // "main.csb" as createNavigation() added it
 };
