@@ -5,7 +5,9 @@
 // version added to the table definitions (GameTables.h, `since`): a new table as it stood at
 // that version (tableAsOf), a new column with the value existing rows take (addColumn), rows
 // moved or rewritten with plain UPDATE/INSERT … SELECT. A step, once shipped, never changes:
-// players' files went through it.
+// players' files went through it. A new column goes at the end of its table's definition, as
+// ALTER TABLE puts it at the end of the file's table (rows are read in column order); the drift
+// test (TableDefinitionTest) compares the order too.
 //
 //     // GameTables.h: {"last_gift_time", TableColumn::Text, 3} in userStatusColumns; kSchemaVersion = 3
 //     // UpgradeSteps.cpp, at the end of the list:
