@@ -9,7 +9,11 @@
 //     if (!status.ok()) { StoreFailure::report(status); return false; }
 //
 // Every way the open can fail goes through here; the texts are the settings
-// `store_failed_title` and `store_failed_message` (defaults below).
+// `store_failed_title` and `store_failed_message` (defaults below), and for a file written by a
+// newer version of the game (StoreStatus kNewerFile), which asks the player to update instead,
+// `store_newer_title` and `store_newer_message`. An upgrade that could not land
+// (kUpgradeFailed, a full disk) is told as a store that cannot open: the file was left as it
+// was and the next start tries again.
 
 #include "data/StoreStatus.h"
 
@@ -18,6 +22,6 @@
 class StoreFailure {
 public:
     static void report(const StoreStatus& status);       // the error stream's line, then the message box
-    static std::string title(const StoreStatus& status);    // store_failed_title, default "游戏数据打不开"
-    static std::string message(const StoreStatus& status);  // store_failed_message
+    static std::string title(const StoreStatus& status);    // store_failed_title, default "游戏数据打不开"; store_newer_title "请更新游戏"
+    static std::string message(const StoreStatus& status);  // store_failed_message; store_newer_message
 };

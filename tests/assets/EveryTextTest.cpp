@@ -14,6 +14,7 @@
 #include <picojson.h>
 
 #include "app/SaveUnit.h"
+#include "app/StoreFailure.h"
 #include "assets/AssetChecker.h"
 #include "engine/base/RefPtr.h"
 #include "engine/device/Clock.h"
@@ -179,6 +180,13 @@ protected:
         overlay->sync(0);
         look("message box: not saved", wrapped(platform::DesktopOverlay::kMessage), SaveUnit::notSavedMessage());
         host.closeMessageBox();
+        for (const auto outcome : {StoreStatus::Outcome::kCannotOpen, StoreStatus::Outcome::kNewerFile}) {
+            const StoreStatus status{outcome, 1, ""};
+            host.showMessageBox(StoreFailure::title(status), StoreFailure::message(status));
+            overlay->sync(0);
+            look("message box: " + StoreFailure::title(status), wrapped(platform::DesktopOverlay::kMessage), StoreFailure::message(status));
+            host.closeMessageBox();
+        }
 
         // the dialog's field: its label's size and place in the dialog, scaled to the window
         if (const std::string tweet = param("param_twitter_text"); !tweet.empty()) {

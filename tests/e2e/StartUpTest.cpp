@@ -7,16 +7,15 @@
 #include "app/StoreFailure.h"
 #include "base/Settings.h"
 #include "data/Database.h"
+#include "data/GameTables.h"
 #include "data/ToyDAO.h"
 #include "data/UserStatusDAO.h"
-
+#include "support/Files.h"
 #include "support/TempDir.h"
 
-#include "support/Files.h"
-
 #include <algorithm>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 using testsupport::GameSession;
@@ -151,6 +150,7 @@ TEST(StartUp, AStoreThatCannotOpenIsToldInTheMessageBoxAndOnTheErrorStream) {
         const char* what;
         std::function<void(GameSession&)> spoil;   // on a started store, its connection closed
         const char* errorLine;                      // on the error stream
+        StoreStatus::Outcome outcome = StoreStatus::Outcome::kCannotOpen;   // which box
     };
     const Case cases[] = {
         {"a wrong key", [](GameSession&) {
@@ -164,6 +164,9 @@ TEST(StartUp, AStoreThatCannotOpenIsToldInTheMessageBoxAndOnTheErrorStream) {
          }, "cannot be read with the configured key, or it is damaged"},
         {"a missing player table", [](GameSession& g) { g.store.query("drop table userShell"); },
          "misses the player table userShell"},
+        {"a file of a newer version", [](GameSession& g) {
+             g.store.query("PRAGMA user_version = " + std::to_string(GameTables::kSchemaVersion + 1));
+         }, "written by a newer version of the game", StoreStatus::Outcome::kNewerFile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,8 +183,11 @@ TEST(StartUp, AStoreThatCannotOpenIsToldInTheMessageBoxAndOnTheErrorStream) {
         EXPECT_NE(errors.find(c.errorLine), std::string::npos) << errors;
         const platform::DesktopHost::Message* box = game.host->messageBox();
         ASSERT_NE(box, nullptr) << "the player is told";
-        EXPECT_EQ(box->title, StoreFailure::title(StoreStatus{}));
-        EXPECT_EQ(box->message, StoreFailure::message(StoreStatus{}));
+        const StoreStatus status{c.outcome, 1, ""};
+        EXPECT_EQ(box->title, StoreFailure::title(status));
+        EXPECT_EQ(box->message, StoreFailure::message(status));
+        EXPECT_EQ(box->message != StoreFailure::message(StoreStatus{}), c.outcome == StoreStatus::Outcome::kNewerFile)
+            << "a newer file asks for the newer game instead of room on the disk";
         EXPECT_EQ(box->message.find('/'), std::string::npos) << "no path";
         EXPECT_EQ(box->message.find(testsupport::kTestDbKey), std::string::npos) << "no key";
         EXPECT_EQ(game.scene(), nullptr);
