@@ -1,5 +1,6 @@
 // The desktop game: a window, or with --headless a scripted run that saves screenshots.
 #include <cstdio>
+#include <malloc.h>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ int usage(const char* problem) {
     std::fprintf(stderr,
                  "usage: zururiva [--demo] [--seed]                          play in a window\n"
                  "       zururiva [--demo] [--seed] --headless --script FILE --shots DIR   scripted run, screenshots into DIR\n"
+                 "       zururiva [--demo] [--seed] --script FILE                        the window, the script played first\n"
                  "--demo shows the demo scene instead of the game; --seed starts from the developer seed.\n"
                  "The script format is described in README.md (\"Headless runs and screenshots\").\n");
     return problem ? 64 : 0;
@@ -28,6 +30,9 @@ int usage(const char* problem) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Pictures are large (the terrace is one 2880 x 1704 picture): each gets its own mapping, given
+    // back when the picture goes, instead of glibc's growing threshold keeping freed ones in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     bool headless = false;
     bool demo = false;
     bool seed = false;
@@ -54,13 +59,14 @@ int main(int argc, char** argv) {
     } else {
         game = std::make_unique<platform::DesktopGame>(loop, seed);
     }
-    if (!headless) return loop.runWindow(platform::GameWindow::options());
-
     std::vector<engine::ScriptStep> steps;
-    std::string error;
-    if (!engine::HeadlessScript::load(script, steps, error)) {
-        std::fprintf(stderr, "zururiva: %s\n", error.c_str());
-        return 1;
+    if (!script.empty()) {
+        std::string error;
+        if (!engine::HeadlessScript::load(script, steps, error)) {
+            std::fprintf(stderr, "zururiva: %s\n", error.c_str());
+            return 1;
+        }
     }
+    if (!headless) return loop.runWindow(platform::GameWindow::options(), steps);
     return loop.runScript(steps, shots);
 }

@@ -8,6 +8,7 @@
 #include "platform/NativeEvents.h"
 #include "platform/PlatformSettings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -73,6 +74,20 @@ void DesktopHost::update(double seconds) {
         noticeSeconds_ += seconds;
         if (noticeSeconds_ > kNoticeSeconds) clearNotice();
     }
+}
+
+double DesktopHost::secondsUntilDue() const {
+    double due = -1;
+    auto sooner = [&due](double s) { due = due < 0 ? std::max(0.0, s) : std::min(due, std::max(0.0, s)); };
+    if (trip_.active) {
+        if (!trip_.left) sooner(0);
+        else if (ads_.videoPlaying) sooner(ads_.videoSecondsLeft);
+        else if (trip_.secondsLeft >= 0) sooner(trip_.secondsLeft);
+    }
+    if (!notice_.empty()) sooner(kNoticeSeconds - noticeSeconds_);
+    const int64_t now = engine::Clock::now();
+    for (const auto& p : notifications_.pending()) sooner(static_cast<double>(p.due - now));
+    return due;
 }
 
 void DesktopHost::clearNotice() {

@@ -49,6 +49,7 @@ public:
     // --- the program's side ---
     void setLifecycle(std::function<void()> background, std::function<void()> foreground);
     void update(double seconds);                // trips, the video, notices falling due
+    double secondsUntilDue() const;             // until update() next has work (a trip, the video, a notice); < 0: none
     bool away() const { return trip_.active; }  // the app is out on a trip now
     void closeInterstitial();                   // the player closed it
     void closeOfferWall();

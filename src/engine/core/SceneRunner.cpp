@@ -8,6 +8,8 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/FrameSignature.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
@@ -65,6 +67,10 @@ void SceneRunner::switchTo(Scene* incoming, bool finishTransition) {
         if (finishTransition) next->onEnterTransitionDidFinish();
     }
     old.reset();  // destroyed here unless someone else keeps it
+    // What only the old screen used goes once the frame's leftovers are released: pictures,
+    // sprite frames and scene files are loaded again by the screen that needs them next, so
+    // going from screen to screen does not add up every screen's pictures.
+    if (old || incoming) purgeAfterFrame_ = true;
 }
 
 void SceneRunner::applyPending() {
@@ -123,7 +129,7 @@ void SceneRunner::end() {
 void SceneRunner::step(float seconds) {
     if (!loopRunning_) {
         // What the host shows over a stopped game (a video while the app is away) still moves.
-        if (canvas_ && overlay_ && overlay_->isVisible()) drawFrame(*canvas_);
+        if (canvas_ && overlay_ && overlay_->isVisible()) drawChanged();
         return;
     }
     if (seconds < 0.0f || !std::isfinite(seconds)) seconds = 0.0f;
@@ -134,8 +140,12 @@ void SceneRunner::step(float seconds) {
     advanceFade(seconds);
     scheduler_.tick(seconds);
     actions_.tick(seconds);
-    if (canvas_) drawFrame(*canvas_);
+    if (canvas_) drawChanged();
     ReleasePool::shared().drain();
+    if (purgeAfterFrame_) {
+        purgeAfterFrame_ = false;
+        purgeCachedData();
+    }
 }
 
 void SceneRunner::startFrameLoop() { loopRunning_ = true; }
@@ -205,6 +215,30 @@ void SceneRunner::drawFrame(Canvas& canvas) {
     if (overlay_ && overlay_->isVisible()) overlay_->visit(canvas, root);
     canvas.endFrame();
 }
+
+// Visiting the tree is cheap next to filling the screen's pixels (a software rasteriser spends
+// nearly all of an idle frame there), so the frame is first visited into a signature. When it
+// matches the picture on the screen, nothing is drawn or presented; when only some calls
+// changed and the canvas keeps its last frame, only their areas are drawn again. A screen
+// capture waiting for its frame always gets a whole one.
+void SceneRunner::drawChanged() {
+    if (skipsUnchanged_) {
+        auto signature = std::make_unique<FrameSignature>();
+        drawFrame(*signature);
+        const bool capture = ScreenCapture::shared().isWaiting();
+        if (lastPicture_ && !capture) {
+            if (signature->value() == lastPicture_->value()) return;
+            Rect area;
+            if (canvas_->keepsLastFrame() && FrameSignature::damage(*lastPicture_, *signature, area))
+                canvas_->setNextFrameDamage(area);
+        }
+        lastPicture_ = std::move(signature);
+    }
+    ++drawnFrames_;
+    drawFrame(*canvas_);
+}
+
+void SceneRunner::redrawNextFrame() { lastPicture_.reset(); }
 
 void SceneRunner::purgeCachedData() {
     SceneFileLoader::clearCache();

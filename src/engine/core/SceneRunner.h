@@ -8,8 +8,10 @@
 //   3. the clock advances (now(), the time gestures measure);
 //   4. a running fade moves on (and switches scenes at its middle);
 //   5. per-frame updates and schedules run, then actions and timelines;
-//   6. the scene is drawn when a canvas is attached;
-//   7. objects nobody kept are released.
+//   6. the scene is drawn when a canvas is attached (with unchanged frames skipped, only when
+//      its picture differs from the last one drawn);
+//   7. objects nobody kept are released (after a scene replacement, also the pictures, sprite
+//      frames and scene files no live node uses).
 // Nothing happens while the frame loop is stopped (the app is in the background), except that a
 // visible overlay is still drawn over the last picture.
 //
@@ -28,6 +30,7 @@
 // until the new scene is in), so nothing tapped after a switch reaches the old screen.
 
 #include <cstdint>
+#include <memory>
 #include <functional>
 #include <vector>
 
@@ -43,6 +46,7 @@
 namespace engine {
 
 class Canvas;
+class FrameSignature;
 class Scene;
 
 class SceneRunner {
@@ -98,6 +102,9 @@ public:
     void setCanvas(Canvas* canvas) { canvas_ = canvas; }    // drawn into at the end of each step (null: no drawing)
     Canvas* getCanvas() const { return canvas_; }
     void drawFrame(Canvas& canvas);                         // the running scene and the fade, one frame
+    void setSkipsUnchangedFrames(bool on) { skipsUnchanged_ = on; }  // a step whose picture is the last one's draws nothing (the window)
+    void redrawNextFrame();                                 // the next step draws all of it, even unchanged (the window was uncovered)
+    uint64_t getDrawnFrameCount() const { return drawnFrames_; }  // steps that drew into the canvas
 
     // --- memory ---
     void purgeCachedData();                                 // drops cached pictures, frames and files no live node uses
@@ -129,6 +136,11 @@ private:
     ActionManager actions_;
     EventDispatcher events_;
     Canvas* canvas_ = nullptr;
+    bool skipsUnchanged_ = false;
+    bool purgeAfterFrame_ = false;                          // a scene was replaced: drop what only it used
+    std::unique_ptr<FrameSignature> lastPicture_;           // of the picture last drawn; null: none
+    uint64_t drawnFrames_ = 0;
+    void drawChanged();                                     // drawFrame into the canvas, unless the picture is unchanged
     RefPtr<Node> overlay_;
     TouchFilter touchFilter_;
     std::vector<int> filteredTouches_;                      // fingers the filter took on began

@@ -29,6 +29,7 @@ const char* program() { return Application::shared().getProgramName().c_str(); }
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;   // a stalled window does not jump the game ahead
+constexpr int kLongestRestMs = 1000;    // the background's sleep ends at least this often
 constexpr int kMouseFinger = 0;
 constexpr int kMirrorFinger = 1;
 
@@ -82,6 +83,7 @@ DesktopLoop::DesktopLoop() = default;
 DesktopLoop::~DesktopLoop() {
     SceneRunner::shared().setCanvas(nullptr);
     ScreenCapture::shared().setScreen(nullptr);
+    canvas_.reset();   // its pictures belong to the renderer, which goes with the window or surface below
 }
 
 // --- lifecycle ----------------------------------------------------------------------------
@@ -102,6 +104,12 @@ void DesktopLoop::setCommand(const std::string& usage, Command run) {
 }
 
 bool DesktopLoop::inBackground() const { return Application::shared().isInBackground(); }
+
+// Away, with nothing of the host's moving over the stopped game.
+bool DesktopLoop::resting() const {
+    const Node* overlay = SceneRunner::shared().getOverlay();
+    return inBackground() && !(overlay && overlay->isVisible());
+}
 
 void DesktopLoop::pump(double seconds) {
     if (everyPass_) everyPass_(seconds);
@@ -359,7 +367,7 @@ void DesktopLoop::handleMouse(const SDL_Event& e) {
     }
 }
 
-int DesktopLoop::runWindow(const WindowOptions& options) {
+int DesktopLoop::runWindow(const WindowOptions& options, const std::vector<ScriptStep>& first) {
     window_ = SdlWindow::open(options);
     if (!window_) {
         std::fprintf(stderr, "%s: no display to open a window on (try --headless --script FILE --shots DIR)\n", program());
@@ -367,6 +375,7 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
     }
     canvas_ = std::make_unique<SdlCanvas>(window_->renderer());
     canvas_->setSmoothScaling(true);
+    canvas_->setKeepsFrame(!options.drawsEveryFrame);
     canvas_->setSceneDrawnHandler([](SdlCanvas& c) { ScreenCapture::shared().frameDrawn(c); });
     canvas_->setFrameEndHandler([this](SdlCanvas& c) {
         window_->present();
@@ -381,9 +390,35 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
         if (!failedLaunchNotice_ || !failedLaunchNotice_()) return 1;
     }
 
+    runner.setSkipsUnchangedFrames(!options.drawsEveryFrame);
     DeveloperConsole console(window_->window(), options.title, [this](const std::string& line) { return runLine(line); });
     Uint64 last = SDL_GetPerformanceCounter();
+    // The steps given at launch play over real time, a wait letting the window run that long.
+    size_t nextStep = 0;
+    double scriptResumes = 0;   // seconds of SDL_GetTicks64
+    auto seconds = [] { return static_cast<double>(SDL_GetTicks64()) / 1000.0; };
     for (bool quit = false; !quit;) {
+        while (launched && nextStep < first.size() && seconds() >= scriptResumes) {
+            const ScriptStep& step = first[nextStep++];
+            if (step.kind == ScriptStep::Kind::wait) {
+                scriptResumes = seconds() + (step.frames >= 0 ? step.frames * kFrame : step.seconds);
+                break;
+            }
+            std::string error;
+            if (!runStep(step, error)) {
+                std::fprintf(stderr, "%s: script line %d: %s (the rest of the script is left out)\n", program(), step.line, error.c_str());
+                nextStep = first.size();
+            }
+        }
+        if (resting()) {
+            // Nothing is drawn while the app is away: sleep until an event or the next timer of
+            // the host (a notice falling due, a trip's return) or of the script, leaving the
+            // event in the queue.
+            double due = nextDue_ ? nextDue_() : -1.0;
+            if (nextStep < first.size()) due = due < 0 ? scriptResumes - seconds() : std::min(due, scriptResumes - seconds());
+            const int ms = due < 0 ? kLongestRestMs : std::clamp(static_cast<int>(std::ceil(due * 1000.0)), 1, kLongestRestMs);
+            SDL_WaitEventTimeout(nullptr, ms);
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (console.handle(e)) continue;
@@ -396,6 +431,10 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
                 if (!launched) break;   // nothing runs that could leave or come back
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+                // What the screen shows may be gone (uncovered, resized, back from the background).
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    runner.redrawNextFrame();
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEMOTION:
@@ -415,10 +454,13 @@ int DesktopLoop::runWindow(const WindowOptions& options) {
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
         last = now;
-        pump(std::min(elapsed, kLongestFrame));
+        // The host's timers keep real time across a long sleep; the game's frame never jumps.
+        if (everyPass_) everyPass_(elapsed);
+        runner.step(static_cast<float>(std::min(elapsed, kLongestFrame)));
         if (!launched && !failedLaunchNotice_()) quit = true;   // the player closed what said why
+        if (resting()) continue;
         // One pass per frame interval of the game (1/60 s): the display's vsync mostly keeps it,
-        // the wait covers a window without vsync and the background, where nothing is drawn.
+        // the wait covers a window without vsync and the frames that drew nothing new.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
         auto rest = static_cast<Uint32>((runner.getFrameInterval() - spent) * 1000.0);
         if (spent < runner.getFrameInterval() && rest >= 1) SDL_Delay(rest);

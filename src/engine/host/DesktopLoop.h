@@ -9,7 +9,10 @@
 //     of the screen (pinching);
 //   - minimising the window is the trip to the background, restoring it the way back;
 //   - ` (backquote) opens the developer console (see DeveloperConsole);
-//   - F12 saves a screenshot in the writable folder (its path is printed).
+//   - F12 saves a screenshot in the writable folder (its path is printed);
+//   - a frame whose picture is the last one's is not drawn again (WindowOptions::drawsEveryFrame
+//     turns that off), and in the background, where nothing is drawn, the loop sleeps until an
+//     event or the host's next timer (setNextDue).
 // Headless: the script's steps run frame by frame (1/60 s each) on an off-screen picture of
 // the design size; `shot` writes the frame as drawn into the shots folder.
 
@@ -37,7 +40,7 @@ public:
     DesktopLoop(const DesktopLoop&) = delete;
     DesktopLoop& operator=(const DesktopLoop&) = delete;
 
-    int runWindow(const WindowOptions& options);                                  // until the window closes; 0, or 2 without a display
+    int runWindow(const WindowOptions& options, const std::vector<ScriptStep>& first = {});  // until the window closes (the steps played at launch, a shot into the writable folder); 0, or 2 without a display
     // 0 when every step ran; 1 on the first error; 143 or 130 when SIGTERM or SIGINT ended it
     // (at the next frame, the game ended as when the window closes).
     int runScript(const std::vector<ScriptStep>& steps, const std::string& shotsDir);
@@ -51,9 +54,11 @@ public:
     // After a launch that failed, the window stays open while this says the program is still telling
     // the player why (its message box), then the loop ends with status 1. Headless runs end at once.
     void setFailedLaunchNotice(std::function<bool()> showing) { failedLaunchNotice_ = std::move(showing); }
+    void setNextDue(std::function<double()> due) { nextDue_ = std::move(due); }  // seconds until the per-pass work's next timer; < 0: none
     void enterBackground();                     // the app leaves (frame loop stops in the app's handler)
     void enterForeground();                     // the app comes back
     bool inBackground() const;
+    bool resting() const;                       // in the background with nothing of the host showing: the window sleeps
     bool runStep(const ScriptStep& step, std::string& error);  // one script step (console and headless)
     SdlWindow* window() const { return window_.get(); }        // while runWindow runs
     void frames(int count);                     // steps the scene runner that many frames of 1/60 s (fewer once stopping)
@@ -74,6 +79,7 @@ private:
     std::function<bool(const SDL_Event&)> eventFilter_;
     std::function<void()> frameDrawn_;
     std::function<bool()> failedLaunchNotice_;
+    std::function<double()> nextDue_;
     std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<OffscreenSurface> offscreen_;
     std::unique_ptr<SdlWindow> window_;

@@ -28,6 +28,8 @@ public:
     virtual void beginFrame(const Size& worldSize) = 0;  // clears to opaque black
     virtual void sceneDrawn() {}                         // the game's own picture is complete; the host's overlay follows
     virtual void endFrame() = 0;                         // the frame is complete (present or keep)
+    virtual bool keepsLastFrame() const { return false; }  // the last frame's pixels are still there to draw over
+    virtual void setNextFrameDamage(const Rect& worldArea) {}  // the next frame changes nothing outside it (a canvas that keeps its frame redraws only it)
 
     // --- shapes and pictures, each in the node's own space ---
     virtual void drawTexture(Texture* texture, const Rect& source, const Rect& dest, const AffineTransform& transform,

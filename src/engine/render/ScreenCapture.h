@@ -24,6 +24,7 @@ public:
 
     void capture(const std::string& fileName, Done done, Node* owner = nullptr);  // a plain name in the writable folder; owner's clean-up drops done
     bool hasScreen() const { return screen_ != nullptr; }                          // a screen is being drawn
+    bool isWaiting() const { return !pending_.empty(); }                           // a capture waits for the next frame
 
     // --- for the host that draws the screen ---
     void setScreen(SdlCanvas* canvas);      // the canvas of the window or headless picture (null: none)

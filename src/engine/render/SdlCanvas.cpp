@@ -47,6 +47,7 @@ SdlCanvas::~SdlCanvas() {
     for (auto& p : pictures_) SDL_DestroyTexture(p.second.texture);
     for (auto& l : lines_) SDL_DestroyTexture(l.second.texture);
     for (auto& s : scaledCopies_) SDL_DestroyTexture(s.second.texture);
+    if (kept_) SDL_DestroyTexture(kept_);
     for (auto& f : fonts_) {
         if (f.second.font) TTF_CloseFont(f.second.font);
     }
@@ -63,18 +64,57 @@ void SdlCanvas::beginFrame(const Size& worldSize) {
     ++frame_;
     stencils_ = StencilClipper();
     clips_.clear();
+    const bool hadFrame = keepsLastFrame() && keptWidth_ == w && keptHeight_ == h;
+    drawingKept_ = keepsFrame_ && useKeptFrame();
+    const bool partial = drawingKept_ && hadFrame && hasDamage_;
+    hasDamage_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (clearsOnBegin_) {
+    // Nothing lands outside the design area, as on a phone whose screen ends there.
+    SDL_Rect area{static_cast<int>(std::lround(view_.offsetX)), static_cast<int>(std::lround(view_.offsetY)),
+                  static_cast<int>(std::lround(view_.design.width * view_.scale)),
+                  static_cast<int>(std::lround(view_.design.height * view_.scale))};
+    if (partial) {
+        // Only the damage is drawn again, over the kept frame; two pixels more on each side
+        // for what filtering and rounding spread beyond a picture's own edge.
+        const Vec2 a = view_.toPixels(Vec2(damage_.minX(), damage_.maxY()));
+        const Vec2 b = view_.toPixels(Vec2(damage_.maxX(), damage_.minY()));
+        const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))) - 2, y0 = static_cast<int>(std::floor(std::min(a.y, b.y))) - 2;
+        const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))) + 2, y1 = static_cast<int>(std::ceil(std::max(a.y, b.y))) + 2;
+        SDL_Rect damaged{x0, y0, x1 - x0, y1 - y0}, both{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&area, &damaged, &both)) both = SDL_Rect{area.x, area.y, 0, 0};
+        area = both;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+        SDL_RenderFillRect(renderer_, &area);
+    } else if (clearsOnBegin_) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
         SDL_RenderClear(renderer_);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    // Nothing lands outside the design area, as on a phone whose screen ends there.
-    clips_.push_back(SDL_Rect{static_cast<int>(std::lround(view_.offsetX)), static_cast<int>(std::lround(view_.offsetY)),
-                              static_cast<int>(std::lround(view_.design.width * view_.scale)),
-                              static_cast<int>(std::lround(view_.design.height * view_.scale))});
+    clips_.push_back(area);
     applyClip();
+}
+
+bool SdlCanvas::useKeptFrame() {
+    if (!kept_ || keptWidth_ != outputWidth_ || keptHeight_ != outputHeight_) {
+        if (kept_) SDL_DestroyTexture(kept_);
+        kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputWidth_, outputHeight_);
+        keptWidth_ = kept_ ? outputWidth_ : 0;
+        keptHeight_ = kept_ ? outputHeight_ : 0;
+        if (!kept_) {
+            Log::error("canvas", "kept frame", std::string("cannot be made, drawing every frame whole: ") + SDL_GetError());
+            keepsFrame_ = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer_, kept_) != 0) {
+        Log::error("canvas", "kept frame", std::string("cannot be drawn into, drawing every frame whole: ") + SDL_GetError());
+        keepsFrame_ = false;
+        return false;
+    }
+    return true;
 }
 
 void SdlCanvas::sceneDrawn() {
@@ -86,6 +126,11 @@ void SdlCanvas::sceneDrawn() {
 
 void SdlCanvas::endFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (drawingKept_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+        drawingKept_ = false;
+    }
     if (frameEnd_) frameEnd_(*this);
     if (frame_ % 60 == 0) evictUnused();
 }
@@ -120,6 +165,7 @@ SdlCanvas::Cached* SdlCanvas::pictureFor(Texture* texture) {
         it = pictures_.end();
     }
     if (it == pictures_.end()) {
+        dropPicturesGone();   // a picture loaded again after a purge must not sit beside its old copy
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, texture->getSurface());
         if (!t) {
             Log::error("canvas", texture->getPath(), std::string("cannot upload picture: ") + SDL_GetError());
@@ -443,6 +489,21 @@ void SdlCanvas::popStencil() {
 }
 
 // --- memory -------------------------------------------------------------------------------
+
+void SdlCanvas::dropPicturesGone() {
+    auto sweep = [](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.owner.expired()) {
+                SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    sweep(pictures_);
+    sweep(scaledCopies_);
+}
 
 void SdlCanvas::evictUnused() {
     auto sweep = [this](auto& cache, uint64_t keep, bool owned) {

@@ -39,6 +39,7 @@ public:
     void setSmoothScaling(bool on) { smooth_ = on; }                      // filtered scaling (the window); off: nearest pixel
     void setFrameEndHandler(std::function<void(SdlCanvas&)> h) { frameEnd_ = std::move(h); }  // after each frame (present)
     void setSceneDrawnHandler(std::function<void(SdlCanvas&)> h) { sceneDrawn_ = std::move(h); }  // before the host's overlay (screen capture)
+    void setKeepsFrame(bool on) { keepsFrame_ = on; }                     // frames draw into a kept picture copied to the output, so one may redraw a part (the window)
     SDL_Renderer* renderer() const { return renderer_; }
     const Viewport& viewport() const { return view_; }                    // of the frame being drawn (or the last)
     SDL_Surface* readPixels(const SDL_Rect* area = nullptr) const;        // copy of the drawn pixels (ARGB); caller frees
@@ -47,6 +48,8 @@ public:
     void beginFrame(const Size& worldSize) override;
     void sceneDrawn() override;
     void endFrame() override;
+    bool keepsLastFrame() const override { return keepsFrame_ && kept_ != nullptr; }
+    void setNextFrameDamage(const Rect& worldArea) override { damage_ = worldArea; hasDamage_ = true; }
     void drawTexture(Texture* texture, const Rect& source, const Rect& dest, const AffineTransform& transform,
                      const Color4B& tint, bool flipX, bool flipY) override;
     void fillRect(const Rect& rect, const AffineTransform& transform, const Color4B& color) override;
@@ -84,6 +87,7 @@ private:
     void drawPieces(SDL_Texture* texture, const ClipPolygon& polygon, const Color4B& tint);
     void applyClip();
     void evictUnused();
+    void dropPicturesGone();                                      // the copies of pictures that no longer exist
     Vec2 toPixels(const AffineTransform& t, const Vec2& p) const { return view_.toPixels(t.apply(p)); }
 
     SDL_Renderer* renderer_;
@@ -104,6 +108,13 @@ private:
     int outputWidth_ = 0, outputHeight_ = 0;
     std::map<std::pair<std::string, int>, OpenFont> fonts_;  // by file and pixel size; a zooming popup opens many
     uint64_t frame_ = 0;
+    bool keepsFrame_ = false;
+    SDL_Texture* kept_ = nullptr;                 // the frame as drawn, when kept; output size
+    int keptWidth_ = 0, keptHeight_ = 0;
+    bool drawingKept_ = false;                    // this frame draws into kept_
+    Rect damage_;                                 // world area the next frame redraws
+    bool hasDamage_ = false;
+    bool useKeptFrame();                          // kept_ of the output's size as the target; false: draw straight
 };
 
 } // namespace engine

@@ -22,6 +22,7 @@ struct WindowOptions {
     Size design = kDesignSize;               // world units the window shows
     float screenFraction = 0.9f;             // at most this share of the usable screen height and width
     bool vsync = true;                       // frames paced by the display
+    bool drawsEveryFrame = false;            // draw a frame even when its picture is the last one's (for comparing)
 };
 
 class SdlWindow {

@@ -27,7 +27,9 @@ Texture* Texture::createFromSurface(SDL_Surface* surface, const std::string& key
             return nullptr;
         }
     }
+    static uint64_t made = 0;   // pictures are made on the main thread only
     auto* t = new Texture();
+    t->serial_ = ++made;
     t->surface_ = rgba;
     t->size_ = Size(static_cast<float>(rgba->w), static_cast<float>(rgba->h));
     t->path_ = key;

@@ -3,6 +3,7 @@
 // display), which gives its size in pixels. A renderer keeps its GPU copy in `backendData`,
 // made lazily the first time it draws the texture.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@ public:
     const std::string& getPath() const { return path_; }  // full path (or the key it was made under)
 
     std::shared_ptr<void>& backendData() { return backend_; }  // the renderer's own copy (GPU texture)
+    uint64_t serial() const { return serial_; }       // unique in the process: a picture made later never has it
 
 private:
     Texture() = default;
@@ -31,6 +33,7 @@ private:
     Size size_;
     std::string path_;
     std::shared_ptr<void> backend_;
+    uint64_t serial_ = 0;
 };
 
 } // namespace engine
