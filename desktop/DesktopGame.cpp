@@ -14,7 +14,9 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace platform {
 
@@ -23,6 +25,7 @@ DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed)
     PlatformServices::useDesktopHost(host_);
     host_->setLifecycle([&loop] { loop.enterBackground(); }, [&loop] { loop.enterForeground(); });
     loop.setEveryPass([this](double seconds) { pass(seconds); });
+    loop.setNextDue([this] { return host_->secondsUntilDue(); });
     loop.setEventFilter([this](const SDL_Event& e) { return handleEvent(e); });
     if (LaunchReport::requested()) loop.setFrameDrawn([] { LaunchReport::frameDrawn(); });
     // A store that cannot open ends the game, once the player has closed the box that says so.
@@ -39,6 +42,20 @@ DesktopGame::DesktopGame(engine::DesktopLoop& loop, bool seed)
     loop.setCommand("seed", [](const std::vector<std::string>&) {
         if (!DeveloperSeed::apply()) return std::string("no master data yet: seed once the terrace shows");
         SceneManager::switchManager(EnumList::kSceneTerrace);
+        return std::string();
+    });
+    // "memory NAME": one line on the standard output with the resident and the peak memory now
+    // (the memory benchmarks read it after each tour).
+    loop.setCommand("memory NAME", [](const std::vector<std::string>& args) {
+        std::ifstream status("/proc/self/status");
+        std::string resident = "?", peak = "?";
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("VmRSS:", 0) == 0) resident = line.substr(6);
+            if (line.rfind("VmHWM:", 0) == 0) peak = line.substr(6);
+        }
+        auto trimmed = [](std::string s) { return s.erase(0, s.find_first_not_of(" \t")); };
+        std::printf("memory %s: resident %s, peak %s\n", args[0].c_str(), trimmed(resident).c_str(), trimmed(peak).c_str());
+        std::fflush(stdout);
         return std::string();
     });
     // "progress N": the run goes on only while the stored tutorial progress is N.
