@@ -7,7 +7,9 @@
 // moved or rewritten with plain UPDATE/INSERT … SELECT. A step, once shipped, never changes:
 // players' files went through it. A new column goes at the end of its table's definition, as
 // ALTER TABLE puts it at the end of the file's table (rows are read in column order); the drift
-// test (TableDefinitionTest) compares the order too.
+// test (TableDefinitionTest) compares the order too. A table with first rows (an accessor's
+// insertInitData) gives them the new column's value as well: a new file creates the column
+// NOT NULL without the step's default.
 //
 //     // GameTables.h: {"last_gift_time", TableColumn::Text, 3} in userStatusColumns; kSchemaVersion = 3
 //     // UpgradeSteps.cpp, at the end of the list:
