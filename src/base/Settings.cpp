@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -73,6 +74,22 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
+// The settings file holds the database key: one that others may read is made owner-only, with
+// one line saying so; one the player does not own is only warned about (it is not ours to change).
+void guardSettingsFile(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & (S_IRWXG | S_IRWXO)) == 0) return;
+    const unsigned mode = st.st_mode & 0777;
+    if (st.st_uid == geteuid() && chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0) {
+        std::fprintf(stderr, "zururiva: the settings file %s was readable by others (%03o); now only you can read it (600)\n",
+                     path.c_str(), mode);
+    } else {
+        std::fprintf(stderr, "zururiva: warning: the settings file %s, which holds the database key, is readable by "
+                             "others (%03o) and is not yours to change; make it readable only by you (chmod 600)\n",
+                     path.c_str(), mode);
+    }
+}
+
 } // namespace
 
 Settings& Settings::getInstance() {
@@ -92,6 +109,7 @@ void Settings::load() {
     dataDir_ = envValue("data_dir");
     if (dataDir_.empty()) dataDir_ = defaultDataDir();
 
+    guardSettingsFile(settingsFilePath());
     std::ifstream in(settingsFilePath());
     std::string line;
     while (std::getline(in, line)) {

@@ -5,8 +5,10 @@
 #include "base/Settings.h"
 #include "data/KeyCache.h"
 #include "engine/base/Log.h"
+#include "engine/device/SafeFile.h"
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -120,6 +122,10 @@ int Database::openKept(const std::string& path, const std::string& key) {
     std::error_code ec;
     const auto folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    // A new file is made owner-only before the database writes it (its journals take its mode).
+    const int made = engine::SafeFile::openNew(folder.empty() ? "." : folder.string(),
+                                               std::filesystem::path(path).filename().string());
+    if (made >= 0) ::close(made);
 
     sqlite3* db = nullptr;
     int rc = SQLITE_NOTADB;

@@ -3,6 +3,7 @@
 #include "app/NativeEntries.h"
 #include "base/Settings.h"
 #include "engine/app/Application.h"
+#include "engine/device/SafeFile.h"
 #include "engine/resources/FileUtils.h"
 #include "game/ScreenTable.h"
 
@@ -36,8 +37,9 @@ std::string GameStartup::resourceRoot() {
 void GameStartup::configureEngine() {
     engine::FileUtils& files = engine::FileUtils::shared();
     const std::string& data = Settings::getInstance().dataDir();
-    std::error_code ec;
-    std::filesystem::create_directories(data, ec);   // what the game writes first may not go through the engine
+    // Made owner-only (or tightened) before anything is written there: what the game writes first
+    // may not go through the engine.
+    engine::SafeFile::secureFolder(data);
     files.setWritablePath(data);
     files.setResourceRoot(resourceRoot());
     engine::Application::shared().setProgramName(kProgramName);

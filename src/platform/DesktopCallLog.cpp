@@ -1,10 +1,12 @@
 #include "platform/DesktopCallLog.h"
 
 #include "engine/device/Clock.h"
+#include "engine/device/SafeFile.h"
 #include "platform/PlatformSettings.h"
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -58,12 +60,11 @@ void DesktopCallLog::record(const std::string& call, std::initializer_list<Value
     }
     line << "]}\n";
     std::lock_guard<std::mutex> lock(mutex_);
-    std::ofstream out(path_, std::ios::app | std::ios::binary);
-    if (!out) {
-        std::fprintf(stderr, "desktop host: call log %s: cannot be written\n", path_.c_str());
-        return;
-    }
-    out << line.str();
+    // Owner-only and never through a link: a call log planted as a link to another file is refused.
+    const std::filesystem::path file(path_);
+    std::string why;
+    if (!engine::SafeFile::append(file.parent_path().string(), file.filename().string(), line.str(), &why))
+        std::fprintf(stderr, "desktop host: call log %s: cannot be written (%s)\n", path_.c_str(), why.c_str());
 }
 
 std::vector<std::string> DesktopCallLog::lines() const {

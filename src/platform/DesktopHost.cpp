@@ -2,6 +2,7 @@
 
 #include "base/Settings.h"
 #include "engine/device/Clock.h"
+#include "engine/device/SafeFile.h"
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/DesktopFiles.h"
@@ -160,7 +161,7 @@ bool DesktopHost::onSaveImageToPhotos(const std::string& path) {
         NativeEvents::postImageSaved("failure: not a picture of the game's own folder");
         return true;
     }
-    const std::string copy = DesktopFiles::copyIn(path, folder_ + "/gallery", "photo", error);
+    const std::string copy = DesktopFiles::copyIn(path, folder_, "gallery", "photo", error);
     NativeEvents::postImageSaved(copy.empty() ? "failure: " + error : "success");
     return true;
 }
@@ -214,19 +215,16 @@ bool DesktopHost::deleteKeyboard() {
 
 bool DesktopHost::post(const char* call, const char* service, const std::string& text, const std::string& imagePath) {
     log_.record(call, {text, imagePath});
-    const std::string outbox = folder_ + "/outbox";
-    std::error_code ec;
-    std::filesystem::create_directories(outbox, ec);
     std::string error;
-    const std::string picture = DesktopFiles::copyIn(imagePath, outbox, service, error);
+    const std::string picture = DesktopFiles::copyIn(imagePath, folder_, "outbox", service, error);
     if (picture.empty()) {
         std::fprintf(stderr, "desktop host: %s: %s, nothing posted\n", service, error.c_str());
         return true;
     }
-    const std::string message = picture.substr(0, picture.size() - 4) + ".txt";
-    if (!DesktopFiles::writeText(message, text)) {
+    const std::string message = "outbox/" + std::filesystem::path(picture).stem().string() + ".txt";
+    if (!DesktopFiles::writeText(folder_, message, text)) {
         std::fprintf(stderr, "desktop host: %s: the message cannot be written, nothing posted\n", service);
-        std::filesystem::remove(picture, ec);
+        engine::SafeFile::remove(folder_, "outbox/" + std::filesystem::path(picture).filename().string());
         return true;
     }
     // The post is written: the share is done. Under phone trips the player first comes back
@@ -370,11 +368,11 @@ void DesktopHost::foxSendConversion(const std::string& address) {
     const std::string marker = conversionMarker(folder_);
     std::error_code ec;
     if (std::filesystem::exists(marker, ec)) return;
-    DesktopFiles::writeText(marker, std::to_string(engine::Clock::now()) + "\n");
+    DesktopFiles::writeText(folder_, kConversionMarkerName, std::to_string(engine::Clock::now()) + "\n");
     startTrip("conversion", kTripSeconds, nullptr);
 }
 
-std::string DesktopHost::conversionMarker(const std::string& folder) { return folder + "/fox-conversion-sent"; }
+std::string DesktopHost::conversionMarker(const std::string& folder) { return folder + "/" + kConversionMarkerName; }
 
 bool DesktopHost::showsAds() { return PlatformSettings::get("desktop_ads") == "demo"; }
 

@@ -114,6 +114,7 @@ public:
     void pushClearBadge() override;
 
     static std::string conversionMarker(const std::string& folder);  // there once the first conversion took the player out
+    static constexpr const char* kConversionMarkerName = "fox-conversion-sent";
     static bool showsAds();        // desktop_ads = demo: the banner and the interstitial stand-ins show
     static bool pagesTakeTrips();  // desktop_trips = phone: pages and posts take the app out
     static constexpr double kTripSeconds = 1.0;   // how long the conversion (and under phone trips a page or a post) keeps the app out

@@ -1,9 +1,12 @@
 #include "platform/DesktopNotifications.h"
 
 #include "engine/device/Clock.h"
+#include "engine/device/SafeFile.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace platform {
 
@@ -43,24 +46,22 @@ std::vector<DesktopNotifications::Pending> DesktopNotifications::showDue(int64_t
 }
 
 void DesktopNotifications::save() const {
-    // Written whole to a temporary file and renamed, so a reader never sees half a list.
-    const std::string tmp = path_ + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc | std::ios::binary);
-        if (!out) {
-            std::fprintf(stderr, "desktop host: notifications %s: cannot be written\n", path_.c_str());
-            return;
-        }
-        out << "[";
-        bool first = true;
-        for (const auto& [tag, p] : pending_) {
-            out << (first ? "" : ",") << "{\"tag\":" << tag << ",\"text\":" << DesktopCallLog::quote(p.text)
-                << ",\"due\":" << p.due << "}";
-            first = false;
-        }
-        out << "]\n";
+    // Written whole and owner-only, never through a link: a reader never sees half a list, and a
+    // full disk keeps the old one.
+    std::ostringstream out;
+    out << "[";
+    bool first = true;
+    for (const auto& [tag, p] : pending_) {
+        out << (first ? "" : ",") << "{\"tag\":" << tag << ",\"text\":" << DesktopCallLog::quote(p.text)
+            << ",\"due\":" << p.due << "}";
+        first = false;
     }
-    std::rename(tmp.c_str(), path_.c_str());
+    out << "]\n";
+    const std::filesystem::path file(path_);
+    std::string why;
+    if (!engine::SafeFile::replace(file.parent_path().string(), file.filename().string(), out.str(), &why))
+        std::fprintf(stderr, "desktop host: notifications %s: cannot be written (%s); the list before stays\n",
+                     path_.c_str(), why.c_str());
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/device/SafeFile.h"
 #include "engine/resources/FileUtils.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ KeyValueStore& KeyValueStore::shared() {
     return store;
 }
 
-std::string KeyValueStore::filePath() const { return FileUtils::shared().getWritablePath() + "keyvalue.json"; }
+std::string KeyValueStore::filePath() const { return FileUtils::shared().getWritablePath() + kFileName; }
 
 void KeyValueStore::reload() {
     loaded_ = false;
@@ -65,7 +66,11 @@ void KeyValueStore::save() {
             default: o[key] = picojson::value(v.asString()); break;
         }
     }
-    FileUtils::writeFileAtomically(filePath(), picojson::value(o).serialize(true));
+    std::string folder = FileUtils::shared().getWritablePath();
+    folder.pop_back();   // its trailing "/"
+    std::string why;
+    if (!SafeFile::replace(folder, kFileName, picojson::value(o).serialize(true), &why))
+        Log::error("key-value store", filePath(), "cannot be written (" + why + "); the old contents stay");
 }
 
 const Value* KeyValueStore::find(const std::string& key) {

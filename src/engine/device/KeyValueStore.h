@@ -1,8 +1,8 @@
 #pragma once
 // Small settings that survive the process: booleans, integers, reals and texts by key, kept in
-// "keyvalue.json" in the writable folder. Every set writes the whole file atomically (a
-// temporary file, flushed, then renamed over the old one), so a crash leaves the old or the new
-// contents, never a mix. A missing or damaged file reads as empty (a damaged one is reported
+// "keyvalue.json" in the writable folder. Every set writes the whole file atomically, owner-only
+// and never through a link (engine/device/SafeFile.h), so a crash or a full disk leaves the old
+// or the new contents, never a mix. A missing or damaged file reads as empty (a damaged one is reported
 // and kept aside as "keyvalue.json.damaged").
 
 #include <map>
@@ -31,6 +31,7 @@ public:
 
     std::string filePath() const;                                        // where it lives
     void reload();                                                       // forget what is in memory (the folder changed, tests)
+    static constexpr const char* kFileName = "keyvalue.json";
 
 private:
     KeyValueStore() = default;

@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
+#include "engine/device/SafeFile.h"
 #include "engine/resources/FileUtils.h"
 
 namespace engine {
@@ -39,11 +41,14 @@ size_t noRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
 Sint64 noSize(SDL_RWops*) { return -1; }
 int keepOpen(SDL_RWops*) { return 0; }
 
-bool writePng(SDL_Surface* picture, const std::string& path) {
+bool writePng(SDL_Surface* picture, const std::string& folder, const std::string& name) {
     CheckedFile out;
-    out.file = std::fopen(path.c_str(), "wb");
+    std::string why;
+    const int fd = SafeFile::openNew(folder, name, &why);   // owner-only, never through a link
+    out.file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
     if (!out.file) {
-        SDL_SetError("cannot create the file");
+        if (fd >= 0) ::close(fd);
+        SDL_SetError("cannot create the file (%s)", why.c_str());
         return false;
     }
     SDL_RWops* rw = SDL_AllocRW();
@@ -72,17 +77,19 @@ bool PngFile::save(SDL_Surface* picture, const std::string& path) {
         Log::error("png", path, "no picture to write");
         return false;
     }
-    std::string partial = path + ".partial";
-    if (!writePng(picture, partial)) {
+    const std::filesystem::path file(path);
+    const std::string folder = file.parent_path().empty() ? "." : file.parent_path().string();
+    const std::string name = file.filename().string(), partial = name + ".partial";
+    SafeFile::remove(folder, partial);   // left by a save that was cut short
+    if (!writePng(picture, folder, partial)) {
         Log::error("png", path, std::string("cannot write: ") + IMG_GetError());
-        std::remove(partial.c_str());
+        SafeFile::remove(folder, partial);
         return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(partial, path, ec);
-    if (ec) {
-        Log::error("png", path, "cannot replace: " + ec.message());
-        std::remove(partial.c_str());
+    std::string why;
+    if (!SafeFile::rename(folder, partial, name, &why)) {
+        Log::error("png", path, "cannot replace: " + why);
+        SafeFile::remove(folder, partial);
         return false;
     }
     return true;

@@ -137,37 +137,4 @@ ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
     return v.asValueMap();
 }
 
-bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& data) {
-    std::string tmp = fullPath + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0) {
-        Log::error("files", fullPath, "cannot be written");
-        return false;
-    }
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            Log::error("files", fullPath, "write failed (disk full?)");
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    bool flushed = ::fsync(fd) == 0;
-    flushed = ::close(fd) == 0 && flushed;
-    if (!flushed) {
-        ::unlink(tmp.c_str());
-        Log::error("files", fullPath, "could not be flushed to disk");
-        return false;
-    }
-    if (std::rename(tmp.c_str(), fullPath.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        Log::error("files", fullPath, "could not replace the old file");
-        return false;
-    }
-    return true;
-}
-
 } // namespace engine

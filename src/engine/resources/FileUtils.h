@@ -42,7 +42,6 @@ public:
     bool readFile(const std::string& name, std::string& out) const;   // whole file; false (reported) when missing
     std::string getStringFromFile(const std::string& name) const;     // "" when missing
     ValueMap getValueMapFromFile(const std::string& name) const;      // a plist dictionary; empty when missing or bad
-    static bool writeFileAtomically(const std::string& fullPath, const std::string& data);  // temp file, flush, rename
 
 private:
     FileUtils();
