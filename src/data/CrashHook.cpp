@@ -14,7 +14,10 @@ long counted = 0;
 void readEnvironmentOnce() {
     if (armedFromEnvironment) return;
     armedFromEnvironment = true;
-    if (const char* at = std::getenv("ZURURIVA_CRASH_AT")) crashAt = std::strtol(at, nullptr, 10);
+    if (const char* at = std::getenv("ZURURIVA_CRASH_AT")) {
+        crashAt = std::strtol(at, nullptr, 10);
+        counted = 0;   // N counts from this first write, as in a process that starts with the variable
+    }
 }
 
 } // namespace
@@ -32,5 +35,11 @@ void CrashHook::armAt(long n) {
 }
 
 long CrashHook::writesCounted() { return counted; }
+
+// The count goes on: a kill test's child reports it when it exits, after its test has ended.
+void CrashHook::readEnvironmentAgain() {
+    armedFromEnvironment = false;
+    crashAt = 0;
+}
 
 #endif

@@ -18,10 +18,12 @@ public:
     static void beforeWrite();      // counts one write; ends the process at the armed one
     static void armAt(long n);      // die right before the nth write from now; 0 disarms
     static long writesCounted();    // writes counted since start or the last armAt()
+    static void readEnvironmentAgain();   // disarmed; the next write reads ZURURIVA_CRASH_AT again (between tests)
 #else
     static constexpr bool kCompiledIn = false;   // the kill tests skip
     static void beforeWrite() {}
     static void armAt(long) {}
     static long writesCounted() { return 0; }
+    static void readEnvironmentAgain() {}
 #endif
 };

@@ -40,7 +40,7 @@ public:
 
     // --- the file (chosen once per open of the data folder) ---
     void useFile(const std::string& path);   // closes the kept connection and forgets its state; path is the file from now on
-    std::string file() const;                // that file; before the first useFile, the one the settings name
+    std::string file() const;                // that file; with none given (""), the one the settings name
     int connect(const std::string& key);     // opens and keys file() now: 0, or why it cannot be used (as status())
 
     // --- one operation's connection ---

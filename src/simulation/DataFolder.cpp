@@ -32,11 +32,24 @@ void DataFolder::switchTo(const std::string& folder) {
     const std::string file = folder + "/" + kDatabaseFile;
     Database::getInstance().useFile(file);
     SQLiteDAO::moveAllTo(file);
+    forgetDerivedValues();
+    engine::FileUtils::shared().setWritablePath(folder);   // photos, share pictures, the key-value store
+    engine::KeyValueStore::shared().reload();
+}
+
+void DataFolder::close() {
+    Database::getInstance().useFile("");
+    SQLiteDAO::moveAllTo(Database::getInstance().file());
+    forgetDerivedValues();
+    engine::KeyValueStore::shared().reload();
+}
+
+// What the game derived from the folder before: the parameter record, the download decision,
+// the field data and the values scenes carried.
+void DataFolder::forgetDerivedValues() {
     ParameterDAO::getInstance()->forgetFolder();
     MasterDAO::getInstance()->forgetFolder();
     DataManager::getInstance()->forgetFolder();
-    engine::FileUtils::shared().setWritablePath(folder);   // photos, share pictures, the key-value store
-    engine::KeyValueStore::shared().reload();
 }
 
 StoreStatus DataFolder::openFile() {

@@ -40,9 +40,15 @@ public:
     // builds its own tables there, or plants a file before the open).
     static void switchTo(const std::string& folder);
 
+    // Every store closed and every cached copy forgotten, as before the first open of the
+    // process: the stores name the file the settings name, nothing is read (the test main, after
+    // each test, whose folder is gone with it).
+    static void close();
+
     static constexpr const char* kDatabaseFile = "blubby.db";
 
 private:
+    static void forgetDerivedValues();
     static StoreStatus openFile();
     static StoreStatus upgrade();
     static StoreStatus checkPlayerTables();

@@ -8,12 +8,15 @@
 #include "data/UserStatusDAO.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/events/CustomListener.h"
 #include "engine/events/Event.h"
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
 #include "platform/CommonNativeBridge.h"
 #include "platform/FoxPlugin.h"
 #include "platform/GoogleAnalyticsTracker.h"
 #include "platform/GrowthPush.h"
+#include "platform/JniActivityHost.h"
+#include "platform/JniPluginHost.h"
 #include "platform/NativeLauncher.h"
 #include "platform/NendModule.h"
 #include "platform/PlatformServices.h"
@@ -34,6 +37,10 @@ class JniBridge : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(vm().started());
+        // The hosts the library installs when Java loads it (JNI_OnLoad, once per process); the
+        // test main forgets the platform's hosts after every test.
+        platform::PlatformServices::install(std::make_shared<platform::JniActivityHost>(),
+                                            std::make_shared<platform::JniPluginHost>());
         vm().takeCalls();
         engine::MainThreadQueue::shared().clear();
     }
@@ -220,7 +227,7 @@ TEST_F(JniBridge, AFinishedShareMakesTheTodaysPresentAvailableOnTheMainThreadOnl
 
 TEST_F(JniBridge, AFinishedGallerySaveDispatchesItsResultTextAlsoForNull) {
     std::vector<std::string> results;
-    engine::SceneRunner::shared().events().addCustomListener(
+    engine::CustomListener* listener = engine::SceneRunner::shared().events().addCustomListener(
         NativeEntries::kSavedImageEvent,
         [&](engine::CustomEvent* e) { results.push_back(static_cast<const char*>(e->getUserData())); });
     vm().callWithText(kActivity, "savedImageFromThread", "success");
@@ -229,4 +236,5 @@ TEST_F(JniBridge, AFinishedGallerySaveDispatchesItsResultTextAlsoForNull) {
     EXPECT_TRUE(results.empty());
     engine::MainThreadQueue::shared().drain();
     EXPECT_EQ(results, (std::vector<std::string>{"success", "", "存储空间不足 💾"}));
+    engine::SceneRunner::shared().events().removeListener(listener);   // it writes into this test's list
 }

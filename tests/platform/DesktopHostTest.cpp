@@ -7,6 +7,7 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/events/CustomListener.h"
 #include "engine/events/Event.h"
 #include "platform/ApppPlayVideoAdSDKPlugin.h"
 #include "platform/DesktopBrowser.h"
@@ -30,7 +31,18 @@ protected:
         engine::MainThreadQueue::shared().clear();
         host.setLifecycle([this] { trips.push_back("background"); }, [this] { trips.push_back("foreground"); });
     }
-    void TearDown() override { ApppPlayVideoAdSDKPlugin::reset(); }
+    void TearDown() override {
+        // The listener writes into this fixture: it must not outlive it.
+        if (savedImageListener) engine::SceneRunner::shared().events().removeListener(savedImageListener);
+        ApppPlayVideoAdSDKPlugin::reset();
+    }
+
+    // The gallery's answers, in order, as the game's listener for them receives them.
+    void collectSavedImageAnswers() {
+        savedImageListener = engine::SceneRunner::shared().events().addCustomListener(
+            NativeEvents::kImageSaved,
+            [this](engine::CustomEvent* e) { answers.push_back(static_cast<const char*>(e->getUserData())); });
+    }
 
     std::string picture(const std::string& name) {
         std::ofstream(dir.file(name), std::ios::binary) << "\x89PNG picture bytes";
@@ -50,6 +62,8 @@ protected:
     testsupport::TempDir dir;
     DesktopHost host{dir.path()};
     std::vector<std::string> trips;
+    std::vector<std::string> answers;   // what collectSavedImageAnswers() received
+    engine::CustomListener* savedImageListener = nullptr;
 };
 
 } // namespace
@@ -86,10 +100,7 @@ TEST_F(DesktopHostTest, NotificationsKeepOneEntryPerTagUntilCancelledOrDue) {
 }
 
 TEST_F(DesktopHostTest, GalleryCopiesUnderItsOwnNamesThenAnswersOnTheMainThread) {
-    std::vector<std::string> answers;
-    engine::SceneRunner::shared().events().addCustomListener(
-        NativeEvents::kImageSaved,
-        [&](engine::CustomEvent* e) { answers.push_back(static_cast<const char*>(e->getUserData())); });
+    collectSavedImageAnswers();
     host.onSaveImageToPhotos(picture("shot's \"1\".PNG"));
     host.onSaveImageToPhotos(dir.file("missing.png"));
     EXPECT_TRUE(answers.empty()) << "answers come on the main thread's next pass";
@@ -106,10 +117,7 @@ TEST_F(DesktopHostTest, GalleryCopiesUnderItsOwnNamesThenAnswersOnTheMainThread)
 }
 
 TEST_F(DesktopHostTest, TheGalleryTakesOnlyPicturesOfTheGamesOwnFolder) {
-    std::vector<std::string> answers;
-    engine::SceneRunner::shared().events().addCustomListener(
-        NativeEvents::kImageSaved,
-        [&](engine::CustomEvent* e) { answers.push_back(static_cast<const char*>(e->getUserData())); });
+    collectSavedImageAnswers();
     testsupport::TempDir elsewhere;
     testsupport::writePng(elsewhere.file("secret.png"), 4, 4);
     fs::create_symlink(elsewhere.file("secret.png"), dir.file("link.png"));

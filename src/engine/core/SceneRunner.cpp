@@ -126,6 +126,19 @@ void SceneRunner::end() {
     ReleasePool::shared().drain();
 }
 
+// The clock and the frame count go on: they are monotonic for the whole process.
+void SceneRunner::reset() {
+    end();
+    events_.cancelAllTouches();
+    loopRunning_ = true;
+    frameInterval_ = 1.0f / 60.0f;
+    designSize_ = kDesignSize;
+    canvas_ = nullptr;
+    overlay_ = nullptr;
+    touchFilter_ = nullptr;
+    filteredTouches_.clear();
+}
+
 void SceneRunner::step(float seconds) {
     if (!loopRunning_) {
         // What the host shows over a stopped game (a video while the app is away) still moves.

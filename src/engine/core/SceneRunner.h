@@ -61,6 +61,7 @@ public:
     Scene* getPendingScene() const;                         // asked for, not applied yet
     bool isInTransition() const;                            // a fade runs
     void end();                                             // exits and drops every scene and every listener (end of the process, tests)
+    void reset();                                           // end(), and the loop, sizes, canvas, overlay and touch filter as at the start (tests)
 
     // --- frame loop ---
     void step(float seconds);                               // one frame of that length

@@ -146,6 +146,21 @@ size_t EventDispatcher::listenerCount() const {
     return n;
 }
 
+std::vector<std::string> EventDispatcher::applicationListeners() const {
+    std::vector<std::string> out;
+    for (const auto* list : {&listeners_, &pending_}) {
+        for (const auto& l : *list) {
+            if (l->node_ || !l->registered_) continue;
+            if (l->kind_ == EventListener::Kind::custom) {
+                out.push_back("custom event " + static_cast<const CustomListener*>(l.get())->getEventName());
+            } else {
+                out.push_back("touch listener, fixed priority " + std::to_string(l->priority_));
+            }
+        }
+    }
+    return out;
+}
+
 void EventDispatcher::endDispatch() {
     if (dispatching_ > 0) return;
     listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const RefPtr<EventListener>& l) { return l->removed_; }),

@@ -62,6 +62,10 @@ public:
     void removeAllListeners();
     void removeEveryListener();                             // every listener of every kind, the app's too (the game ends)
     size_t listenerCount() const;                           // registered listeners (for tests)
+    // The registered listeners that belong to no node, one line each ("custom event NAME",
+    // "touch listener, fixed priority P"): what stays after every scene has gone (tests check that
+    // none of theirs is left behind).
+    std::vector<std::string> applicationListeners() const;
 
     // --- custom events ---
     void dispatchCustomEvent(const std::string& name, void* userData = nullptr);  // calls that event's listeners
