@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <mutex>
+#include <new>
+#include <unistd.h>
 
 namespace engine {
 
@@ -73,13 +75,28 @@ HttpClient::HttpClient() {
 }
 
 HttpClient::~HttpClient() {
+    if (worker_ && workerProcess_ != getpid()) {
+        (void)worker_.release();   // a forked process's copy of its parent's worker: nothing runs here
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
         jobs_.clear();
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    if (worker_) worker_->join();
+}
+
+// In a process forked from the one whose worker this is, the worker thread does not exist, and
+// the copied lock and condition may still count its waits (signalling them could hang): the
+// child starts over with its own.
+void HttpClient::startOverAfterFork() {
+    if (!worker_ || workerProcess_ == getpid()) return;
+    (void)worker_.release();
+    new (&mutex_) std::mutex();
+    new (&wake_) std::condition_variable();
+    workerProcess_ = 0;
 }
 
 void HttpClient::setConnectTimeout(int seconds) {
@@ -104,11 +121,15 @@ void HttpClient::send(std::shared_ptr<HttpRequest> request) {
         std::fprintf(stderr, "http: send: no request\n");
         return;
     }
+    startOverAfterFork();
     std::lock_guard<std::mutex> lock(mutex_);
     if (stopping_) return;
     jobs_.push_back({std::move(request), connectTimeoutSeconds_, totalTimeoutMs_, caBundle_, maxBodyBytes_});
     ++inFlight_;
-    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    if (!worker_) {
+        worker_ = std::make_unique<std::thread>([this] { run(); });
+        workerProcess_ = getpid();
+    }
     wake_.notify_one();
 }
 

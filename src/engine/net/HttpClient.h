@@ -7,7 +7,9 @@
 // sees is always the decoded one.
 //
 // Settings take effect for requests sent after they change. A client must outlive the drain of
-// its completions; the shared client lives for the whole process.
+// its completions; the shared client lives for the whole process. The worker belongs to the
+// process that started it: a process forked from this one (a test's child) starts its own at its
+// first request.
 
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -19,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <sys/types.h>
 #include <thread>
 
 namespace engine {
@@ -58,6 +61,7 @@ private:
     };
 
     void run();                                           // the worker thread
+    void startOverAfterFork();                            // a forked process's own worker, lock and condition
     void perform(const Job& job, HttpResponse& response);
 
     int connectTimeoutSeconds_ = 0;
@@ -70,7 +74,8 @@ private:
     std::deque<Job> jobs_;
     int inFlight_ = 0;
     std::atomic<bool> stopping_{false};
-    std::thread worker_;
+    std::unique_ptr<std::thread> worker_;   // started by the first request
+    pid_t workerProcess_ = 0;               // the process it runs in
 };
 
 } // namespace engine
