@@ -11,16 +11,12 @@
 #include "camera/CameraScene.h"
 #include "data/ToyDAO.h"
 #include "data/UserPhotoDAO.h"
-#include "engine/base/ReleasePool.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/resources/FileUtils.h"
-#include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/TextureCache.h"
-#include "engine/scenefile/SceneFileLoader.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Layout.h"
 #include "terrace/Popup.h"
@@ -213,12 +209,7 @@ void BM_AlbumEntry(benchmark::State& state) {
         // Cold, like the other screens' entries: every scene file, sprite frame and picture
         // (the 60 photos too) read again.
         state.PauseTiming();
-        runner.runWithScene(engine::Scene::create());
-        runner.step(1.0f / 60.0f);
-        engine::SceneFileLoader::clearCache();
-        engine::SpriteFrameCache::shared().removeSpriteFrames();
-        engine::TextureCache::shared().removeAllTextures();
-        engine::ReleasePool::shared().drain();
+        bench::leaveForAnEmptyScreenCold(runner);
         state.ResumeTiming();
         const auto start = Clock::now();
         runner.runWithScene(AlbumScene::createScene());

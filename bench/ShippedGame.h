@@ -12,11 +12,16 @@
 #include "data/UserStatusDAO.h"
 #include "engine/audio/SilentAudioPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/base/ReleasePool.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/render/OffscreenSurface.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/render/Viewport.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scenefile/SceneFileLoader.h"
 #include "simulation/DataFolder.h"
 #include "simulation/DataManager.h"
 
@@ -67,6 +72,17 @@ inline bool prepareShippedGame(const char* key) {
     files.setWritablePath(folder);
     files.setSearchPaths(AppDelegate::searchPaths());
     return true;
+}
+
+// Outside the timing of a cold entry: the running screen replaced by an empty one and drawn, then
+// every scene file, sprite frame and picture let go, so the next screen reads all of its files.
+inline void leaveForAnEmptyScreenCold(engine::SceneRunner& runner) {
+    runner.runWithScene(engine::Scene::create());
+    runner.step(1.0f / 60.0f);
+    engine::SceneFileLoader::clearCache();
+    engine::SpriteFrameCache::shared().removeSpriteFrames();
+    engine::TextureCache::shared().removeAllTextures();
+    engine::ReleasePool::shared().drain();
 }
 
 // Mean milliseconds of one frame over the benchmark's iterations. Before each frame, outside the

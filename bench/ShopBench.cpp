@@ -5,12 +5,8 @@
 #include "ShippedGame.h"
 #include "Targets.h"
 
-#include "engine/base/ReleasePool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
-#include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/TextureCache.h"
-#include "engine/scenefile/SceneFileLoader.h"
 #include "shop/ShopScene.h"
 
 #include <benchmark/benchmark.h>
@@ -79,12 +75,7 @@ void BM_ShopEntryColdCache(benchmark::State& state) {
     int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        runner.runWithScene(engine::Scene::create());
-        runner.step(1.0f / 60.0f);
-        engine::SceneFileLoader::clearCache();
-        engine::SpriteFrameCache::shared().removeSpriteFrames();
-        engine::TextureCache::shared().removeAllTextures();
-        engine::ReleasePool::shared().drain();
+        bench::leaveForAnEmptyScreenCold(runner);
         state.ResumeTiming();
         const auto begin = Clock::now();
         runner.replaceScene(ShopScene::createScene());

@@ -8,6 +8,7 @@
 // A screen left behind must give back what only it used, so the second tour ends where the
 // first did.
 
+#include "GameChild.h"
 #include "Targets.h"
 
 #include "host/VirtualDisplay.h"
@@ -42,14 +43,7 @@ TourMemory playTwice(const std::string& folder, const std::string& master, const
     if (tour.empty()) return memory;
     const pid_t pid = fork();
     if (pid == 0) {
-        setenv("ZURURIVA_DATA_DIR", folder.c_str(), 1);
-        setenv("ZURURIVA_RES_DIR", ZURURIVA_BINARY_DIR, 1);
-        setenv("ZURURIVA_MASTER_HOST", master.c_str(), 1);
-        setenv("ZURURIVA_CONTENT_HOST", master.c_str(), 1);
-        setenv("ZURURIVA_DESKTOP_BROWSER", "off", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        unsetenv("ZURURIVA_DB_KEY");
-        unsetenv("ZURURIVA_CONFIG");
+        bench::setGameChildEnvironment(folder, master);
         const int to = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(to, STDOUT_FILENO);

@@ -3,6 +3,7 @@
 // cores, against the shipped master data on loopback. Beside it, in the same run and on the same
 // two cores, the bare start (an empty script on an empty folder).
 
+#include "GameChild.h"
 #include "Targets.h"
 
 #include "support/MasterServer.h"
@@ -45,15 +46,8 @@ double playSeconds(const std::string& script, const std::string& masterHost) {
     const pid_t pid = fork();
     if (pid == 0) {
         keepToTwoCores();
-        setenv("ZURURIVA_DATA_DIR", folder.c_str(), 1);
-        setenv("ZURURIVA_RES_DIR", ZURURIVA_BINARY_DIR, 1);
-        setenv("ZURURIVA_MASTER_HOST", masterHost.c_str(), 1);
-        setenv("ZURURIVA_CONTENT_HOST", masterHost.c_str(), 1);
-        setenv("ZURURIVA_DESKTOP_BROWSER", "off", 1);
+        bench::setGameChildEnvironment(folder, masterHost);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        unsetenv("ZURURIVA_DB_KEY");
-        unsetenv("ZURURIVA_CONFIG");
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);

@@ -10,6 +10,7 @@
 //   - background: the same terrace after the trip to the background (the script's `background`,
 //     as minimising the window does).
 
+#include "GameChild.h"
 #include "Targets.h"
 
 #include "host/VirtualDisplay.h"
@@ -61,17 +62,10 @@ pid_t startWindowGame(const std::string& display, const std::string& folder, con
     }
     const pid_t pid = fork();
     if (pid != 0) return pid;
+    bench::setGameChildEnvironment(folder, master);
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LP_NUM_THREADS", "2", 1);
-    setenv("ZURURIVA_DATA_DIR", folder.c_str(), 1);
-    setenv("ZURURIVA_RES_DIR", ZURURIVA_BINARY_DIR, 1);
-    setenv("ZURURIVA_MASTER_HOST", master.c_str(), 1);
-    setenv("ZURURIVA_CONTENT_HOST", master.c_str(), 1);
-    setenv("ZURURIVA_DESKTOP_BROWSER", "off", 1);
-    unsetenv("ZURURIVA_DB_KEY");
-    unsetenv("ZURURIVA_CONFIG");
     for (const std::string& s : settings) putenv(const_cast<char*>(s.c_str()));
     const int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, STDOUT_FILENO);

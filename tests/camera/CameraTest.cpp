@@ -89,6 +89,20 @@ protected:
         c.placeToy(0, 2001, {1031, 1006});            // the sea lion's own ball, with a companion
         c.placeToy(2, 2003, {1009, 1008});            // the mother goes to the bowl
     }
+    // A player past the terrace's tutorial frames the mother and files the shot, their first
+    // photo: the album tutorial's message, or nullptr when it did not come.
+    Node* fileTheFirstPhoto() {
+        c.attachScreen();
+        UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerraceEnd);
+        placeVisitors();
+        enter();
+        tapTarget(1009);
+        touchFrame(Vec2());
+        c.wait(0.15f);
+        c.tapNode(popupPanel(CameraScene::kFramedShot)->getChildByName("buttun_albumsave"));
+        c.wait(0.3f);
+        return camera->getChildByTag(TerraceScene::kAlbumHintTag);
+    }
 
     CameraFixture c;
     CameraScene* camera = nullptr;
@@ -481,16 +495,7 @@ TEST_F(Camera, TheTerracesNavigationLookupsNeverReachTheResultPopupsTaggedLikeIt
 // --- the album tutorial's first photo -----------------------------------------------------------
 
 TEST_F(Camera, FilingTheFirstPhotoShowsTheTutorialMessageAndATapGoesBackToTheTerrace) {
-    c.attachScreen();
-    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerraceEnd);
-    placeVisitors();
-    enter();
-    tapTarget(1009);
-    touchFrame(Vec2());
-    c.wait(0.15f);
-    c.tapNode(popupPanel(CameraScene::kFramedShot)->getChildByName("buttun_albumsave"));
-    c.wait(0.3f);
-    Node* message = camera->getChildByTag(TerraceScene::kAlbumHintTag);
+    Node* message = fileTheFirstPhoto();
     ASSERT_NE(message, nullptr);
     EXPECT_TRUE(message->isVisible());
     EXPECT_EQ(CameraFixture::textOf(message->findDescendant("Text")), ParameterDAO::getInstance()->params.for_album_tutorial_text1);
@@ -507,16 +512,7 @@ TEST_F(Camera, FilingTheFirstPhotoShowsTheTutorialMessageAndATapGoesBackToTheTer
 // The release that finishes the first photo's step writes it first: on a full disk the message
 // stays and the camera with it, the player is told, and the next release tries again.
 TEST_F(Camera, TheFirstPhotosStepWaitsOnTheCameraWhileTheDiskIsFull) {
-    c.attachScreen();
-    UserStatusDAO::getInstance()->setTutorialFlag(EnumList::kTutorialTerraceEnd);
-    placeVisitors();
-    enter();
-    tapTarget(1009);
-    touchFrame(Vec2());
-    c.wait(0.15f);
-    c.tapNode(popupPanel(CameraScene::kFramedShot)->getChildByName("buttun_albumsave"));
-    c.wait(0.3f);
-    Node* message = camera->getChildByTag(TerraceScene::kAlbumHintTag);
+    Node* message = fileTheFirstPhoto();
     ASSERT_NE(message, nullptr);
     const int stepBefore = DataManager::getInstance()->albumTutorialStep;
     {
