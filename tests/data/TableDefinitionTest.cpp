@@ -56,18 +56,6 @@ Columns names(const TableDefinition& table) {
     return columns;
 }
 
-// What `zururiva-master --check FILE` prints.
-std::string check(const std::string& file) {
-    std::string output;
-    FILE* pipe = popen((testsupport::MasterServer::program() + " --check '" + file + "'").c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    pclose(pipe);
-    return output;
-}
-
 // The columns each error line of the checker's output names as missing, by table, in order:
 // lines "…: error: TABLE WHAT N: …"COLUMN" is missing…" (WHAT is "row" or "entry").
 std::map<std::string, Columns> missingColumns(const std::string& output, const std::string& what) {
@@ -202,9 +190,9 @@ TEST_F(TableDefinitionTest, TheCheckerAsksForTheDefinedColumns) {
     std::ofstream(masterFile) << masterData;
     std::ofstream(versionFile) << R"({"master":[{}]})";
 
-    const std::string masterOutput = check(masterFile);
+    const std::string masterOutput = testsupport::MasterServer::check(masterFile).output;
     EXPECT_EQ(missingColumns(masterOutput, "row"), expected) << masterOutput;
-    const std::string versionOutput = check(versionFile);
+    const std::string versionOutput = testsupport::MasterServer::check(versionFile).output;
     EXPECT_EQ(missingColumns(versionOutput, "entry"), (std::map<std::string, Columns>{{"master", names(GameTables::master)}}))
         << versionOutput;
 }

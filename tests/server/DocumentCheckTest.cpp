@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <picojson.h>
 
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -16,23 +15,7 @@ namespace {
 
 using testsupport::readFile;
 
-struct CheckRun {
-    int status = -1;
-    std::string output;
-};
-
-CheckRun runCheck(const std::string& file) {
-    CheckRun run;
-    const std::string command = testsupport::MasterServer::program() + " --check '" + file + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testsupport::MasterServer;
 
 std::string shippedMasterData() { return testsupport::MasterServer::shippedDocuments() + "/static/setting-master.json"; }
 std::string shippedVersions() { return testsupport::MasterServer::shippedDocuments() + "/json/game-master.json"; }
@@ -50,7 +33,7 @@ void setText(picojson::value& doc, const std::string& table, size_t index, const
 
 TEST(DocumentCheck, ShippedDocumentsPass) {
     for (const auto& file : {shippedMasterData(), shippedVersions()}) {
-        const auto run = runCheck(file);
+        const auto run = MasterServer::check(file);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
     }
@@ -120,7 +103,7 @@ TEST(DocumentCheck, BrokenMasterDataIsRefusedWithItsReason) {
         c.breakIt(doc);
         const std::string file = dir.file("broken.json");
         std::ofstream(file) << doc.serialize();
-        const auto run = runCheck(file);
+        const auto run = MasterServer::check(file);
         EXPECT_EQ(run.status, 1) << c.story;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.story << ":\n" << run.output;
     }
@@ -144,7 +127,7 @@ TEST(DocumentCheck, BrokenVersionDocumentsAndSyntaxErrors) {
     for (const auto& [text, expected] : cases) {
         const std::string file = dir.file("doc.json");
         std::ofstream(file) << text;
-        const auto run = runCheck(file);
+        const auto run = MasterServer::check(file);
         EXPECT_EQ(run.status, 1) << text;
         EXPECT_NE(run.output.find(expected), std::string::npos) << text << ":\n" << run.output;
     }
@@ -156,7 +139,7 @@ TEST(DocumentCheck, UnknownTableIsOnlyAWarning) {
     doc.get<picojson::object>()["season"] = picojson::value(picojson::array());
     testsupport::TempDir dir;
     std::ofstream(dir.file("doc.json")) << doc.serialize();
-    const auto run = runCheck(dir.file("doc.json"));
+    const auto run = MasterServer::check(dir.file("doc.json"));
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("warning: \"season\" names no master table"), std::string::npos) << run.output;
 }

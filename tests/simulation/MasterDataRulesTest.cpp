@@ -12,32 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <functional>
-#include <sys/wait.h>
 
 namespace {
 
 using Doc = testsupport::MasterDocument;
 
-struct Output {
-    int status = -1;
-    std::string text;
-};
-
-Output runCheck(const std::string& file) {
-    Output run;
-    const std::string command = testsupport::MasterServer::program() + " --check '" + file + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.text.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testsupport::MasterServer;
 
 size_t count(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -205,10 +187,10 @@ TEST_F(MasterDataRules, EachRuleIsRefusedByTheCheckerAndByTheImportWithOneReason
         const std::string file = files.file("broken.json");
         std::ofstream(file) << doc.text();
 
-        const Output checked = runCheck(file);
+        const MasterServer::CheckRun checked = MasterServer::check(file);
         EXPECT_EQ(checked.status, 1) << rule.story;
-        EXPECT_NE(checked.text.find(rule.reason), std::string::npos) << rule.story << ":\n" << checked.text;
-        EXPECT_EQ(count(checked.text, ": error: "), rule.errors) << rule.story << ":\n" << checked.text;
+        EXPECT_NE(checked.output.find(rule.reason), std::string::npos) << rule.story << ":\n" << checked.output;
+        EXPECT_EQ(count(checked.output, ": error: "), rule.errors) << rule.story << ":\n" << checked.output;
 
         testing::internal::CaptureStderr();
         EXPECT_FALSE(DataManager::getInstance()->importMasterData(doc.text())) << rule.story;
@@ -255,10 +237,10 @@ TEST_F(MasterDataRules, TheCheckerRefusesWhatTheGameRefusesAndNamesEachFaultOnce
     for (const auto& c : cases) {
         const std::string file = files.file("doc.json");
         std::ofstream(file) << c.text;
-        const Output checked = runCheck(file);
+        const MasterServer::CheckRun checked = MasterServer::check(file);
         EXPECT_EQ(checked.status, 1) << c.story;
-        EXPECT_NE(checked.text.find(c.reason), std::string::npos) << c.story << ":\n" << checked.text;
-        EXPECT_EQ(count(checked.text, ": error: "), c.errors) << c.story << ":\n" << checked.text;
+        EXPECT_NE(checked.output.find(c.reason), std::string::npos) << c.story << ":\n" << checked.output;
+        EXPECT_EQ(count(checked.output, ": error: "), c.errors) << c.story << ":\n" << checked.output;
 
         testing::internal::CaptureStderr();
         EXPECT_FALSE(DataManager::getInstance()->importMasterData(c.text)) << c.story;
@@ -274,9 +256,9 @@ TEST_F(MasterDataRules, ADocumentOfSomeTablesIsCheckedWithTheStoredOnes) {
     twoTables.set("food", 0, "name", "新饼干");
     const std::string file = files.file("two.json");
     std::ofstream(file) << twoTables.text();
-    const Output checked = runCheck(file);
+    const MasterServer::CheckRun checked = MasterServer::check(file);
     EXPECT_EQ(checked.status, 1);
-    EXPECT_NE(checked.text.find("table \"blubby\" is missing"), std::string::npos) << checked.text;
+    EXPECT_NE(checked.output.find("table \"blubby\" is missing"), std::string::npos) << checked.output;
     EXPECT_TRUE(DataManager::getInstance()->importMasterData(twoTables.text()));
     EXPECT_EQ(store.value("select name from food where id = 1"), "新饼干");
 

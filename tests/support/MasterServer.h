@@ -27,6 +27,25 @@ public:
     static std::string shippedDocuments() { return std::string(ZURURIVA_SOURCE_DIR) + "/server/masterdata"; }
     static std::string program() { return std::string(ZURURIVA_BINARY_DIR) + "/zururiva-master"; }
 
+    // `zururiva-master --check FILE`, as the designer runs it: its exit status (-1 when it did not
+    // run to an exit) and what it printed.
+    struct CheckRun {
+        int status = -1;
+        std::string output;
+    };
+    static CheckRun check(const std::string& file) {
+        CheckRun run;
+        const std::string command = program() + " --check '" + file + "'";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
     explicit MasterServer(const std::string& root = shippedDocuments(), const std::string& certFile = "",
                           const std::string& keyFile = "", int port = 0) {
         int out[2];
