@@ -63,8 +63,13 @@ void DesktopCallLog::record(const std::string& call, std::initializer_list<Value
     // Owner-only and never through a link: a call log planted as a link to another file is refused.
     const std::filesystem::path file(path_);
     std::string why;
-    if (!engine::SafeFile::append(file.parent_path().string(), file.filename().string(), line.str(), &why))
-        std::fprintf(stderr, "desktop host: call log %s: cannot be written (%s)\n", path_.c_str(), why.c_str());
+    if (engine::SafeFile::append(file.parent_path().string(), file.filename().string(), line.str(), &why)) {
+        refusedSaid_ = false;
+    } else if (!refusedSaid_) {
+        refusedSaid_ = true;
+        std::fprintf(stderr, "desktop host: call log %s: cannot be written (%s); calls go unlogged until it can\n",
+                     path_.c_str(), why.c_str());
+    }
 }
 
 std::vector<std::string> DesktopCallLog::lines() const {

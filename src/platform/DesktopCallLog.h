@@ -38,6 +38,7 @@ public:
 private:
     std::string path_;
     mutable std::mutex mutex_;
+    bool refusedSaid_ = false;   // a log that cannot be written is said once, not at every call
 };
 
 } // namespace platform
