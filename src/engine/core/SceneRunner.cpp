@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>   // malloc_trim
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/base/ReleasePool.h"
@@ -158,6 +161,9 @@ void SceneRunner::step(float seconds) {
     if (purgeAfterFrame_) {
         purgeAfterFrame_ = false;
         purgeCachedData();
+#if defined(__GLIBC__)
+        malloc_trim(0);   // and the heap gives the freed pages back, so what is resident is what is used
+#endif
     }
 }
 
