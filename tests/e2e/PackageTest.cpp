@@ -30,37 +30,17 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The consent page, the six pages of the story, the first food served.
-constexpr const char* kFirstStart = R"(wait 3s
-progress 0
-expect button_Consent
-shot 01-consent
-tap button_Consent
-wait 1s
-tap button_next
-wait 1s
-tap button_next
-wait 1s
-tap button_next
-wait 1s
-tap button_next
-wait 1s
-tap button_next
-wait 1s
-tap button_next
-wait 1s
-progress 1
-tap 320 300
-wait 1s
-tap foodPanel
-wait 1s
-tap button_full
-wait 1s
-tap Food1
-wait 1s
-progress 2
-shot 02-fed
-)";
+// The consent page, the six pages of the story, the first food served: the shipped demo tour
+// (scripts/play-demo.txt) up to the progress the first food writes.
+std::string firstStart() {
+    std::ifstream tour(ZURURIVA_SOURCE_DIR "/scripts/play-demo.txt");
+    std::string script;
+    for (std::string line; std::getline(tour, line);) {
+        script += line + "\n";
+        if (line == "progress 2") return script + "shot 02-fed\n";
+    }
+    return std::string();   // the tour no longer reaches that stage
+}
 
 class Package : public ::testing::Test {
 protected:
@@ -167,7 +147,9 @@ TEST_F(Package, TheUnpackedGamePlaysAFirstStartWithNoServerAndAnEmptyHomeAndHasN
         std::filesystem::remove_all(home());
         std::filesystem::remove_all(root_.file("shots"));
         std::filesystem::create_directories(home());
-        ASSERT_EQ(play(kFirstStart, env), 0) << errors();
+        const std::string script = firstStart();
+        ASSERT_FALSE(script.empty()) << "scripts/play-demo.txt has no 'progress 2' line";
+        ASSERT_EQ(play(script, env), 0) << errors();
         expectAFedNewPlayer();
         EXPECT_NE(errors().find("playing on the shipped master data (" + root_.path() + "/usr/share/zururiva/masterdata)"),
                   std::string::npos)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>   // malloc_trim
 #endif
@@ -242,22 +243,25 @@ void SceneRunner::drawFrame(Canvas& canvas) {
 // capture waiting for its frame always gets a whole one.
 void SceneRunner::drawChanged() {
     if (skipsUnchanged_) {
-        auto signature = std::make_unique<FrameSignature>();
-        drawFrame(*signature);
+        // Two signatures take turns, so a frame allocates nothing once their lists have grown.
+        if (!nextPicture_) nextPicture_ = std::make_unique<FrameSignature>();
+        if (!lastPicture_) lastPicture_ = std::make_unique<FrameSignature>();
+        drawFrame(*nextPicture_);
         const bool capture = ScreenCapture::shared().isWaiting();
-        if (lastPicture_ && !capture) {
-            if (signature->value() == lastPicture_->value()) return;
+        if (hasLastPicture_ && !capture) {
+            if (nextPicture_->value() == lastPicture_->value()) return;
             Rect area;
-            if (canvas_->keepsLastFrame() && FrameSignature::damage(*lastPicture_, *signature, area))
+            if (canvas_->keepsLastFrame() && FrameSignature::damage(*lastPicture_, *nextPicture_, area))
                 canvas_->setNextFrameDamage(area);
         }
-        lastPicture_ = std::move(signature);
+        std::swap(nextPicture_, lastPicture_);
+        hasLastPicture_ = true;
     }
     ++drawnFrames_;
     drawFrame(*canvas_);
 }
 
-void SceneRunner::redrawNextFrame() { lastPicture_.reset(); }
+void SceneRunner::redrawNextFrame() { hasLastPicture_ = false; }
 
 void SceneRunner::purgeCachedData() {
     SceneFileLoader::clearCache();

@@ -139,7 +139,9 @@ private:
     Canvas* canvas_ = nullptr;
     bool skipsUnchanged_ = false;
     bool purgeAfterFrame_ = false;                          // a scene was replaced: drop what only it used
-    std::unique_ptr<FrameSignature> lastPicture_;           // of the picture last drawn; null: none
+    std::unique_ptr<FrameSignature> lastPicture_;           // of the picture last drawn
+    std::unique_ptr<FrameSignature> nextPicture_;           // of the frame being decided
+    bool hasLastPicture_ = false;                           // false: the next frame is drawn whole
     uint64_t drawnFrames_ = 0;
     void drawChanged();                                     // drawFrame into the canvas, unless the picture is unchanged
     RefPtr<Node> overlay_;
